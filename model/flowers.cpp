@@ -1,0 +1,125 @@
+// Flower colours: which colour each flower group counts as, from its neighbours' eyes.
+#include <algorithm>
+
+#include "model/document.h"
+#include "model/globals.h"
+
+namespace {
+
+struct FlowerColour {
+    int shown;
+    int holo;
+};
+
+FlowerColour Decide(int b1, int b0, int w1, int w0) {
+    constexpr FlowerColour kUndecided{kFlower, kFlower};
+    constexpr FlowerColour kCountsBlack{kShownFlowerBlack, kBlack};
+    constexpr FlowerColour kCountsWhite{kShownFlowerWhite, kWhite};
+    if (b1 + w1 == 0) return kUndecided;
+    if (b1 > w1) return kCountsBlack;
+    if (w1 > b1) return kCountsWhite;
+    if (b0 > w0) return kCountsBlack;
+    if (w0 > b0) return kCountsWhite;
+    return kUndecided;
+}
+
+bool ListsAny(const StoneString& s, const std::vector<MovePoint>& cells) {
+    return std::any_of(cells.begin(), cells.end(), [&s](MovePoint p) { return s.Lists(p); });
+}
+
+}  // namespace
+
+void CTessikDoc::RecomputeFlowerColours(const StringList& list, const Layer& layer) {
+    const int n = SelectedBoardSize();
+    m_flowerStrings.clear();
+    for (int c = 1; c <= n; ++c)
+        for (int r = 1; r <= n; ++r) m_flowerBoard.Set(c, r, kEmpty);
+    for (int c = 1; c <= n; ++c) {
+        for (int r = 1; r <= n; ++r) {
+            m_flowerBoard.Set(c, r, layer.At(c, r));
+            if (layer.At(c, r) == kFlower) AddStoneToStrings(m_flowerStrings, m_flowerBoard, c, r);
+        }
+    }
+
+    for (const StoneString& f : m_flowerStrings) {
+        std::vector<MovePoint> blackCells, whiteCells;
+        for (const MovePoint& p : f.points) {
+            for (const MovePoint& q : Neighbours(p)) {
+                if (layer.At(q) == kBlack) blackCells.push_back(q);
+                if (layer.At(q) == kWhite) whiteCells.push_back(q);
+            }
+        }
+        int b1 = 0, b0 = 0, w1 = 0, w0 = 0;
+        for (const StoneString& s : list) {
+            const int k = layer.At(s.points.front());
+            if (k == kBlack && ListsAny(s, blackCells)) {
+                ++(HasEye(s) ? b1 : b0);
+            } else if (k == kWhite && ListsAny(s, whiteCells)) {
+                ++(HasEye(s) ? w1 : w0);
+            }
+        }
+        const FlowerColour colour = Decide(b1, b0, w1, w0);
+        for (const MovePoint& p : f.points) {
+            m_shownBoard.Set(p, colour.shown);
+            m_holoBoard.Set(p, colour.holo);
+        }
+    }
+    m_flowerStrings.clear();
+}
+
+bool CTessikDoc::HasEye(const StoneString& s) {
+    const int k = m_bottomBoard.At(s.points.front());
+    if (k != kBlack && k != kWhite) return false;
+    const int n = SelectedBoardSize();
+
+    // Regions: maximal groups of empty points and opposing stones, bounded by k, flowers, edge.
+    Layer region;
+    for (int c = 0; c < kLayerSide; ++c)
+        for (int r = 0; r < kLayerSide; ++r) region.Set(c, r, kBorder);
+    StringList regions;
+    for (int c = 1; c <= n; ++c) {
+        for (int r = 1; r <= n; ++r) {
+            const int v = m_bottomBoard.At(c, r);
+            const bool inRegion = v == kEmpty || v == -k;
+            region.Set(c, r, inRegion ? kRegion : v);
+            if (inRegion) AddStoneToStrings(regions, region, c, r);
+        }
+    }
+    for (const MovePoint& p : s.points) region.Set(p, kEmpty);
+
+    for (const StoneString& rg : regions) {
+        if (CountLiberties(region, rg) == 0) continue;  // does not touch s
+        if (CollectNeighbours(region, rg, k) > 0) continue;  // touches another string of k
+        int opposing = 0, empty = 0;
+        for (const MovePoint& p : rg.points) {
+            const int v = m_bottomBoard.At(p);
+            if (v == -k) ++opposing;
+            if (v == kEmpty) ++empty;
+        }
+        if (opposing == 0) return true;
+        if (empty == 0) continue;
+        int far = 0, farEmpty = 0;
+        for (const MovePoint& p : rg.points) {
+            const auto nbs = Neighbours(p);
+            const bool nextToS =
+                std::any_of(nbs.begin(), nbs.end(), [&region](MovePoint q) { return region.At(q) == kEmpty; });
+            if (nextToS) continue;
+            ++far;
+            if (m_bottomBoard.At(p) == kEmpty) ++farEmpty;
+        }
+        if (far == 0 || farEmpty == 0) return true;
+    }
+    return false;
+}
+
+int CTessikDoc::CollectNeighbours(const Layer& layer, const StoneString& s, int colour) {
+    std::vector<MovePoint>& out = colour == kBlack ? m_blackNeighbours : m_whiteNeighbours;
+    out.clear();
+    for (const MovePoint& p : s.points) {
+        for (const MovePoint& q : Neighbours(p)) {
+            if (layer.At(q) == colour && std::find(out.begin(), out.end(), q) == out.end())
+                out.push_back(q);
+        }
+    }
+    return static_cast<int>(out.size());
+}

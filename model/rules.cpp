@@ -1,0 +1,159 @@
+// The forbidden-move tests. Each answers true when the move is forbidden.
+#include <algorithm>
+
+#include "model/document.h"
+#include "model/globals.h"
+
+namespace {
+
+const StoneString* FirstStringListing(const StringList& list, MovePoint p) {
+    for (const StoneString& s : list)
+        if (s.Lists(p)) return &s;
+    return nullptr;
+}
+
+// The ko test's scratch position: the reset board with the first `count` entries replayed by
+// the colour rule alone, captures of black and white strings included, no flower colours.
+Layer ReplayScratch(const std::vector<MovePoint>& record, int count, std::optional<MovePoint> extra) {
+    const int n = SelectedBoardSize();
+    const MovePoint dud = DudPoint();
+    Layer board;
+    for (int c = 0; c < kLayerSide; ++c)
+        for (int r = 0; r < kLayerSide; ++r)
+            board.Set(c, r, (c >= 1 && c <= n && r >= 1 && r <= n) ? kEmpty : kBorder);
+    StringList strings;
+    auto apply = [&](MovePoint p, int moveNumber, MovePoint previous) {
+        int stone = moveNumber % 2 == 1 ? kBlack : kWhite;
+        if (moveNumber >= 2 && previous == dud) stone = kFlower;
+        board.Set(p, stone);
+        CTessikDoc::AddStoneToStrings(strings, board, p.col, p.row);
+        CTessikDoc::CaptureScratch(strings, board);
+    };
+    for (int i = 0; i < count; ++i) apply(record[i], i + 1, i > 0 ? record[i - 1] : MovePoint{});
+    if (extra) apply(*extra, count + 1, count > 0 ? record[count - 1] : MovePoint{});
+    return board;
+}
+
+}  // namespace
+
+bool CTessikDoc::AllNeighboursOccupied(int col, int row) const {
+    const auto nbs = Neighbours({col, row});
+    return std::none_of(nbs.begin(), nbs.end(), [this](MovePoint q) { return m_holoBoard.At(q) == kEmpty; });
+}
+
+bool CTessikDoc::IsSuicide(int colour, int col, int row) {
+    for (const MovePoint& q : Neighbours({col, row})) {
+        const int v = m_holoBoard.At(q);
+        if (v == colour) {
+            const StoneString* s = FirstStringListing(m_holoStrings, q);
+            if (s && CountLiberties(m_holoBoard, *s) != 1) return false;
+        } else if (v != kBorder && v != kFlower) {
+            const StoneString* s = FirstStringListing(m_holoStrings, q);
+            if (s && CountLiberties(m_holoBoard, *s) <= 1) return false;
+        }
+    }
+    return true;
+}
+
+bool CTessikDoc::IsKo(int col, int row) {
+    const int onBoard = std::min<int>(m_nMoveCount, static_cast<int>(m_moveList.size()));
+    const Layer before = ReplayScratch(m_moveList, std::max(onBoard - 1, 0), std::nullopt);
+    const Layer after = ReplayScratch(m_moveList, onBoard, MovePoint{col, row});
+    return before == after;
+}
+
+bool CTessikDoc::FlowerFillsLastLiberty(int col, int row) {
+    const auto nbs = Neighbours({col, row});
+    std::array<int, 4> values{};
+    for (int i = 0; i < 4; ++i) values[i] = m_holoBoard.At(nbs[i]);
+    std::array<int, 4> liberties{-1, -1, -1, -1};
+    for (const StoneString& s : m_holoStrings) {
+        for (int i = 0; i < 4; ++i)
+            if (values[i] != kFlower && s.Lists(nbs[i])) liberties[i] = CountLiberties(m_holoBoard, s);
+    }
+    return std::find(liberties.begin(), liberties.end(), 1) != liberties.end();
+}
+
+bool CTessikDoc::FlowerCapturesByChange(int col, int row) {
+    m_nCapturedStrings = 0;
+    onBoardCaptures_ = 0;
+    const Layer savedBottom = m_bottomBoard;
+    const Layer savedHolo = m_holoBoard;
+    const Layer savedShown = m_shownBoard;
+
+    m_bottomBoard.Set(col, row, kFlower);
+    m_holoBoard.Set(col, row, kFlower);
+    AddStoneToStrings(m_bottomStrings, m_bottomBoard, col, row);
+    AddStoneToStrings(m_holoStrings, m_holoBoard, col, row);
+    CapturePass(m_holoStrings, m_holoBoard);
+    RecomputeFlowerColours(m_bottomStrings, m_bottomBoard);
+    RebuildHoloStrings(MovePoint{col, row});
+    CapturePass(m_holoStrings, m_holoBoard);
+    // Only a capture on the board counts: an off-board record stone without liberties is no
+    // capture the flower stone causes.
+    const bool captures = onBoardCaptures_ > 0;
+
+    // Put everything back; both string lists are formed again in scan order.
+    m_bottomStrings.clear();
+    m_holoStrings.clear();
+    m_bottomBoard = savedBottom;
+    m_holoBoard = savedHolo;
+    m_shownBoard = savedShown;
+    const int n = SelectedBoardSize();
+    for (int c = 1; c <= n; ++c)
+        for (int r = 1; r <= n; ++r) {
+            m_bottomBoard.Set(c, r, kEmpty);
+            m_holoBoard.Set(c, r, kEmpty);
+        }
+    for (int c = 1; c <= n; ++c) {
+        for (int r = 1; r <= n; ++r) {
+            m_bottomBoard.Set(c, r, savedBottom.At(c, r));
+            m_holoBoard.Set(c, r, savedHolo.At(c, r));
+            if (savedBottom.At(c, r) != kEmpty) {
+                AddStoneToStrings(m_bottomStrings, m_bottomBoard, c, r);
+                AddStoneToStrings(m_holoStrings, m_holoBoard, c, r);
+            }
+        }
+    }
+    return captures;
+}
+
+bool CTessikDoc::FlowerInEnemyEye(int side, int col, int row) {
+    const int other = -side;
+    bool seesOther = false;
+    for (const MovePoint& q : Neighbours({col, row})) {
+        const int v = m_holoBoard.At(q);
+        if (v == kEmpty || v == side) return false;
+        seesOther |= v == other;
+    }
+    return seesOther;
+}
+
+bool CTessikDoc::FlowerInTigerMouth(int side, int col, int row) {
+    const int other = -side;
+    bool seesOther = false;
+    int empty = 0;
+    for (const MovePoint& q : Neighbours({col, row})) {
+        const int v = m_holoBoard.At(q);
+        if (v == side) return false;
+        seesOther |= v == other;
+        empty += v == kEmpty;
+    }
+    return seesOther && empty == 1;
+}
+
+std::optional<std::string> CTessikDoc::TestUserStone(int col, int row) {
+    if (m_shownBoard.At(col, row) != kEmpty) return "禁手!有棋子!";
+    const int stone = StoneOfMove(m_nMoveCount + 1);
+    if (stone != kFlower) {
+        if (AllNeighboursOccupied(col, row) && IsSuicide(stone, col, row)) return "禁手!自提!";
+        if (IsKo(col, row)) return "禁手!打劫!";
+        return std::nullopt;
+    }
+    if (FlowerFillsLastLiberty(col, row)) return "花子禁手!紧气式提吃!";
+    if (FlowerCapturesByChange(col, row)) return "花子禁手!变属性式提吃!";
+    const int side = SideToMove();
+    if (FlowerInEnemyEye(side, col, row)) return "花子禁手!彼方一气眼!";
+    if (FlowerInTigerMouth(side, col, row)) return "花子禁手!彼方虎口!";
+    return std::nullopt;
+}

@@ -1,0 +1,180 @@
+// Strings, liberties and captures.
+#include <algorithm>
+#include <bitset>
+
+#include "model/document.h"
+#include "model/globals.h"
+
+namespace {
+
+int FindString(const StringList& list, MovePoint p) {
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].Lists(p)) return static_cast<int>(i);
+    return -1;
+}
+
+void MoveToTail(StringList& list, int index) {
+    std::rotate(list.begin() + index, list.begin() + index + 1, list.end());
+}
+
+bool HasPointOnBoard(const StoneString& s) {
+    return std::any_of(s.points.begin(), s.points.end(), IsOnBoard);
+}
+
+// Re-forms the strings of a layer in scan order: each interior cell is put back just before it
+// is added, so only its left and upper neighbours are already in place. Off-board cells keep
+// their values and get no strings.
+void RebuildInScanOrder(StringList& list, Layer& layer, Layer* saved) {
+    list.clear();
+    const int n = SelectedBoardSize();
+    Layer local;
+    Layer& copy = saved ? *saved : local;
+    for (int c = 1; c <= n; ++c) {
+        for (int r = 1; r <= n; ++r) {
+            copy.Set(c, r, layer.At(c, r));
+            layer.Set(c, r, kEmpty);
+        }
+    }
+    for (int c = 1; c <= n; ++c) {
+        for (int r = 1; r <= n; ++r) {
+            const int v = copy.At(c, r);
+            layer.Set(c, r, v);
+            if (v != kEmpty) CTessikDoc::AddStoneToStrings(list, layer, c, r);
+        }
+    }
+}
+
+}  // namespace
+
+void CTessikDoc::AddStoneToStrings(StringList& list, const Layer& layer, int col, int row) {
+    const MovePoint p{col, row};
+    const int k = layer.At(p);
+    const auto nbs = Neighbours(p);
+
+    // A neighbour of the same value that no string lists (left behind by a hand edit or an
+    // off-board record stone) cannot receive the stone; the next one is taken instead.
+    int first = -1;
+    int receiver = -1;
+    for (int i = 0; i < 4 && receiver < 0; ++i) {
+        if (layer.At(nbs[i]) != k) continue;
+        receiver = FindString(list, nbs[i]);
+        if (receiver >= 0) first = i;
+    }
+    if (receiver < 0) {
+        list.push_back(StoneString{{p}});
+        return;
+    }
+    if (first == 0 || !list[receiver].Lists(p)) list[receiver].points.push_back(p);
+
+    for (int i = first + 1; i < 4; ++i) {
+        if (layer.At(nbs[i]) != k) continue;
+        const int other = FindString(list, nbs[i]);
+        if (other < 0 || other == receiver) continue;
+        auto& into = list[receiver].points;
+        const auto& from = list[other].points;
+        into.insert(into.end(), from.begin(), from.end());
+        list.erase(list.begin() + other);
+        if (other < receiver) --receiver;
+    }
+    MoveToTail(list, receiver);
+}
+
+int CTessikDoc::CountLiberties(const Layer& layer, const StoneString& s) {
+    std::bitset<kLayerCells> counted;
+    int liberties = 0;
+    for (const MovePoint& p : s.points) {
+        for (const MovePoint& q : Neighbours(p)) {
+            if (!Layer::InArray(q.col, q.row) || layer.At(q) != kEmpty) continue;
+            const int idx = Layer::Index(q.col, q.row);
+            if (counted[idx]) continue;
+            counted[idx] = true;
+            ++liberties;
+        }
+    }
+    return liberties;
+}
+
+void CTessikDoc::CapturePass(StringList& list, Layer& layer) {
+    bool removed = false;
+    for (size_t i = 0; i < list.size();) {
+        const StoneString& s = list[i];
+        const int k = layer.At(s.points.front());
+        if ((k != kBlack && k != kWhite) || CountLiberties(layer, s) > 0) {
+            ++i;
+            continue;
+        }
+        ++m_nCapturedStrings;
+        if (HasPointOnBoard(s)) ++onBoardCaptures_;
+        for (const MovePoint& p : s.points) {
+            layer.Set(p, kEmpty);
+            m_bottomBoard.Set(p, kEmpty);
+            m_shownBoard.Set(p, kEmpty);
+            std::erase_if(m_bottomStrings, [p](const StoneString& b) { return b.Lists(p); });
+        }
+        list.erase(list.begin() + static_cast<long>(i));
+        removed = true;
+    }
+    // Whole bottom strings went with the captured points; stones of a bottom string that spans
+    // two holographic strings must stay reachable, so the list is formed again.
+    if (removed) RebuildBottomStrings();
+}
+
+void CTessikDoc::CaptureScratch(StringList& list, Layer& layer) {
+    for (size_t i = 0; i < list.size();) {
+        const StoneString& s = list[i];
+        const int k = layer.At(s.points.front());
+        if ((k != kBlack && k != kWhite) || CountLiberties(layer, s) > 0) {
+            ++i;
+            continue;
+        }
+        for (const MovePoint& p : s.points) layer.Set(p, kEmpty);
+        list.erase(list.begin() + static_cast<long>(i));
+    }
+}
+
+void CTessikDoc::RunCaptureStep() {
+    if (m_nCaptureToggles % 2 == 0) {
+        CapturePass(m_holoStrings, m_holoBoard);
+        m_strCaptureMode = " ";
+    } else {
+        m_strCaptureMode = "全局手动提吃";
+    }
+}
+
+void CTessikDoc::RebuildHoloStrings(std::optional<MovePoint> tail) {
+    RebuildInScanOrder(m_holoStrings, m_holoBoard, &m_spareBoard);
+    if (!tail) return;
+    const int i = FindString(m_holoStrings, *tail);
+    if (i >= 0) MoveToTail(m_holoStrings, i);
+}
+
+void CTessikDoc::RebuildBottomStrings() {
+    RebuildInScanOrder(m_bottomStrings, m_bottomBoard, nullptr);
+}
+
+void CTessikDoc::RemoveStringAt(StringList& list, Layer& layer, int col, int row) {
+    const MovePoint p{col, row};
+    if (layer.At(p) == kEmpty) return;
+    for (size_t i = 0; i < list.size();) {
+        if (!list[i].Lists(p)) {
+            ++i;
+            continue;
+        }
+        for (const MovePoint& q : list[i].points) {
+            layer.Set(q, kEmpty);
+            m_shownBoard.Set(q, kEmpty);
+            m_holoBoard.Set(q, kEmpty);
+        }
+        list.erase(list.begin() + static_cast<long>(i));
+    }
+}
+
+void CTessikDoc::RemoveStoneAt(Layer& layer, int col, int row) {
+    const MovePoint p{col, row};
+    if (layer.At(p) == kEmpty) return;
+    m_bottomBoard.Set(p, kEmpty);
+    m_shownBoard.Set(p, kEmpty);
+    m_holoBoard.Set(p, kEmpty);
+    // The emptied point must leave its string, or a later star edit writes a stone there.
+    RebuildBottomStrings();
+}

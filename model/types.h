@@ -1,0 +1,77 @@
+// Plain value types shared by the whole game model.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// A point as the game record holds it: column from the left, row from the top, both from 1.
+struct MovePoint {
+    int32_t col = 0;
+    int32_t row = 0;
+    friend bool operator==(const MovePoint&, const MovePoint&) = default;
+};
+
+constexpr int kLayerSide = 22;
+constexpr int kLayerCells = kLayerSide * kLayerSide;
+
+// Cell values of the board layers.
+enum CellValue : int32_t {
+    kEmpty = 0,
+    kBlack = 1,
+    kWhite = -1,
+    kFlower = 2,
+    kBorder = 4,
+    kShownFlowerBlack = 5,  // shown layer only: flower counted black (black star)
+    kShownFlowerWhite = 6,  // shown layer only: flower counted white (white star)
+    kShownFlowerBottom = 7,  // shown layer only: flower in the bottom-layer display
+    kRegion = 9,  // eye test's private region board only
+};
+
+// One 22 x 22 board layer, stored column after column (index = row + column * 22).
+// Any point outside the array reads as border, so neighbour walks never need bounds logic.
+class Layer {
+public:
+    Layer() { cells_.fill(0); }
+
+    static constexpr bool InArray(int col, int row) {
+        return col >= 0 && col < kLayerSide && row >= 0 && row < kLayerSide;
+    }
+    static constexpr int Index(int col, int row) { return row + col * kLayerSide; }
+
+    int32_t At(int col, int row) const { return InArray(col, row) ? cells_[Index(col, row)] : kBorder; }
+    int32_t At(MovePoint p) const { return At(p.col, p.row); }
+    // Writes outside the array are dropped: such cells do not exist.
+    void Set(int col, int row, int32_t v) {
+        if (InArray(col, row)) cells_[Index(col, row)] = v;
+    }
+    void Set(MovePoint p, int32_t v) { Set(p.col, p.row, v); }
+
+    const std::array<int32_t, kLayerCells>& Cells() const { return cells_; }
+    friend bool operator==(const Layer&, const Layer&) = default;
+
+private:
+    std::array<int32_t, kLayerCells> cells_;
+};
+
+// Neighbour order used everywhere the rules look around a point: left, right, above, below.
+constexpr std::array<MovePoint, 4> kNeighbourSteps{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
+
+inline std::array<MovePoint, 4> Neighbours(MovePoint p) {
+    std::array<MovePoint, 4> n{};
+    for (int i = 0; i < 4; ++i) n[i] = {p.col + kNeighbourSteps[i].col, p.row + kNeighbourSteps[i].row};
+    return n;
+}
+
+// The ordered points of one string; points are only ever appended.
+struct StoneString {
+    std::vector<MovePoint> points;
+    bool Lists(MovePoint p) const {
+        for (const MovePoint& q : points)
+            if (q == p) return true;
+        return false;
+    }
+};
+
+// Order matters: searches take the first string listing a point, captures walk head to tail.
+using StringList = std::vector<StoneString>;

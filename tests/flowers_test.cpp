@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "model/document.h"
+#include "tests/model_test_util.h"
+
+namespace {
+
+class FlowersTest : public ::testing::Test {
+protected:
+    void SetUp() override { StartGame(doc, 9); }
+    bool EyeOfStringAt(MovePoint p) {
+        for (const auto& s : doc.m_bottomStrings)
+            if (s.Lists(p)) return doc.HasEye(s);
+        ADD_FAILURE() << "no string at " << p.col << "," << p.row;
+        return false;
+    }
+    CTessikDoc doc;
+};
+
+struct EyeCase {
+    const char* name;
+    std::vector<std::string> rows;
+    MovePoint string;
+    bool eye;
+};
+
+TEST_F(FlowersTest, HasEye) {
+    const EyeCase cases[] = {
+        {"one empty point surrounded by one string", {".X", "XX", "O."}, {2, 1}, true},
+        {"second black string shares the point", {".XO", "X.O", "OOO"}, {2, 1}, false},
+        {"white stone and empty point next to the string", {"OX", ".X", "XX", "O."}, {2, 1}, true},
+        {"empty point of the region away from the string",
+         {".F...", "OF...", "XX...", ".....", "....X"}, {1, 3}, false},
+        {"opposing stones and an empty point, all next to the ring",
+         {"XXXX", "XOOX", "XO.X", "XXXX", "O..."}, {1, 1}, true},
+        {"only white stones", {"OX", "XX", "O."}, {2, 1}, false},
+        {"flower and edge on the boundary", {".XO", "FXO", "XXO", "OOO"}, {2, 1}, true},
+    };
+    for (const auto& c : cases) {
+        StartGame(doc, 9);
+        SetPosition(doc, c.rows);
+        EXPECT_EQ(EyeOfStringAt(c.string), c.eye) << c.name;
+    }
+}
+
+TEST_F(FlowersTest, LargeEmptyAreaIsAnEye) {
+    // A wall across the board: everything above it is bounded by the wall and the edge.
+    SetPosition(doc, {".........", ".........", "XXXXXXXXX", "OOOOOOOOO"});
+    EXPECT_TRUE(EyeOfStringAt({1, 3}));
+}
+
+struct ColourCase {
+    const char* name;
+    std::vector<std::string> rows;
+    MovePoint flower;
+    int shown;  // 2, 5 or 6
+};
+
+TEST_F(FlowersTest, GroupColourFollowsNeighbouringStringsWithEyes) {
+    // Black strings with an eye: the corner shapes ".X/XX". White ones likewise with O.
+    const ColourCase cases[] = {
+        {"black with eye against two eyeless whites", {".X.O", "XXFO", ".OF.", "...."}, {3, 2},
+         kShownFlowerBlack},
+        {"one eye each, one eyeless black decides", {".XFO.O", "XXFOOO", "..X..."}, {3, 2},
+         kShownFlowerBlack},
+        {"one eye each, nothing else", {".X..O.O", "XXFOOOO", "......."}, {3, 2}, kFlower},
+        {"white eye outnumbers", {".O.X", "OOFX", "..F.", "...."}, {3, 2}, kShownFlowerWhite},
+        {"only eyeless strings", {"..X....", ".OFX...", "..O...."}, {3, 2}, kFlower},
+        {"no neighbour at all", {".....", "..F..", "....."}, {3, 2}, kFlower},
+    };
+    for (const auto& c : cases) {
+        StartGame(doc, 9);
+        SetPosition(doc, c.rows);
+        doc.RecomputeFlowerColours(doc.m_bottomStrings, doc.m_bottomBoard);
+        EXPECT_EQ(doc.m_shownBoard.At(c.flower), c.shown) << c.name;
+        const int holo = c.shown == kShownFlowerBlack ? kBlack : c.shown == kShownFlowerWhite ? kWhite : kFlower;
+        EXPECT_EQ(doc.m_holoBoard.At(c.flower), holo) << c.name;
+        EXPECT_EQ(doc.m_bottomBoard.At(c.flower), kFlower) << c.name;
+        EXPECT_TRUE(doc.m_flowerStrings.empty());
+    }
+}
+
+TEST_F(FlowersTest, SeparateGroupsAreDecidedSeparately) {
+    SetPosition(doc, {".XF", "XXX", "..F"});
+    doc.RecomputeFlowerColours(doc.m_bottomStrings, doc.m_bottomBoard);
+    EXPECT_EQ(doc.m_shownBoard.At(3, 1), kShownFlowerBlack);
+    EXPECT_EQ(doc.m_shownBoard.At(3, 3), kShownFlowerBlack);
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#include "tests/model_test_util.h"
+
+#include "model/globals.h"
+
+void StartGame(CTessikDoc& doc, int n) {
+    SelectBoardFlags(n);
+    doc.OnNewDocument();
+}
+
+void SetPosition(CTessikDoc& doc, const std::vector<std::string>& rows) {
+    for (size_t r = 0; r < rows.size(); ++r) {
+        for (size_t c = 0; c < rows[r].size(); ++c) {
+            int v = kEmpty;
+            switch (rows[r][c]) {
+                case 'X': v = kBlack; break;
+                case 'O': v = kWhite; break;
+                case 'F': v = kFlower; break;
+                default: continue;
+            }
+            const int col = static_cast<int>(c) + 1, row = static_cast<int>(r) + 1;
+            doc.m_shownBoard.Set(col, row, v);
+            doc.m_bottomBoard.Set(col, row, v);
+            doc.m_holoBoard.Set(col, row, v);
+        }
+    }
+    doc.RebuildBottomStrings();
+    doc.RebuildHoloStrings(std::nullopt);
+}
+
+void PlayAll(CTessikDoc& doc, const std::vector<MovePoint>& moves) {
+    for (const MovePoint& p : moves) {
+        if (p == MovePoint{0, 0}) {
+            doc.DudBomb();
+        } else if (p == MovePoint{-1, -1}) {
+            doc.Pass();
+        } else {
+            doc.PlayMove(p.col, p.row);
+        }
+    }
+}
+
+std::vector<std::string> Picture(const Layer& layer) {
+    const int n = SelectedBoardSize();
+    std::vector<std::string> rows;
+    for (int r = 1; r <= n; ++r) {
+        std::string line;
+        for (int c = 1; c <= n; ++c) {
+            switch (layer.At(c, r)) {
+                case kEmpty: line += '.'; break;
+                case kBlack: line += 'X'; break;
+                case kWhite: line += 'O'; break;
+                case kFlower: line += 'F'; break;
+                default: line += static_cast<char>('0' + layer.At(c, r)); break;
+            }
+        }
+        rows.push_back(line);
+    }
+    return rows;
+}

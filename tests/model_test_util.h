@@ -1,0 +1,21 @@
+// Small fixtures for the model tests: positions drawn as text.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/document.h"
+
+// A fresh document on an n x n board.
+void StartGame(CTessikDoc& doc, int n);
+
+// Places stones from rows of text, row 1 first: '.' empty, 'X' black, 'O' white, 'F' flower.
+// The three main layers get the stones and both string lists are formed in scan order.
+void SetPosition(CTessikDoc& doc, const std::vector<std::string>& rows);
+
+// Plays moves through PlayMove; (0, 0) stands for a dud bomb and (-1, -1) for a pass.
+void PlayAll(CTessikDoc& doc, const std::vector<MovePoint>& moves);
+
+// The rows of the interior of a layer as text, with the legend of SetPosition plus
+// '5', '6', '7' for the shown-layer flower codes.
+std::vector<std::string> Picture(const Layer& layer);

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "model/document.h"
+#include "model/globals.h"
+#include "tests/model_test_util.h"
+
+namespace {
+
+TEST(Document, InitialAndResetBoards) {
+    CTessikDoc doc;
+    for (int n : {9, 13, 19}) {
+        StartGame(doc, n);
+        EXPECT_EQ(doc.m_holoBoard.At(n, n), kEmpty);
+        EXPECT_EQ(doc.m_holoBoard.At(n + 1, n), kBorder);
+        EXPECT_EQ(doc.m_shownBoard.At(n, n + 1), kBorder);
+        EXPECT_EQ(doc.m_bottomBoard.At(0, 1), kBorder);
+        EXPECT_FALSE(doc.CanStepBack());
+        EXPECT_FALSE(doc.CanStepForward());
+        EXPECT_FALSE(doc.CanSave());
+        EXPECT_EQ(doc.Title(), "Weyra");
+    }
+}
+
+TEST(Document, ResetLeavesLabelsButClearsModes) {
+    CTessikDoc doc;
+    StartGame(doc, 9);
+    PlayAll(doc, {{5, 5}});
+    doc.ToggleManualStars();
+    doc.m_nCapturedStrings = 3;
+    doc.DeleteContents();
+    EXPECT_EQ(doc.m_bManualStars, 0);
+    EXPECT_EQ(doc.m_strStarMode, " ");
+    EXPECT_EQ(doc.m_nCapturedStrings, 3);
+    EXPECT_EQ(doc.m_cNoteCol, '0');
+    EXPECT_EQ(doc.m_strMoveColour, "黑");
+}
+
+TEST(PlayMove, FirstMovesLabelsAndRecord) {
+    CTessikDoc doc;
+    StartGame(doc, 19);
+    doc.PlayMove(4, 4);
+    EXPECT_EQ(doc.m_nMoveCount, 1);
+    EXPECT_EQ(doc.MoveLabel(), "黑1.f6");
+    EXPECT_TRUE(doc.IsModified());
+    for (const Layer* l : {&doc.m_shownBoard, &doc.m_bottomBoard, &doc.m_holoBoard}) EXPECT_EQ(l->At(4, 4), kBlack);
+    doc.PlayMove(16, 4);
+    EXPECT_EQ(doc.MoveLabel(), "白2.66");
+    EXPECT_EQ(doc.m_holoBoard.At(16, 4), kWhite);
+}
+
+TEST(PlayMove, StoneAfterDudBombIsAFlower) {
+    CTessikDoc doc;
+    StartGame(doc, 19);
+    PlayAll(doc, {{4, 4}, {16, 4}, {4, 16}, {16, 16}, {0, 0}});
+    EXPECT_EQ(doc.m_moveList.back(), (MovePoint{21, 21}));
+    EXPECT_EQ(doc.MoveLabel(), "花5.;k");
+    EXPECT_EQ(doc.m_shownBoard.At(21, 21), kFlower);
+    EXPECT_EQ(doc.m_bottomBoard.At(21, 21), kBorder);
+    doc.PlayMove(10, 10);
+    EXPECT_EQ(doc.m_bottomBoard.At(10, 10), kFlower);
+    EXPECT_EQ(doc.m_strMoveColour, "花");
+    doc.PlayMove(10, 11);
+    EXPECT_EQ(doc.m_bottomBoard.At(10, 11), kBlack);
+}
+
+TEST(PlayMove, PassUsesAMoveNumber) {
+    CTessikDoc doc;
+    StartGame(doc, 19);
+    PlayAll(doc, {{4, 4}, {16, 4}, {4, 16}, {-1, -1}});
+    EXPECT_EQ(doc.m_moveList.back(), (MovePoint{21, 20}));
+    EXPECT_EQ(doc.m_shownBoard.At(21, 20), kWhite);
+    EXPECT_EQ(doc.MoveLabel(), "白4.;j");
+    doc.PlayMove(10, 10);
+    EXPECT_EQ(doc.m_bottomBoard.At(10, 10), kBlack);
+}
+
+TEST(PlayMove, PlayingAfterSteppingBackDropsTheMovesAhead) {
+    CTessikDoc doc;
+    StartGame(doc, 9);
+    PlayAll(doc, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {1, 9}});
+    for (int i = 0; i < 4; ++i) doc.StepBack();
+    doc.PlayMove(9, 1);
+    EXPECT_EQ(doc.m_moveList.size(), 7u);
+    EXPECT_EQ(doc.m_moveList.back(), (MovePoint{9, 1}));
+    EXPECT_FALSE(doc.CanStepForward());
+}
+
+TEST(PlayMove, ManualCaptureCapturesNothing) {
+    CTessikDoc doc;
+    StartGame(doc, 9);
+    doc.ToggleCaptureMode();
+    PlayAll(doc, {{2, 1}, {1, 1}, {1, 2}});
+    EXPECT_EQ(doc.m_holoBoard.At(1, 1), kWhite);
+    EXPECT_EQ(doc.m_strCaptureMode, "全局手动提吃");
+}
+
+TEST(PlayMove, CaptureRemovesFromAllLayers) {
+    CTessikDoc doc;
+    StartGame(doc, 9);
+    PlayAll(doc, {{2, 1}, {1, 1}, {1, 2}});
+    for (const Layer* l : {&doc.m_shownBoard, &doc.m_bottomBoard, &doc.m_holoBoard}) EXPECT_EQ(l->At(1, 1), kEmpty);
+    EXPECT_EQ(doc.m_strCaptureMode, " ");
+}
+
+TEST(PlayMove, ManualStarsLeaveANewFlowerUndecided) {
+    CTessikDoc doc;
+    StartGame(doc, 9);
+    // A black corner string with an eye next to the flower point (3, 2).
+    PlayAll(doc, {{2, 1}, {-1, -1}, {1, 2}, {-1, -1}, {2, 2}, {0, 0}});
+    doc.ToggleManualStars();
+    doc.PlayMove(3, 2);
+    EXPECT_EQ(doc.m_shownBoard.At(3, 2), kFlower);
+    doc.ToggleManualStars();
+    PlayAll(doc, {{-1, -1}, {0, 0}, {3, 3}});
+    EXPECT_EQ(doc.m_shownBoard.At(3, 2), kShownFlowerBlack);
+    EXPECT_EQ(doc.m_holoBoard.At(3, 3), kBlack);
+}
+
+TEST(Display, BottomAndHolographicPictures) {
+    CTessikDoc doc;
+    StartGame(doc, 9);
+    PlayAll(doc, {{2, 1}, {-1, -1}, {1, 2}, {-1, -1}, {2, 2}, {0, 0}, {3, 2}});
+    ASSERT_EQ(doc.m_shownBoard.At(3, 2), kShownFlowerBlack);
+    doc.ShowPosition(true);
+    EXPECT_EQ(doc.m_shownBoard.At(3, 2), kShownFlowerBottom);
+    EXPECT_EQ(doc.m_shownBoard.At(2, 2), kBlack);
+    EXPECT_EQ(doc.m_shownBoard.At(11, 11), kFlower);  // off-board cells are not the display's
+    doc.ShowPosition(false);
+    EXPECT_EQ(doc.m_shownBoard.At(3, 2), kShownFlowerBlack);
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "model/document.h"
+#include "tests/model_test_util.h"
+
+namespace {
+
+class RulesTest : public ::testing::Test {
+protected:
+    void SetUp() override { StartGame(doc, 9); }
+    CTessikDoc doc;
+};
+
+struct SuicideCase {
+    const char* name;
+    std::vector<std::string> rows;
+    MovePoint point;
+    bool forbidden;
+};
+
+TEST_F(RulesTest, SuicideForBlack) {
+    const SuicideCase cases[] = {
+        {"surrounded by healthy white", {".O...", "O.O..", ".O..."}, {2, 2}, true},
+        {"captures a white string in atari", {"XOX..", "O.O..", ".O..."}, {2, 2}, false},
+        {"joins black with a liberty elsewhere", {".O...", "X.O..", ".O..."}, {2, 2}, false},
+        {"joins black whose only liberty is here", {"OO...", "X.O..", "OO..."}, {2, 2}, true},
+        {"corner with two healthy whites", {".O...", "O...."}, {1, 1}, true},
+        {"undecided flower neighbour saves nothing", {".F...", "O.O..", ".O..."}, {2, 2}, true},
+    };
+    for (const auto& c : cases) {
+        SetPosition(doc, c.rows);
+        EXPECT_TRUE(doc.AllNeighboursOccupied(c.point.col, c.point.row)) << c.name;
+        EXPECT_EQ(doc.IsSuicide(kBlack, c.point.col, c.point.row), c.forbidden) << c.name;
+        StartGame(doc, 9);
+    }
+}
+
+TEST_F(RulesTest, BasicKoAndItsRelease) {
+    // Black captures at (3,2); white retaking at (2,2) would restore the position.
+    PlayAll(doc, {{2, 1}, {3, 1}, {1, 2}, {4, 2}, {2, 3}, {3, 3}, {5, 5}, {2, 2}, {3, 2}});
+    ASSERT_EQ(doc.m_holoBoard.At(2, 2), kEmpty);
+    EXPECT_TRUE(doc.IsKo(2, 2));
+    EXPECT_EQ(doc.TestUserStone(2, 2), "禁手!打劫!");
+    PlayAll(doc, {{8, 8}, {8, 1}});  // white elsewhere, black answers elsewhere
+    EXPECT_FALSE(doc.IsKo(2, 2));
+}
+
+TEST_F(RulesTest, KoIsNeverFoundRightAfterAPass) {
+    PlayAll(doc, {{2, 1}, {3, 1}, {1, 2}, {4, 2}, {2, 3}, {3, 3}, {5, 5}, {2, 2}, {3, 2}, {-1, -1}});
+    EXPECT_FALSE(doc.IsKo(2, 2));
+}
+
+TEST_F(RulesTest, KoUsesTheRealBoardEdgeOnSmallBoards) {
+    // White takes at the corner (9,9) with the edge as its wall; black's retake is ko.
+    PlayAll(doc, {{8, 9}, {7, 9}, {9, 8}, {8, 8}, {1, 1}, {9, 9}});
+    ASSERT_EQ(doc.m_holoBoard.At(8, 9), kEmpty);
+    EXPECT_TRUE(doc.IsKo(8, 9));
+}
+
+struct FlowerCase {
+    const char* name;
+    std::vector<std::string> rows;
+    MovePoint point;
+    int side;
+    const char* refusal;  // nullptr: allowed
+};
+
+TEST_F(RulesTest, FlowerStoneRefusals) {
+    const FlowerCase cases[] = {
+        {"next to black in atari", {"X.", "OO"}, {2, 1}, kBlack, "花子禁手!紧气式提吃!"},
+        {"next to white in atari", {"O.", "XX"}, {2, 1}, kWhite, "花子禁手!紧气式提吃!"},
+        {"single eye of white, black to move", {".O...", "O.O..", ".O..."}, {1, 1}, kBlack,
+         "花子禁手!彼方一气眼!"},
+        {"single eye of white, white to move", {"O.O..", ".O..."}, {2, 1}, kWhite, nullptr},
+        {"tiger's mouth of white", {"O.O..", "....."}, {2, 1}, kBlack, "花子禁手!彼方虎口!"},
+        {"two empty neighbours", {".....", "O.O..", "....."}, {2, 2}, kBlack, nullptr},
+    };
+    for (const auto& c : cases) {
+        StartGame(doc, 9);
+        SetPosition(doc, c.rows);
+        // The stone under test is a flower: the record ends with a dud bomb, after a pass when
+        // black is to move by parity.
+        if (c.side == kBlack) doc.Pass();
+        doc.DudBomb();
+        ASSERT_EQ(doc.StoneOfMove(doc.m_nMoveCount + 1), kFlower);
+        ASSERT_EQ(doc.SideToMove(), c.side) << c.name;
+        const auto refusal = doc.TestUserStone(c.point.col, c.point.row);
+        if (c.refusal)
+            EXPECT_EQ(refusal, c.refusal) << c.name;
+        else
+            EXPECT_FALSE(refusal) << c.name << ": " << refusal.value_or("");
+    }
+}
+
+TEST_F(RulesTest, UserStoneTestOrder) {
+    PlayAll(doc, {{5, 5}});
+    EXPECT_EQ(doc.TestUserStone(5, 5), "禁手!有棋子!");
+    EXPECT_FALSE(doc.TestUserStone(4, 4));
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+# Runs one scenario script through weyra-tool and compares its output with the expected file.
+execute_process(COMMAND ${TOOL} script ${SCRIPT}
+  OUTPUT_VARIABLE actual RESULT_VARIABLE rc WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+file(READ ${EXPECTED} expected)
+if(NOT actual STREQUAL expected)
+  get_filename_component(base ${SCRIPT} NAME)
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${base}.actual "${actual}")
+  message(FATAL_ERROR "output differs from ${EXPECTED}; written to ${CMAKE_CURRENT_BINARY_DIR}/${base}.actual")
+endif()
+get_filename_component(name ${SCRIPT} NAME_WE)
+if(name MATCHES "^bad_" )
+  if(rc EQUAL 0)
+    message(FATAL_ERROR "expected a non-zero exit status")
+  endif()
+elseif(NOT rc EQUAL 0)
+  message(FATAL_ERROR "exit status ${rc}")
+endif()

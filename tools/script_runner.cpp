@@ -1,0 +1,171 @@
+#include "tools/script_runner.h"
+
+#include <istream>
+#include <limits>
+#include <map>
+#include <optional>
+#include <ostream>
+
+#include "model/globals.h"
+
+namespace {
+
+std::vector<std::string> SplitWords(const std::string& line) {
+    std::vector<std::string> words;
+    std::string word;
+    for (char ch : line) {
+        if (ch == ' ' || ch == '\t') {
+            if (!word.empty()) words.push_back(std::move(word));
+            word.clear();
+        } else {
+            word += ch;
+        }
+    }
+    if (!word.empty()) words.push_back(std::move(word));
+    return words;
+}
+
+// A decimal integer, possibly negative. Values too large for int saturate: they are points
+// off every board either way.
+std::optional<int> ParseNumber(const std::string& w) {
+    size_t i = (!w.empty() && w[0] == '-') ? 1 : 0;
+    if (i >= w.size()) return std::nullopt;
+    long long v = 0;
+    for (; i < w.size(); ++i) {
+        if (w[i] < '0' || w[i] > '9') return std::nullopt;
+        if (v < std::numeric_limits<int>::max()) v = v * 10 + (w[i] - '0');
+    }
+    v = std::min<long long>(v, std::numeric_limits<int>::max());
+    return static_cast<int>(w[0] == '-' ? -v : v);
+}
+
+const std::map<std::string, RightClickMode>& RightModes() {
+    static const std::map<std::string, RightClickMode> modes{
+        {"string", RightClickMode::kDeleteString}, {"stone", RightClickMode::kDeleteStone},
+        {"black", RightClickMode::kAddBlackStar},  {"white", RightClickMode::kAddWhiteStar},
+        {"nostar", RightClickMode::kDeleteStars},
+    };
+    return modes;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(std::ostream& out) : out_(out) {
+    SelectBoardFlags(9);
+    doc_.OnNewDocument();
+}
+
+int ScriptRunner::RunAll(std::istream& in) {
+    int bad = 0;
+    std::string line;
+    while (std::getline(in, line))
+        if (!RunLine(line)) ++bad;
+    return bad;
+}
+
+bool ScriptRunner::RunLine(const std::string& rawLine) {
+    std::string line = rawLine;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::vector<std::string> words = SplitWords(line);
+    if (words.empty() || words[0][0] == '#') return true;
+    if (Dispatch(words, line)) {
+        AfterCommand();
+        return true;
+    }
+    out_ << "error bad command: " << line << '\n';
+    return false;
+}
+
+void ScriptRunner::AfterCommand() { doc_.ShowPosition(layerToggles_ % 2 == 1); }
+
+bool ScriptRunner::Dispatch(const std::vector<std::string>& words, const std::string& line) {
+    (void)line;
+    const std::string& cmd = words[0];
+    const size_t argc = words.size() - 1;
+
+    if (argc == 2 && (cmd == "click" || cmd == "play" || cmd == "rclick")) {
+        const auto c = ParseNumber(words[1]);
+        const auto r = ParseNumber(words[2]);
+        if (!c || !r) return false;
+        const MovePoint p{*c, *r};
+        if (cmd == "click") {
+            if (IsOnBoard(p)) Click(p.col, p.row);
+        } else if (cmd == "play") {
+            if (IsOnBoard(p) && doc_.m_shownBoard.At(p) == kEmpty) doc_.PlayMove(p.col, p.row);
+        } else {
+            doc_.RightClick(IsOnBoard(p) ? std::optional<MovePoint>(p) : std::nullopt, rightMode_);
+        }
+        return true;
+    }
+    if (argc == 1 && cmd == "size") {
+        if (words[1] != "19" && words[1] != "13" && words[1] != "9") return false;
+        doc_.SelectBoardSize(std::stoi(words[1]));
+        return true;
+    }
+    if (argc == 1 && cmd == "rmode") {
+        const auto it = RightModes().find(words[1]);
+        if (it == RightModes().end()) return false;
+        rightMode_ = it->second;
+        return true;
+    }
+    if (argc != 0) return false;
+
+    if (cmd == "new") {
+        doc_.OnNewDocument();
+    } else if (cmd == "dud") {
+        doc_.DudBomb();
+    } else if (cmd == "pass") {
+        doc_.Pass();
+    } else if (cmd == "capture") {
+        doc_.ToggleCaptureMode();
+    } else if (cmd == "stars") {
+        doc_.ToggleManualStars();
+    } else if (cmd == "layer") {
+        ++layerToggles_;
+    } else if (cmd == "clearstars") {
+        doc_.ClearAllStars();
+    } else if (cmd == "back" || cmd == "back10" || cmd == "start") {
+        if (!doc_.CanStepBack()) return true;
+        if (cmd == "start") doc_.GoToStart();
+        for (int i = 0; i < (cmd == "back" ? 1 : cmd == "back10" ? 10 : 0); ++i) doc_.StepBack();
+    } else if (cmd == "forward" || cmd == "forward10" || cmd == "end") {
+        if (!doc_.CanStepForward()) return true;
+        if (cmd == "end") doc_.GoToEnd();
+        for (int i = 0; i < (cmd == "forward" ? 1 : cmd == "forward10" ? 10 : 0); ++i) doc_.StepForward();
+    } else if (cmd == "dump") {
+        Dump();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void ScriptRunner::Click(int col, int row) {
+    if (const auto refusal = doc_.TestUserStone(col, row)) {
+        out_ << "refused " << *refusal << '\n';
+        return;
+    }
+    doc_.PlayMove(col, row);
+}
+
+void ScriptRunner::Dump() const {
+    out_ << "moves " << doc_.m_nMoveCount << ' ' << doc_.m_moveList.size() << '\n';
+    out_ << "record";
+    for (const MovePoint& p : doc_.m_moveList) out_ << ' ' << p.col << ',' << p.row;
+    out_ << '\n';
+    out_ << "status";
+    if (doc_.m_nMoveCount > 0) out_ << ' ' << doc_.MoveLabel();
+    out_ << '\n';
+    out_ << "capture-mode [" << doc_.m_strCaptureMode << "]\n";
+    out_ << "star-mode [" << doc_.m_strStarMode << "]\n";
+    auto layer = [this](const char* name, const Layer& l) {
+        out_ << name << '\n';
+        for (int r = 0; r < kLayerSide; ++r) {
+            for (int c = 0; c < kLayerSide; ++c) out_ << (c ? " " : "") << l.At(c, r);
+            out_ << '\n';
+        }
+    };
+    layer("shown", doc_.m_shownBoard);
+    layer("bottom", doc_.m_bottomBoard);
+    layer("holo", doc_.m_holoBoard);
+}
