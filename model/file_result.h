@@ -1,0 +1,12 @@
+// Outcome of a file command: success, or the text the user is shown.
+#pragma once
+
+#include <string>
+
+struct FileResult {
+    bool ok = true;
+    std::string message;  // empty on success
+
+    static FileResult Ok() { return {}; }
+    static FileResult Fail(std::string text) { return {false, std::move(text)}; }
+};
