@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "model/document.h"
+#include "model/globals.h"
+#include "tests/model_test_util.h"
+
+namespace {
+
+TEST(Replay, StepBackAndForwardRebuildFromTheRecord) {
+    CTessikDoc doc;
+    StartGame(doc, 9);
+    PlayAll(doc, {{3, 3}, {7, 7}, {5, 5}});
+    doc.StepBack();
+    EXPECT_EQ(doc.m_nMoveCount, 2);
+    EXPECT_EQ(doc.m_moveList.size(), 3u);
+    EXPECT_EQ(doc.MoveLabel(), "白2.2b");
+    EXPECT_EQ(doc.m_holoBoard.At(5, 5), kEmpty);
+    EXPECT_EQ(doc.m_holoBoard.At(7, 7), kWhite);
+    doc.StepForward();
+    EXPECT_EQ(doc.m_holoBoard.At(5, 5), kBlack);
+    EXPECT_FALSE(doc.CanStepForward());
+    doc.StepForward();  // at the end: nothing
+    EXPECT_EQ(doc.m_nMoveCount, 3);
+
+    doc.GoToStart();
+    EXPECT_EQ(doc.m_nMoveCount, 0);
+    EXPECT_EQ(doc.m_holoBoard.At(3, 3), kEmpty);
+    EXPECT_EQ(doc.m_strMoveColour, "黑");  // labels of the last move applied stay
+    doc.GoToEnd();
+    EXPECT_EQ(doc.m_nMoveCount, 3);
+    EXPECT_EQ(doc.m_holoBoard.At(3, 3), kBlack);
+}
+
+TEST(Replay, DudBombAndPassEntriesOnNineteen) {
+    CTessikDoc doc;
+    StartGame(doc, 19);
+    PlayAll(doc, {{4, 4}, {16, 4}, {4, 16}, {16, 16}, {0, 0}, {10, 10}, {-1, -1}, {11, 11}});
+    doc.GoToStart();
+    for (int i = 0; i < 5; ++i) doc.StepForward();
+    EXPECT_EQ(doc.m_strMoveColour, "花");
+    for (const Layer* l : {&doc.m_shownBoard, &doc.m_bottomBoard, &doc.m_holoBoard}) EXPECT_EQ(l->At(21, 21), kFlower);
+    doc.StepForward();
+    EXPECT_EQ(doc.m_bottomBoard.At(10, 10), kFlower);
+    EXPECT_EQ(doc.m_strMoveColour, "花");
+    doc.StepForward();  // pass as move 7: its stone has no liberty and is captured again
+    EXPECT_EQ(doc.MoveLabel(), "黑7.;j");
+    EXPECT_EQ(doc.m_holoBoard.At(21, 20), kEmpty);
+    doc.StepForward();
+    EXPECT_EQ(doc.m_bottomBoard.At(11, 11), kWhite);
+}
+
+TEST(Replay, FollowsTheCaptureModeOfTheCommand) {
+    CTessikDoc doc;
+    StartGame(doc, 9);
+    PlayAll(doc, {{2, 1}, {1, 1}, {1, 2}, {9, 9}});  // white (1,1) captured by move 3
+    ASSERT_EQ(doc.m_holoBoard.At(1, 1), kEmpty);
+    doc.ToggleCaptureMode();
+    doc.StepBack();
+    EXPECT_EQ(doc.m_holoBoard.At(1, 1), kWhite);
+    EXPECT_EQ(doc.m_strCaptureMode, "全局手动提吃");
+}
+
+TEST(Replay, HandDeletionsVanishOnReplay) {
+    CTessikDoc doc;
+    StartGame(doc, 9);
+    PlayAll(doc, {{3, 3}, {7, 7}, {3, 4}, {7, 6}});
+    doc.RightClick(MovePoint{3, 3}, RightClickMode::kDeleteString);
+    ASSERT_EQ(doc.m_holoBoard.At(3, 4), kEmpty);
+    doc.StepBack();
+    doc.StepForward();
+    EXPECT_EQ(doc.m_holoBoard.At(3, 3), kBlack);
+    EXPECT_EQ(doc.m_holoBoard.At(3, 4), kBlack);
+}
+
+TEST(Replay, EntryOnAStillStandingStoneReplacesIt) {
+    // Under manual capture, white (1,1) captured in the game stays; replaying black's later
+    // move onto (1,1) must not leave the old white string listing the point.
+    CTessikDoc doc;
+    StartGame(doc, 9);
+    PlayAll(doc, {{2, 1}, {1, 1}, {1, 2}, {9, 9}, {1, 1}});
+    ASSERT_EQ(doc.m_bottomBoard.At(1, 1), kBlack);
+    doc.ToggleCaptureMode();
+    doc.StepBack();
+    doc.StepForward();
+    EXPECT_EQ(doc.m_bottomBoard.At(1, 1), kBlack);
+    int listing = 0;
+    for (const auto& s : doc.m_holoStrings) listing += s.Lists({1, 1});
+    EXPECT_EQ(listing, 1);
+    for (const auto& s : doc.m_bottomStrings)
+        for (const MovePoint& p : s.points) EXPECT_EQ(doc.m_bottomBoard.At(p), doc.m_bottomBoard.At(s.points[0]));
+}
+
+// Random games with many flower stones: going to the end lands on the position that stepping
+// forward one move at a time reaches, in both star modes.
+TEST(Replay, GoToEndEqualsSteppingForward) {
+    std::mt19937 rng(7);
+    for (int game = 0; game < 15; ++game) {
+        const int n = game % 3 == 0 ? 9 : game % 3 == 1 ? 13 : 19;
+        CTessikDoc doc;
+        StartGame(doc, n);
+        if (game % 4 == 3) doc.ToggleManualStars();
+        for (int move = 0; move < 120; ++move) {
+            if (rng() % 4 == 0) {
+                doc.DudBomb();
+                continue;
+            }
+            const int c = 1 + static_cast<int>(rng() % n), r = 1 + static_cast<int>(rng() % n);
+            if (!doc.TestUserStone(c, r)) doc.PlayMove(c, r);
+        }
+        // Each forward step rebuilds from the record, so one step onto the last move is the
+        // position that stepping one move at a time reaches.
+        CTessikDoc stepped = doc;
+        stepped.StepBack();
+        stepped.StepForward();
+        doc.GoToStart();
+        doc.GoToEnd();
+        ASSERT_EQ(doc.m_holoBoard, stepped.m_holoBoard) << "game " << game;
+        ASSERT_EQ(doc.m_shownBoard, stepped.m_shownBoard) << "game " << game;
+        ASSERT_EQ(doc.m_bottomBoard, stepped.m_bottomBoard) << "game " << game;
+        ASSERT_EQ(doc.MoveLabel(), stepped.MoveLabel());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "model/document.h"
+#include "tests/model_test_util.h"
+
+namespace {
+
+// Three connected flower stones at (5,5), (5,6), (5,7), each after its dud bomb: move 6.
+class StarsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        StartGame(doc, 9);
+        PlayAll(doc, {{0, 0}, {5, 5}, {0, 0}, {5, 6}, {0, 0}, {5, 7}});
+    }
+    void ExpectGroup(int shown, int holo) {
+        for (int r = 5; r <= 7; ++r) {
+            EXPECT_EQ(doc.m_shownBoard.At(5, r), shown) << r;
+            EXPECT_EQ(doc.m_holoBoard.At(5, r), holo) << r;
+            EXPECT_EQ(doc.m_bottomBoard.At(5, r), kFlower) << r;
+        }
+    }
+    CTessikDoc doc;
+};
+
+TEST_F(StarsTest, RightClickModesOnEveryKindOfPoint) {
+    PlayAll(doc, {{1, 1}});  // move 7: black
+    struct Case {
+        RightClickMode mode;
+        MovePoint point;
+        int flowerShown;  // the group's shown value afterwards
+        int blackAfter;   // (1,1) on the bottom layer afterwards
+    };
+    const Case cases[] = {
+        {RightClickMode::kNone, {5, 5}, kFlower, kBlack},
+        {RightClickMode::kAddBlackStar, {5, 6}, kShownFlowerBlack, kBlack},
+        {RightClickMode::kAddWhiteStar, {5, 7}, kShownFlowerWhite, kBlack},
+        {RightClickMode::kAddBlackStar, {1, 1}, kFlower, kBlack},   // not a flower: nothing
+        {RightClickMode::kAddBlackStar, {2, 2}, kFlower, kBlack},   // empty point: nothing
+        {RightClickMode::kDeleteString, {1, 1}, kFlower, kEmpty},
+        {RightClickMode::kDeleteStone, {1, 1}, kFlower, kEmpty},
+    };
+    for (const auto& c : cases) {
+        CTessikDoc fresh = doc;
+        fresh.RightClick(c.point, c.mode);
+        EXPECT_EQ(fresh.m_shownBoard.At(5, 5), c.flowerShown) << static_cast<int>(c.mode);
+        EXPECT_EQ(fresh.m_bottomBoard.At(1, 1), c.blackAfter) << static_cast<int>(c.mode);
+    }
+}
+
+TEST_F(StarsTest, StarEditsOnTheWholeGroupAndTheirRecords) {
+    doc.RightClick(MovePoint{5, 6}, RightClickMode::kAddBlackStar);
+    ExpectGroup(kShownFlowerBlack, kBlack);
+    doc.RightClick(MovePoint{5, 5}, RightClickMode::kDeleteStars);
+    ExpectGroup(kFlower, kFlower);
+    ASSERT_EQ(doc.m_nStarRecords, 1);
+    EXPECT_EQ(doc.m_starIndexByMove.at(6), 0);
+    EXPECT_EQ(doc.m_starValues[0], (std::vector<int>{5, 5, 5, 2, 2, 2}));
+    EXPECT_EQ(doc.m_starPoints[0].size(), 6u);
+
+    PlayAll(doc, {{1, 1}});
+    doc.RightClick(MovePoint{5, 7}, RightClickMode::kAddWhiteStar);
+    EXPECT_EQ(doc.m_nStarRecords, 2);
+    EXPECT_EQ(doc.m_starIndexByMove.at(7), 1);
+}
+
+TEST_F(StarsTest, BlackStarredGroupWithoutLibertiesIsCaptured) {
+    // White surrounds the group except where black would need a liberty.
+    StartGame(doc, 9);
+    SetPosition(doc, {"FO", "O."});
+    doc.RightClick(MovePoint{1, 1}, RightClickMode::kNone);
+    EXPECT_EQ(doc.m_bottomBoard.At(1, 1), kFlower);  // undecided: never captured
+    doc.ToggleCaptureMode();
+    doc.RightClick(MovePoint{1, 1}, RightClickMode::kAddBlackStar);
+    EXPECT_EQ(doc.m_bottomBoard.At(1, 1), kFlower);  // manual capture keeps it
+    EXPECT_EQ(doc.m_strCaptureMode, "全局手动提吃");
+    doc.ToggleCaptureMode();
+    doc.RightClick(std::nullopt, RightClickMode::kNone);  // a click that hits nothing still captures
+    for (const Layer* l : {&doc.m_shownBoard, &doc.m_bottomBoard, &doc.m_holoBoard}) EXPECT_EQ(l->At(1, 1), kEmpty);
+}
+
+TEST_F(StarsTest, DeletedStoneLeavesNoPhantomForLaterStars) {
+    doc.RightClick(MovePoint{5, 6}, RightClickMode::kDeleteStone);
+    doc.RightClick(MovePoint{5, 5}, RightClickMode::kAddBlackStar);
+    EXPECT_EQ(doc.m_shownBoard.At(5, 5), kShownFlowerBlack);
+    EXPECT_EQ(doc.m_shownBoard.At(5, 6), kEmpty);
+    EXPECT_EQ(doc.m_holoBoard.At(5, 6), kEmpty);
+    EXPECT_EQ(doc.m_shownBoard.At(5, 7), kFlower);  // no longer connected
+}
+
+TEST_F(StarsTest, ClearAllStarsReturnsFlowersToUndecidedEverywhere) {
+    doc.RightClick(MovePoint{5, 6}, RightClickMode::kAddBlackStar);
+    doc.ClearAllStars();
+    ExpectGroup(kFlower, kFlower);
+    EXPECT_EQ(doc.m_nStarRecords, 0);
+    EXPECT_TRUE(doc.m_starIndexByMove.empty());
+    // The rebuilt holographic strings group the flowers as undecided again.
+    for (const auto& s : doc.m_holoStrings)
+        if (s.Lists({5, 5})) {
+            EXPECT_EQ(s.points.size(), 3u);
+        }
+}
+
+TEST_F(StarsTest, ManualStarsReplayAppliesRecordsAtTheirMoveNumbers) {
+    doc.ToggleManualStars();
+    PlayAll(doc, {{1, 1}});  // move 7
+    doc.RightClick(MovePoint{5, 5}, RightClickMode::kAddBlackStar);  // record at move 7
+    doc.StepBack();
+    ExpectGroup(kFlower, kFlower);
+    doc.StepForward();
+    ExpectGroup(kShownFlowerBlack, kBlack);
+    doc.ToggleManualStars();  // automatic: records ignored, colours decided afresh
+    doc.StepBack();
+    doc.StepForward();
+    ExpectGroup(kFlower, kFlower);
+}
+
+TEST_F(StarsTest, StarRecordsOfDroppedMovesAreForgotten) {
+    doc.ToggleManualStars();
+    PlayAll(doc, {{1, 1}});  // move 7
+    doc.RightClick(MovePoint{5, 5}, RightClickMode::kAddBlackStar);
+    doc.StepBack();
+    doc.PlayMove(9, 9);  // a new move 7 replaces the old one
+    EXPECT_EQ(doc.m_starIndexByMove.count(7), 0u);
+    doc.StepBack();
+    doc.StepForward();
+    ExpectGroup(kFlower, kFlower);
+}
+
+TEST_F(StarsTest, StarRecordsOnlyWriteOnFlowerStones) {
+    doc.ToggleManualStars();
+    doc.ToggleCaptureMode();
+    PlayAll(doc, {{1, 1}});  // move 7
+    doc.RightClick(MovePoint{5, 5}, RightClickMode::kDeleteString);
+    doc.RightClick(MovePoint{1, 1}, RightClickMode::kNone);
+    // Hand-made record: a star code aimed at a point that holds no flower in the replay.
+    doc.m_starPoints.push_back({{2, 2}, {1, 1}});
+    doc.m_starValues.push_back({5, 6});
+    doc.m_starIndexByMove[7] = doc.m_nStarRecords++;
+    doc.StepBack();
+    doc.StepForward();
+    EXPECT_EQ(doc.m_shownBoard.At(2, 2), kEmpty);
+    EXPECT_EQ(doc.m_shownBoard.At(1, 1), kBlack);
+    EXPECT_EQ(doc.m_holoBoard.At(1, 1), kBlack);
+}
+
+}  // namespace
