@@ -27,6 +27,13 @@ void SetPosition(CTessikDoc& doc, const std::vector<std::string>& rows) {
     doc.RebuildHoloStrings(std::nullopt);
 }
 
+void SettleFlowers(CTessikDoc& doc) {
+    doc.RecomputeFlowerColours(doc.m_bottomStrings, doc.m_bottomBoard);
+    doc.RebuildHoloStrings(std::nullopt);
+    doc.RunCaptureStep();
+    doc.RecomputeFlowerColours(doc.m_bottomStrings, doc.m_bottomBoard);
+}
+
 void PlayAll(CTessikDoc& doc, const std::vector<MovePoint>& moves) {
     for (const MovePoint& p : moves) {
         if (p == MovePoint{0, 0}) {

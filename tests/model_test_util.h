@@ -13,6 +13,9 @@ void StartGame(CTessikDoc& doc, int n);
 // The three main layers get the stones and both string lists are formed in scan order.
 void SetPosition(CTessikDoc& doc, const std::vector<std::string>& rows);
 
+// Decides flower colours and captures as the end of a move does.
+void SettleFlowers(CTessikDoc& doc);
+
 // Plays moves through PlayMove; (0, 0) stands for a dud bomb and (-1, -1) for a pass.
 void PlayAll(CTessikDoc& doc, const std::vector<MovePoint>& moves);
 

@@ -92,6 +92,24 @@ TEST_F(RulesTest, FlowerStoneRefusals) {
     }
 }
 
+TEST_F(RulesTest, FlowerThatCapturesByChangingColoursIsRefused) {
+    // The flower at (2,2) counts as white and gives white (1,1)-(2,1) its liberties. A flower at
+    // (1,2) joins it into a group that no longer counts as white, so that string is left
+    // without a liberty, although no neighbour of (1,2) is in atari.
+    SetPosition(doc, {"OOXX.", ".FOX.", "F..FF", "O.F.O", "..X.."});
+    SettleFlowers(doc);
+    ASSERT_EQ(doc.m_shownBoard.At(2, 2), kShownFlowerWhite);
+    doc.DudBomb();
+    const Layer shown = doc.m_shownBoard, bottom = doc.m_bottomBoard, holo = doc.m_holoBoard;
+    EXPECT_FALSE(doc.FlowerFillsLastLiberty(1, 2));
+    EXPECT_EQ(doc.TestUserStone(1, 2), "花子禁手!变属性式提吃!");
+    EXPECT_EQ(doc.m_shownBoard, shown);
+    EXPECT_EQ(doc.m_bottomBoard, bottom);
+    EXPECT_EQ(doc.m_holoBoard, holo);
+    EXPECT_FALSE(doc.FlowerCapturesByChange(5, 1));
+    EXPECT_EQ(doc.m_holoBoard, holo);
+}
+
 TEST_F(RulesTest, UserStoneTestOrder) {
     PlayAll(doc, {{5, 5}});
     EXPECT_EQ(doc.TestUserStone(5, 5), "禁手!有棋子!");
