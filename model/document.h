@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/ko_state.h"
+#include "model/replay_cache.h"
 #include "model/types.h"
 
 // What a right click does; owned by the board view, handed to the document per click.
@@ -94,6 +96,10 @@ public:
     // Body of the right-click handler for the hit point (or none) under the given mode.
     void RightClick(std::optional<MovePoint> hit, RightClickMode mode);
 
+    // The literal algorithms, which rebuild everything from scratch, instead of the fast
+    // paths; kept as the reference the fast paths are checked against.
+    void SetReferenceMode(bool on) { reference_ = on; }
+
     // --- Fields (names as the rest of the program knows them) -------------------------------
     Layer m_shownBoard;
     Layer m_bottomBoard;
@@ -127,8 +133,23 @@ private:
     void SetNotation(MovePoint p);
     void EditStars(int col, int row, int code);
     void TakeOffForReplay(MovePoint p);
+    void RebuildStringsOf(StringList& list, Layer& layer);  // scan-order rebuild, no scratch
     std::optional<MovePoint> CurrentMovePoint() const;
 
+    // Replay positions and ko-test scratch positions per move number (fast paths only).
+    const ReplayState& ReplayStateAfter(int count);
+    void LoadState(const ReplayState& s);
+    void SwapState(ReplayState& s);
+    bool LiveMatches(const ReplayState* s) const;
+    bool RecomputeFlowerColoursFast(const StringList& list, const Layer& layer);
+    const KoState& KoStateAfter(int count);
+
+    ReplayCache replay_;
+    std::vector<KoState> koStates_;
+    std::vector<MovePoint> koEntries_;
+    int koBoardSize_ = 0;
+
+    bool reference_ = false;
     int onBoardCaptures_ = 0;  // strings with a point on the board removed by capture passes
     bool modified_ = false;
     std::string title_;

@@ -1,7 +1,11 @@
 // Flower colours: which colour each flower group counts as, from its neighbours' eyes.
 #include <algorithm>
+#include <array>
+#include <bitset>
+#include <optional>
 
 #include "model/document.h"
+#include "model/eye_regions.h"
 #include "model/globals.h"
 
 namespace {
@@ -30,6 +34,7 @@ bool ListsAny(const StoneString& s, const std::vector<MovePoint>& cells) {
 }  // namespace
 
 void CTessikDoc::RecomputeFlowerColours(const StringList& list, const Layer& layer) {
+    if (!reference_ && RecomputeFlowerColoursFast(list, layer)) return;
     const int n = SelectedBoardSize();
     m_flowerStrings.clear();
     for (int c = 1; c <= n; ++c)
@@ -65,6 +70,97 @@ void CTessikDoc::RecomputeFlowerColours(const StringList& list, const Layer& lay
         }
     }
     m_flowerStrings.clear();
+}
+
+// The same decisions with each string's neighbours found through a cell map and each eye
+// answered once per string.
+bool CTessikDoc::RecomputeFlowerColoursFast(const StringList& list, const Layer& layer) {
+    const int n = SelectedBoardSize();
+    std::array<int16_t, kLayerCells> owner;
+    owner.fill(-1);
+    std::vector<std::pair<int, int>> moreOwners;  // (cell, string): a cell listed twice, e.g. a dud point
+    for (size_t i = 0; i < list.size(); ++i) {
+        for (const MovePoint& p : list[i].points) {
+            const int idx = Layer::Index(p.col, p.row);
+            if (owner[idx] < 0) {
+                owner[idx] = static_cast<int16_t>(i);
+            } else if (owner[idx] != static_cast<int>(i)) {
+                moreOwners.emplace_back(idx, static_cast<int>(i));
+            }
+        }
+    }
+
+    m_flowerStrings.clear();
+    for (int c = 1; c <= n; ++c)
+        for (int r = 1; r <= n; ++r) m_flowerBoard.Set(c, r, layer.At(c, r));
+
+    std::optional<EyeRegions> regions[2];
+    std::vector<int8_t> eyeOf(list.size(), -1);
+    auto hasEye = [&](int id) {
+        if (eyeOf[id] < 0) {
+            const StoneString& s = list[id];
+            const int k = m_bottomBoard.At(s.points.front());
+            const bool consistent = std::all_of(s.points.begin(), s.points.end(),
+                                                [&](MovePoint p) { return m_bottomBoard.At(p) == k; });
+            bool eye;
+            if (consistent && (k == kBlack || k == kWhite)) {
+                auto& r = regions[k == kBlack ? 0 : 1];
+                if (!r) r.emplace(m_bottomBoard, k, n);
+                eye = r->Eye(s);
+            } else {
+                eye = HasEye(s);
+            }
+            eyeOf[id] = eye;
+        }
+        return eyeOf[id] == 1;
+    };
+
+    std::bitset<kLayerCells> grouped;
+    std::vector<MovePoint> group;
+    struct Touch {
+        int id;
+        bool black, white;  // lists a black, a white neighbour cell
+    };
+    std::vector<Touch> touches;
+    for (int c = 1; c <= n; ++c) {
+        for (int r = 1; r <= n; ++r) {
+            if (layer.At(c, r) != kFlower || grouped[Layer::Index(c, r)]) continue;
+            group.assign(1, {c, r});
+            grouped[Layer::Index(c, r)] = true;
+            touches.clear();
+            for (size_t next = 0; next < group.size(); ++next) {
+                for (const MovePoint& q : Neighbours(group[next])) {
+                    const int v = layer.At(q);
+                    if (v == kFlower && IsOnBoard(q) && !grouped[Layer::Index(q.col, q.row)]) {
+                        grouped[Layer::Index(q.col, q.row)] = true;
+                        group.push_back(q);
+                    } else if ((v == kBlack || v == kWhite) && Layer::InArray(q.col, q.row)) {
+                        const int idx = Layer::Index(q.col, q.row);
+                        auto touch = [&](int id) {
+                            auto t = std::find_if(touches.begin(), touches.end(), [id](const Touch& x) { return x.id == id; });
+                            if (t == touches.end()) t = touches.insert(touches.end(), Touch{id, false, false});
+                            (v == kBlack ? t->black : t->white) = true;
+                        };
+                        if (owner[idx] >= 0) touch(owner[idx]);
+                        for (const auto& [cell, id] : moreOwners)
+                            if (cell == idx) touch(id);
+                    }
+                }
+            }
+            int b1 = 0, b0 = 0, w1 = 0, w0 = 0;
+            for (const Touch& t : touches) {
+                const int k = layer.At(list[t.id].points.front());
+                if (k == kBlack && t.black) ++(hasEye(t.id) ? b1 : b0);
+                if (k == kWhite && t.white) ++(hasEye(t.id) ? w1 : w0);
+            }
+            const FlowerColour colour = Decide(b1, b0, w1, w0);
+            for (const MovePoint& p : group) {
+                m_shownBoard.Set(p, colour.shown);
+                m_holoBoard.Set(p, colour.holo);
+            }
+        }
+    }
+    return true;
 }
 
 bool CTessikDoc::HasEye(const StoneString& s) {

@@ -71,15 +71,23 @@ void CTessikDoc::ApplyStarRecord(int record) {
 
 void CTessikDoc::StepBack() {
     if (m_nMoveCount == 0) return;
-    ClearBoard();
-    for (int i = 0; i <= m_nMoveCount - 2; ++i) ApplyRecordEntry(i, true);
+    if (reference_ || m_nMoveCount == 1) {
+        ClearBoard();
+        for (int i = 0; i <= m_nMoveCount - 2; ++i) ApplyRecordEntry(i, true);
+    } else {
+        LoadState(ReplayStateAfter(m_nMoveCount - 1));
+    }
     --m_nMoveCount;
 }
 
 void CTessikDoc::StepForward() {
     if (m_nMoveCount >= static_cast<int>(m_moveList.size())) return;
-    ClearBoard();
-    for (int i = 0; i <= m_nMoveCount; ++i) ApplyRecordEntry(i, true);
+    if (reference_) {
+        ClearBoard();
+        for (int i = 0; i <= m_nMoveCount; ++i) ApplyRecordEntry(i, true);
+    } else {
+        LoadState(ReplayStateAfter(m_nMoveCount + 1));
+    }
     ++m_nMoveCount;
 }
 
@@ -90,8 +98,102 @@ void CTessikDoc::GoToStart() {
 
 void CTessikDoc::GoToEnd() {
     // Every entry with its final flower step, so the end looks as stepping there one by one.
+    const int end = static_cast<int>(m_moveList.size());
+    if (!reference_ && m_nMoveCount < end) {
+        // From a replayed position the end is the replayed end; the interior of the shown
+        // layer belongs to the display, which every command redraws afterwards.
+        const bool replayed = LiveMatches(m_nMoveCount == 0 ? nullptr : &ReplayStateAfter(m_nMoveCount));
+        if (replayed) {
+            LoadState(ReplayStateAfter(end));
+            m_nMoveCount = end;
+            return;
+        }
+    }
     while (m_nMoveCount < static_cast<int>(m_moveList.size())) {
         ApplyRecordEntry(m_nMoveCount, true);
         ++m_nMoveCount;
     }
+}
+
+namespace {
+
+uint64_t StarRecordsHash(const CTessikDoc& doc) {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](int64_t v) { h = (h ^ static_cast<uint64_t>(v)) * 1099511628211ull; };
+    for (const auto& [move, record] : doc.m_starIndexByMove) {
+        mix(move);
+        mix(record);
+    }
+    for (size_t r = 0; r < doc.m_starPoints.size(); ++r) {
+        for (const MovePoint& p : doc.m_starPoints[r]) {
+            mix(p.col);
+            mix(p.row);
+        }
+        if (r < doc.m_starValues.size())
+            for (int v : doc.m_starValues[r]) mix(v);
+        mix(-1);
+    }
+    return h;
+}
+
+}  // namespace
+
+void CTessikDoc::SwapState(ReplayState& s) {
+    std::swap(m_shownBoard, s.shown);
+    std::swap(m_bottomBoard, s.bottom);
+    std::swap(m_holoBoard, s.holo);
+    std::swap(m_bottomStrings, s.bottomStrings);
+    std::swap(m_holoStrings, s.holoStrings);
+    std::swap(m_strMoveColour, s.moveColour);
+    std::swap(m_strCaptureMode, s.captureMode);
+    std::swap(m_cNoteCol, s.noteCol);
+    std::swap(m_cNoteRow, s.noteRow);
+}
+
+void CTessikDoc::LoadState(const ReplayState& s) {
+    ReplayState copy = s;
+    SwapState(copy);
+}
+
+bool CTessikDoc::LiveMatches(const ReplayState* s) const {
+    ReplayState cleared;
+    if (!s) {
+        // The cleared board: what replay starts from.
+        CTessikDoc blank;
+        blank.ResetMainLayers();
+        cleared.shown = blank.m_shownBoard;
+        cleared.bottom = blank.m_bottomBoard;
+        cleared.holo = blank.m_holoBoard;
+        s = &cleared;
+    }
+    if (!(m_bottomBoard == s->bottom && m_holoBoard == s->holo && m_bottomStrings == s->bottomStrings &&
+          m_holoStrings == s->holoStrings))
+        return false;
+    for (int c = 0; c < kLayerSide; ++c)
+        for (int r = 0; r < kLayerSide; ++r)
+            if (!IsOnBoard({c, r}) && m_shownBoard.At(c, r) != s->shown.At(c, r)) return false;
+    return true;
+}
+
+const ReplayState& CTessikDoc::ReplayStateAfter(int count) {
+    const ReplayKey key{SelectedBoardSize(), m_nCaptureToggles % 2, m_bManualStars,
+                        m_bManualStars ? StarRecordsHash(*this) : 0};
+    replay_.Validate(key, m_moveList);
+    while (static_cast<int>(replay_.states.size()) < count) {
+        const int i = static_cast<int>(replay_.states.size());
+        ReplayState work;
+        if (i > 0) {
+            work = replay_.states.back();
+        } else {
+            SwapState(work);
+            ClearBoard();
+            SwapState(work);
+        }
+        SwapState(work);
+        ApplyRecordEntry(i, true);
+        SwapState(work);
+        replay_.states.push_back(std::move(work));
+        replay_.entries.push_back(m_moveList[i]);
+    }
+    return replay_.states[count - 1];
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "model/document.h"
+#include "model/ko_state.h"
 #include "model/globals.h"
 
 namespace {
@@ -12,26 +13,12 @@ const StoneString* FirstStringListing(const StringList& list, MovePoint p) {
     return nullptr;
 }
 
-// The ko test's scratch position: the reset board with the first `count` entries replayed by
-// the colour rule alone, captures of black and white strings included, no flower colours.
 Layer ReplayScratch(const std::vector<MovePoint>& record, int count, std::optional<MovePoint> extra) {
-    const int n = SelectedBoardSize();
+    KoState state = KoState::Start(SelectedBoardSize());
     const MovePoint dud = DudPoint();
-    Layer board;
-    for (int c = 0; c < kLayerSide; ++c)
-        for (int r = 0; r < kLayerSide; ++r)
-            board.Set(c, r, (c >= 1 && c <= n && r >= 1 && r <= n) ? kEmpty : kBorder);
-    StringList strings;
-    auto apply = [&](MovePoint p, int moveNumber, MovePoint previous) {
-        int stone = moveNumber % 2 == 1 ? kBlack : kWhite;
-        if (moveNumber >= 2 && previous == dud) stone = kFlower;
-        board.Set(p, stone);
-        CTessikDoc::AddStoneToStrings(strings, board, p.col, p.row);
-        CTessikDoc::CaptureScratch(strings, board);
-    };
-    for (int i = 0; i < count; ++i) apply(record[i], i + 1, i > 0 ? record[i - 1] : MovePoint{});
-    if (extra) apply(*extra, count + 1, count > 0 ? record[count - 1] : MovePoint{});
-    return board;
+    for (int i = 0; i < count; ++i) state.Apply(record[i], i + 1, i > 0 ? record[i - 1] : MovePoint{}, dud);
+    if (extra) state.Apply(*extra, count + 1, count > 0 ? record[count - 1] : MovePoint{}, dud);
+    return state.board;
 }
 
 }  // namespace
@@ -55,8 +42,49 @@ bool CTessikDoc::IsSuicide(int colour, int col, int row) {
     return true;
 }
 
+KoState KoState::Start(int n) {
+    KoState s;
+    for (int c = 0; c < kLayerSide; ++c)
+        for (int r = 0; r < kLayerSide; ++r) s.board.Set(c, r, (c >= 1 && c <= n && r >= 1 && r <= n) ? kEmpty : kBorder);
+    return s;
+}
+
+void KoState::Apply(MovePoint p, int moveNumber, MovePoint previous, MovePoint dud) {
+    int stone = moveNumber % 2 == 1 ? kBlack : kWhite;
+    if (moveNumber >= 2 && previous == dud) stone = kFlower;
+    board.Set(p, stone);
+    CTessikDoc::AddStoneToStrings(strings, board, p.col, p.row);
+    CTessikDoc::CaptureScratch(strings, board);
+}
+
+const KoState& CTessikDoc::KoStateAfter(int count) {
+    // Positions stay valid while the board size and the entries before them are unchanged.
+    const int n = SelectedBoardSize();
+    size_t same = 0;
+    if (koBoardSize_ == n)
+        while (same < koEntries_.size() && same < m_moveList.size() && koEntries_[same] == m_moveList[same]) ++same;
+    koBoardSize_ = n;
+    koEntries_.resize(same);
+    koStates_.resize(std::min(koStates_.size(), same + 1));
+    if (koStates_.empty()) koStates_.push_back(KoState::Start(n));
+    while (static_cast<int>(koStates_.size()) <= count) {
+        const int i = static_cast<int>(koStates_.size()) - 1;  // entries applied so far
+        KoState next = koStates_.back();
+        next.Apply(m_moveList[i], i + 1, i > 0 ? m_moveList[i - 1] : MovePoint{}, DudPoint());
+        koStates_.push_back(std::move(next));
+        koEntries_.push_back(m_moveList[i]);
+    }
+    return koStates_[count];
+}
+
 bool CTessikDoc::IsKo(int col, int row) {
     const int onBoard = std::min<int>(m_nMoveCount, static_cast<int>(m_moveList.size()));
+    if (!reference_) {
+        const Layer before = KoStateAfter(std::max(onBoard - 1, 0)).board;
+        KoState after = KoStateAfter(onBoard);
+        after.Apply({col, row}, onBoard + 1, onBoard > 0 ? m_moveList[onBoard - 1] : MovePoint{}, DudPoint());
+        return before == after.board;
+    }
     const Layer before = ReplayScratch(m_moveList, std::max(onBoard - 1, 0), std::nullopt);
     const Layer after = ReplayScratch(m_moveList, onBoard, MovePoint{col, row});
     return before == after;
@@ -100,6 +128,15 @@ bool CTessikDoc::FlowerCapturesByChange(int col, int row) {
     m_holoBoard = savedHolo;
     m_shownBoard = savedShown;
     const int n = SelectedBoardSize();
+    bool occupancyAgrees = true;
+    for (int c = 1; c <= n; ++c)
+        for (int r = 1; r <= n; ++r) occupancyAgrees &= (savedBottom.At(c, r) != 0) == (savedHolo.At(c, r) != 0);
+    if (!reference_ && occupancyAgrees) {
+        // Each layer's strings are then exactly those of its own scan.
+        RebuildStringsOf(m_bottomStrings, m_bottomBoard);
+        RebuildStringsOf(m_holoStrings, m_holoBoard);
+        return captures;
+    }
     for (int c = 1; c <= n; ++c)
         for (int r = 1; r <= n; ++r) {
             m_bottomBoard.Set(c, r, kEmpty);

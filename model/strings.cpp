@@ -21,10 +21,65 @@ bool HasPointOnBoard(const StoneString& s) {
     return std::any_of(s.points.begin(), s.points.end(), IsOnBoard);
 }
 
+// Forms a fresh list in scan order. Every point is listed at most once there, so a map from
+// cell to string answers the searches that AddStoneToStrings makes by walking the list.
+class ScanOrderBuilder {
+public:
+    void Add(const Layer& layer, MovePoint p) {
+        const int k = layer.At(p);
+        const auto nbs = Neighbours(p);
+        int first = -1;
+        for (int i = 0; i < 4 && first < 0; ++i)
+            if (layer.At(nbs[i]) == k && OwnerOf(nbs[i]) >= 0) first = i;
+        if (first < 0) {
+            owner_[Layer::Index(p.col, p.row)] = static_cast<int>(pool_.size());
+            order_.push_back(static_cast<int>(pool_.size()));
+            pool_.push_back(StoneString{{p}});
+            return;
+        }
+        const int receiver = OwnerOf(nbs[first]);
+        pool_[receiver].points.push_back(p);
+        owner_[Layer::Index(p.col, p.row)] = receiver;
+        for (int i = first + 1; i < 4; ++i) {
+            if (layer.At(nbs[i]) != k) continue;
+            const int other = OwnerOf(nbs[i]);
+            if (other < 0 || other == receiver) continue;
+            for (const MovePoint& q : pool_[other].points) {
+                pool_[receiver].points.push_back(q);
+                owner_[Layer::Index(q.col, q.row)] = receiver;
+            }
+            order_.erase(std::find(order_.begin(), order_.end(), other));
+        }
+        order_.erase(std::find(order_.begin(), order_.end(), receiver));
+        order_.push_back(receiver);
+    }
+
+    StringList Finish() {
+        StringList list;
+        list.reserve(order_.size());
+        for (int id : order_) list.push_back(std::move(pool_[id]));
+        return list;
+    }
+
+private:
+    int OwnerOf(MovePoint q) const {
+        return Layer::InArray(q.col, q.row) ? owner_[Layer::Index(q.col, q.row)] : -1;
+    }
+
+    std::vector<StoneString> pool_;
+    std::vector<int> order_;
+    std::array<int, kLayerCells> owner_ = MakeUnowned();
+    static std::array<int, kLayerCells> MakeUnowned() {
+        std::array<int, kLayerCells> a{};
+        a.fill(-1);
+        return a;
+    }
+};
+
 // Re-forms the strings of a layer in scan order: each interior cell is put back just before it
 // is added, so only its left and upper neighbours are already in place. Off-board cells keep
 // their values and get no strings.
-void RebuildInScanOrder(StringList& list, Layer& layer, Layer* saved) {
+void RebuildInScanOrder(StringList& list, Layer& layer, Layer* saved, bool literal) {
     list.clear();
     const int n = SelectedBoardSize();
     Layer local;
@@ -35,13 +90,19 @@ void RebuildInScanOrder(StringList& list, Layer& layer, Layer* saved) {
             layer.Set(c, r, kEmpty);
         }
     }
+    ScanOrderBuilder builder;
     for (int c = 1; c <= n; ++c) {
         for (int r = 1; r <= n; ++r) {
             const int v = copy.At(c, r);
             layer.Set(c, r, v);
-            if (v != kEmpty) CTessikDoc::AddStoneToStrings(list, layer, c, r);
+            if (v == kEmpty) continue;
+            if (literal)
+                CTessikDoc::AddStoneToStrings(list, layer, c, r);
+            else
+                builder.Add(layer, {c, r});
         }
     }
+    if (!literal) list = builder.Finish();
 }
 
 }  // namespace
@@ -142,14 +203,16 @@ void CTessikDoc::RunCaptureStep() {
 }
 
 void CTessikDoc::RebuildHoloStrings(std::optional<MovePoint> tail) {
-    RebuildInScanOrder(m_holoStrings, m_holoBoard, &m_spareBoard);
+    RebuildInScanOrder(m_holoStrings, m_holoBoard, &m_spareBoard, reference_);
     if (!tail) return;
     const int i = FindString(m_holoStrings, *tail);
     if (i >= 0) MoveToTail(m_holoStrings, i);
 }
 
-void CTessikDoc::RebuildBottomStrings() {
-    RebuildInScanOrder(m_bottomStrings, m_bottomBoard, nullptr);
+void CTessikDoc::RebuildBottomStrings() { RebuildStringsOf(m_bottomStrings, m_bottomBoard); }
+
+void CTessikDoc::RebuildStringsOf(StringList& list, Layer& layer) {
+    RebuildInScanOrder(list, layer, nullptr, reference_);
 }
 
 void CTessikDoc::RemoveStringAt(StringList& list, Layer& layer, int col, int row) {

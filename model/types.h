@@ -66,6 +66,7 @@ inline std::array<MovePoint, 4> Neighbours(MovePoint p) {
 // The ordered points of one string; points are only ever appended.
 struct StoneString {
     std::vector<MovePoint> points;
+    friend bool operator==(const StoneString&, const StoneString&) = default;
     bool Lists(MovePoint p) const {
         for (const MovePoint& q : points)
             if (q == p) return true;

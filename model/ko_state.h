@@ -1,0 +1,13 @@
+// The ko test's scratch position: the record replayed by the colour rule alone, with captures
+// of black and white strings and no flower colours.
+#pragma once
+
+#include "model/types.h"
+
+struct KoState {
+    Layer board;
+    StringList strings;
+
+    static KoState Start(int n);
+    void Apply(MovePoint p, int moveNumber, MovePoint previous, MovePoint dud);
+};

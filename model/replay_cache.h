@@ -1,0 +1,45 @@
+// Positions that replay produces, kept per move number. Replay rebuilds a position from the
+// record alone, under the board size, capture mode, star mode and star records of the moment,
+// so a position stays valid while those and the entries before it are unchanged.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/types.h"
+
+struct ReplayState {
+    Layer shown, bottom, holo;
+    StringList bottomStrings, holoStrings;
+    std::string moveColour, captureMode;
+    signed char noteCol = 0, noteRow = 0;
+};
+
+struct ReplayKey {
+    int boardSize = 0;
+    int capture = 0;      // capture-toggle parity
+    int manualStars = 0;
+    uint64_t stars = 0;   // star-record version, while manual stars are on
+    friend bool operator==(const ReplayKey&, const ReplayKey&) = default;
+};
+
+struct ReplayCache {
+    ReplayKey key;
+    std::vector<MovePoint> entries;   // the record prefix the states were made from
+    std::vector<ReplayState> states;  // states[j]: after entries 0..j
+
+    // Drops what no longer matches the record or the key.
+    void Validate(const ReplayKey& current, const std::vector<MovePoint>& record) {
+        if (!(key == current)) {
+            key = current;
+            entries.clear();
+            states.clear();
+            return;
+        }
+        size_t same = 0;
+        while (same < entries.size() && same < record.size() && entries[same] == record[same]) ++same;
+        entries.resize(same);
+        if (states.size() > same) states.resize(same);
+    }
+};

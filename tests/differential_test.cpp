@@ -1,0 +1,56 @@
+// The fast paths against the literal algorithms: random games on all sizes, compared after
+// every command, strings and labels included.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "tests/random_commands.h"
+#include "tools/script_runner.h"
+
+namespace {
+
+#ifdef WEYRA_SANITIZED
+constexpr uint32_t kGames = 10;  // the literal side is slow under the sanitizers
+#else
+constexpr uint32_t kGames = 40;
+#endif
+
+void ExpectSameGame(const CTessikDoc& fast, const CTessikDoc& ref, const std::string& context) {
+    ASSERT_EQ(fast.m_shownBoard, ref.m_shownBoard) << context;
+    ASSERT_EQ(fast.m_bottomBoard, ref.m_bottomBoard) << context;
+    ASSERT_EQ(fast.m_holoBoard, ref.m_holoBoard) << context;
+    ASSERT_EQ(fast.m_moveList, ref.m_moveList) << context;
+    ASSERT_EQ(fast.m_nMoveCount, ref.m_nMoveCount) << context;
+    ASSERT_EQ(fast.MoveLabel(), ref.MoveLabel()) << context;
+    ASSERT_EQ(fast.m_strCaptureMode, ref.m_strCaptureMode) << context;
+    auto points = [](const StringList& l) {
+        std::vector<std::vector<MovePoint>> out;
+        for (const auto& s : l) out.push_back(s.points);
+        return out;
+    };
+    ASSERT_EQ(points(fast.m_holoStrings), points(ref.m_holoStrings)) << context;
+    ASSERT_EQ(points(fast.m_bottomStrings), points(ref.m_bottomStrings)) << context;
+}
+
+TEST(Differential, FastPathsAgreeWithTheLiteralRules) {
+    for (uint32_t game = 0; game < kGames; ++game) {
+        std::ostringstream fastOut, refOut;
+        ScriptRunner fast(fastOut), ref(refOut);
+        ref.Document().SetReferenceMode(true);
+        RandomCommands commands(game);
+        const char* size = game % 3 == 0 ? "size 19" : game % 3 == 1 ? "size 13" : "size 9";
+        fast.RunLine(size);
+        ref.RunLine(size);
+        std::ostringstream log;
+        for (int i = 0; i < 250; ++i) {
+            const std::string line = commands.Next(fast.Document());
+            log << line << '\n';
+            fast.RunLine(line);
+            ref.RunLine(line);
+            ExpectSameGame(fast.Document(), ref.Document(), "game " + std::to_string(game) + ":\n" + log.str());
+            ASSERT_EQ(fastOut.str(), refOut.str());
+        }
+    }
+}
+
+}  // namespace
