@@ -7,6 +7,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev fonts-wqy-microhei
   gnugo xvfb xauth
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,0 +1,53 @@
+#include "tests/invariants.h"
+
+#include <sstream>
+
+#include "model/globals.h"
+
+namespace {
+
+bool OneOf(int v, std::initializer_list<int> set) {
+    for (int s : set)
+        if (v == s) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string CheckInvariants(const CTessikDoc& doc) {
+    std::ostringstream err;
+    const int n = SelectedBoardSize();
+    if (doc.m_nMoveCount < 0 || doc.m_nMoveCount > static_cast<int>(doc.m_moveList.size()))
+        err << "move count " << doc.m_nMoveCount << " outside 0.." << doc.m_moveList.size() << '\n';
+    for (const MovePoint& p : doc.m_moveList)
+        if (!Layer::InArray(p.col, p.row)) err << "record entry " << p.col << "," << p.row << '\n';
+
+    int listed[kLayerCells] = {};
+    for (const StoneString& s : doc.m_bottomStrings) {
+        if (s.points.empty()) err << "empty bottom string\n";
+        for (const MovePoint& p : s.points)
+            if (IsOnBoard(p)) ++listed[Layer::Index(p.col, p.row)];
+    }
+    for (int c = 0; c < kLayerSide; ++c) {
+        for (int r = 0; r < kLayerSide; ++r) {
+            const int shown = doc.m_shownBoard.At(c, r), bottom = doc.m_bottomBoard.At(c, r),
+                      holo = doc.m_holoBoard.At(c, r);
+            if (!OneOf(shown, {0, 1, -1, 2, 4, 5, 6, 7}) || !OneOf(bottom, {0, 1, -1, 2, 4}) ||
+                !OneOf(holo, {0, 1, -1, 2, 4}))
+                err << "cell value at " << c << "," << r << ": " << shown << " " << bottom << " " << holo << '\n';
+            if (!IsOnBoard({c, r})) continue;
+            if (bottom == kBorder || holo == kBorder || shown == kBorder) err << "border inside at " << c << "," << r << '\n';
+            if ((shown != 0) != (bottom != 0) || (holo != 0) != (bottom != 0))
+                err << "layers disagree at " << c << "," << r << ": " << shown << " " << bottom << " " << holo << '\n';
+            const int times = listed[Layer::Index(c, r)];
+            if ((bottom != 0 && times != 1) || (bottom == 0 && times != 0))
+                err << "bottom point " << c << "," << r << " listed " << times << " times\n";
+        }
+    }
+    for (const StoneString& s : doc.m_bottomStrings)
+        for (const MovePoint& p : s.points)
+            if (IsOnBoard(p) && doc.m_bottomBoard.At(p) != doc.m_bottomBoard.At(s.points.front()))
+                err << "bottom string mixes colours at " << p.col << "," << p.row << '\n';
+    (void)n;
+    return err.str().substr(0, 2000);
+}
