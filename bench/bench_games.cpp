@@ -1,0 +1,39 @@
+#include "bench/bench_games.h"
+
+#include <random>
+
+#include "model/globals.h"
+
+void PlayBenchGame(CTessikDoc& doc, int n, int entries) {
+    SelectBoardFlags(n);
+    doc.OnNewDocument();
+    std::mt19937 rng(static_cast<uint32_t>(n * 1000 + entries));
+    int stones = 0;
+    int misses = 0;
+    while (static_cast<int>(doc.m_moveList.size()) < entries) {
+        if (stones % 3 == 2 && doc.StoneOfMove(doc.m_nMoveCount + 1) != kFlower) {
+            doc.DudBomb();
+            continue;
+        }
+        // Near the last moves, so that strings fight; anywhere when the neighbourhood is full.
+        int c, r;
+        if (!doc.m_moveList.empty() && misses < 20) {
+            const MovePoint last = doc.m_moveList[doc.m_moveList.size() - 1 - rng() % std::min<size_t>(6, doc.m_moveList.size())];
+            c = last.col + static_cast<int>(rng() % 5) - 2;
+            r = last.row + static_cast<int>(rng() % 5) - 2;
+        } else {
+            c = 1 + static_cast<int>(rng() % n);
+            r = 1 + static_cast<int>(rng() % n);
+        }
+        if (c < 1 || c > n || r < 1 || r > n || doc.TestUserStone(c, r)) {
+            if (++misses > 400) {
+                doc.Pass();
+                misses = 0;
+            }
+            continue;
+        }
+        misses = 0;
+        doc.PlayMove(c, r);
+        ++stones;
+    }
+}
