@@ -1,4 +1,112 @@
 #include "model/record_file.h"
 
-FileResult SaveRecordFile(CTessikDoc&, const std::string&) { return FileResult::Fail("未实现"); }
-FileResult OpenRecordFile(CTessikDoc&, const std::string&) { return FileResult::Fail("未实现"); }
+#include <climits>
+#include <filesystem>
+
+#include "model/file_io.h"
+
+namespace {
+
+constexpr char kUnexpectedFormat[] = "非预期的文件格式。";
+constexpr uint32_t kLongCount = 0xFFFF;
+constexpr int32_t kLastLayerIndex = kLayerSide - 1;
+
+void PutLe(std::string& out, uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+uint32_t GetLe(std::string_view in, size_t at, int bytes) {
+    uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i)
+        v |= uint32_t{static_cast<unsigned char>(in[at + i])} << (8 * i);
+    return v;
+}
+
+std::string FileTitle(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
+
+}  // namespace
+
+std::string EncodeRecord(const std::vector<MovePoint>& record) {
+    std::string out;
+    out.reserve(kRecordHeadBytes + 8 * record.size());
+    const uint32_t n = static_cast<uint32_t>(record.size());
+    if (n < kLongCount) {
+        PutLe(out, n, 2);
+    } else {
+        PutLe(out, kLongCount, 2);
+        PutLe(out, n, 4);
+    }
+    for (const MovePoint& p : record) {
+        PutLe(out, static_cast<uint32_t>(p.col), 4);
+        PutLe(out, static_cast<uint32_t>(p.row), 4);
+    }
+    return out;
+}
+
+std::optional<uint64_t> RecordFileSize(std::string_view head) {
+    if (head.empty()) return 0;
+    if (head.size() < 2) return std::nullopt;
+    const uint32_t shortCount = GetLe(head, 0, 2);
+    if (shortCount != kLongCount) return 2 + 8 * uint64_t{shortCount};
+    if (head.size() < 6) return std::nullopt;
+    return 6 + 8 * uint64_t{GetLe(head, 2, 4)};
+}
+
+std::optional<std::vector<MovePoint>> DecodeRecord(std::string_view bytes) {
+    // The count is only believed once the file is exactly as long as it says.
+    const std::optional<uint64_t> size = RecordFileSize(bytes.substr(0, kRecordHeadBytes));
+    if (!size || *size != bytes.size()) return std::nullopt;
+    if (bytes.empty()) return std::vector<MovePoint>{};
+    const size_t head = GetLe(bytes, 0, 2) == kLongCount ? 6 : 2;
+    const uint64_t n = (bytes.size() - head) / 8;
+    // Move numbers are ints throughout the game.
+    if (n > static_cast<uint64_t>(INT_MAX)) return std::nullopt;
+
+    std::vector<MovePoint> record;
+    record.reserve(static_cast<size_t>(n));
+    for (size_t at = head; at < bytes.size(); at += 8) {
+        const MovePoint p{static_cast<int32_t>(GetLe(bytes, at, 4)),
+                          static_cast<int32_t>(GetLe(bytes, at + 4, 4))};
+        // The layers have no cell for anything else.
+        if (p.col < 0 || p.col > kLastLayerIndex || p.row < 0 || p.row > kLastLayerIndex)
+            return std::nullopt;
+        record.push_back(p);
+    }
+    return record;
+}
+
+FileResult SaveRecordFile(CTessikDoc& doc, const std::string& path) {
+    if (FileResult r = WriteFileReplacing(path, EncodeRecord(doc.m_moveList)); !r.ok) return r;
+    doc.SetModifiedFlag(false);
+    doc.SetPathName(path);
+    doc.SetTitle(FileTitle(path));
+    return FileResult::Ok();
+}
+
+FileResult OpenRecordFile(CTessikDoc& doc, const std::string& path) {
+    // A file that cannot be read at all leaves the game as it was; only a file that was read
+    // and refused replaces it with a new, empty one.
+    InputFile in;
+    if (FileResult r = in.Open(path); !r.ok) return r;
+    std::string bytes;
+    if (FileResult r = in.Read(kRecordHeadBytes, bytes); !r.ok) return r;
+    const std::optional<uint64_t> size = RecordFileSize(bytes);
+    std::optional<std::vector<MovePoint>> record;
+    if (size && *size == in.Size()) {
+        if (FileResult r = in.ReadRest(bytes); !r.ok) return r;
+        record = DecodeRecord(bytes);
+    }
+
+    doc.DeleteContents();
+    if (!record) {
+        doc.OnNewDocument();
+        return FileResult::Fail(kUnexpectedFormat);
+    }
+    doc.m_moveList = std::move(*record);
+    doc.SetModifiedFlag(false);
+    doc.SetPathName(path);
+    doc.SetTitle(FileTitle(path));
+    return FileResult::Ok();
+}

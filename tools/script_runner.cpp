@@ -7,6 +7,8 @@
 #include <ostream>
 
 #include "model/globals.h"
+#include "model/record_file.h"
+#include "model/sgf.h"
 
 namespace {
 
@@ -37,6 +39,14 @@ std::optional<int> ParseNumber(const std::string& w) {
     }
     v = std::min<long long>(v, std::numeric_limits<int>::max());
     return static_cast<int>(w[0] == '-' ? -v : v);
+}
+
+// A file command's FILE: the rest of the line after the command word and one blank, so that
+// a name may hold blanks of its own.
+std::string FileArgument(const std::string& line) {
+    size_t at = line.find_first_not_of(" \t");
+    at = line.find_first_of(" \t", at);
+    return at == std::string::npos ? std::string() : line.substr(at + 1);
 }
 
 const std::map<std::string, RightClickMode>& RightModes() {
@@ -79,9 +89,18 @@ bool ScriptRunner::RunLine(const std::string& rawLine) {
 void ScriptRunner::AfterCommand() { doc_.ShowPosition(layerToggles_ % 2 == 1); }
 
 bool ScriptRunner::Dispatch(const std::vector<std::string>& words, const std::string& line) {
-    (void)line;
     const std::string& cmd = words[0];
     const size_t argc = words.size() - 1;
+
+    if (argc >= 1 && (cmd == "save" || cmd == "open" || cmd == "export" || cmd == "import")) {
+        const std::string file = FileArgument(line);
+        const FileResult r = cmd == "save"     ? SaveRecordFile(doc_, file)
+                             : cmd == "open"   ? OpenRecordFile(doc_, file)
+                             : cmd == "export" ? ExportSgfFile(doc_, file)
+                                               : ImportSgfFile(doc_, file);
+        if (!r.ok) out_ << "error " << r.message << '\n';
+        return true;
+    }
 
     if (argc == 2 && (cmd == "click" || cmd == "play" || cmd == "rclick")) {
         const auto c = ParseNumber(words[1]);

@@ -3,12 +3,14 @@
 #include <iostream>
 #include <string>
 
+#include "tools/convert.h"
 #include "tools/script_runner.h"
 
 namespace {
 
 int Usage() {
-    std::cerr << "usage: weyra-tool script [FILE]\n";
+    std::cerr << "usage: weyra-tool script [FILE]\n"
+                 "       weyra-tool convert IN OUT [--size 19|13|9]\n";
     return 2;
 }
 
@@ -36,5 +38,6 @@ int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     const std::string sub = argv[1];
     if (sub == "script") return RunScript(argc, argv);
+    if (sub == "convert") return RunConvert({argv + 2, argv + argc}, std::cerr);
     return Usage();
 }

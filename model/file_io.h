@@ -1,0 +1,43 @@
+// Whole-file reads and replacing writes for the record and SGF files, with the texts the user
+// sees when the file system refuses.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/file_result.h"
+
+// The user-visible text for a failed file operation with error number err on path.
+// Writing selects the wording for a missing folder (the file itself cannot be missing then).
+enum class FileOp { kRead, kWrite };
+std::string FileErrorText(int err, const std::string& path, FileOp op);
+
+// A regular file opened for reading. Folders, pipes and devices are refused before anything
+// is read from them, so a FIFO cannot block the program.
+class InputFile {
+  public:
+    InputFile() = default;
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+    ~InputFile();
+
+    FileResult Open(const std::string& path);
+    uint64_t Size() const { return size_; }
+    // Appends up to n bytes to out; fewer only at the end of the file.
+    FileResult Read(size_t n, std::string& out);
+    // Appends everything up to the end of the file, however long it has become.
+    FileResult ReadRest(std::string& out);
+
+  private:
+    int fd_ = -1;
+    uint64_t size_ = 0;
+    std::string path_;
+};
+
+FileResult ReadWholeFile(const std::string& path, std::string& bytes);
+
+// Writes bytes to path by way of a temporary file in the same folder that replaces the target
+// only once everything is written and flushed: a failed save leaves the old file as it was.
+// An existing target keeps its permission bits; a symbolic link keeps pointing at the file.
+FileResult WriteFileReplacing(const std::string& path, std::string_view bytes);

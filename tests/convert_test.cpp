@@ -1,0 +1,70 @@
+#include "tools/convert.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "model/record_file.h"
+#include "model/sgf.h"
+#include "tests/file_test_util.h"
+
+namespace {
+
+TEST(Convert, RecordToSgfAndBack) {
+    TempDir dir;
+    const std::vector<MovePoint> record{{4, 4}, {15, 15}, {7, 7}, {15, 14}, {13, 13}};
+    WriteBytes(dir.Path("game.wyr"), EncodeRecord(record));
+    std::ostringstream err;
+    ASSERT_EQ(RunConvert({dir.Path("game.wyr"), dir.Path("game.sgf"), "--size", "13"}, err), 0)
+        << err.str();
+    EXPECT_EQ(ReadBytes(dir.Path("game.sgf")), SgfText(record, 13));
+    ASSERT_EQ(RunConvert({"--size", "13", dir.Path("game.sgf"), dir.Path("BACK.WYR")}, err), 0)
+        << err.str();
+    EXPECT_EQ(ReadBytes(dir.Path("BACK.WYR")), EncodeRecord(record));
+
+    // Without --size the board is 19 x 19: its header, and its pass point for B[].
+    ASSERT_EQ(RunConvert({dir.Path("game.wyr"), dir.Path("g19.sgf")}, err), 0);
+    EXPECT_EQ(ReadBytes(dir.Path("g19.sgf")), SgfText(record, 19));
+    WriteBytes(dir.Path("pass.sgf"), "(;B[];W[dd])");
+    ASSERT_EQ(RunConvert({dir.Path("pass.sgf"), dir.Path("pass.wyr")}, err), 0);
+    EXPECT_EQ(DecodeRecord(ReadBytes(dir.Path("pass.wyr"))),
+              (std::vector<MovePoint>{{21, 20}, {4, 4}}));
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST(Convert, RefusalsAndUsage) {
+    TempDir dir;
+    WriteBytes(dir.Path("bad.wyr"), "\x01");
+    WriteBytes(dir.Path("bad.sgf"), "(;B[ZZ])");
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    } cases[] = {
+        {{dir.Path("bad.wyr"), dir.Path("out.sgf")}, 1, "非预期的文件格式。\n"},
+        {{dir.Path("bad.sgf"), dir.Path("out.wyr")},
+         1,
+         "SGF文件 " + dir.Path("bad.sgf") + " 第 1 手的落子位置“ZZ”无法识别。\n"},
+        {{dir.Path("none.wyr"), dir.Path("out.sgf")},
+         1,
+         "没有找到 " + dir.Path("none.wyr") + "。\n"},
+        {{dir.Path("bad.sgf"), dir.Path("gone/out.wyr")}, 1, ""},
+        {{dir.Path("bad.wyr"), dir.Path("out.wyr")}, 2, ""},
+        {{dir.Path("bad.wyr"), dir.Path("out.txt")}, 2, ""},
+        {{dir.Path("bad.wyr")}, 2, ""},
+        {{dir.Path("bad.wyr"), dir.Path("out.sgf"), "--size", "15"}, 2, ""},
+        {{dir.Path("bad.wyr"), dir.Path("out.sgf"), "--size"}, 2, ""},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream err;
+        EXPECT_EQ(RunConvert(c.args, err), c.status) << c.args[0];
+        EXPECT_FALSE(err.str().empty());
+        if (!c.err.empty()) {
+            EXPECT_EQ(err.str(), c.err);
+        }
+    }
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"bad.sgf", "bad.wyr"}));
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+#include "model/record_file.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "model/globals.h"
+#include "tests/file_test_util.h"
+#include "tests/model_test_util.h"
+
+namespace {
+
+std::string Hex(std::string_view bytes) {
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    for (unsigned char b : bytes) {
+        out += digits[b >> 4];
+        out += digits[b & 15];
+    }
+    return out;
+}
+
+std::string Bytes(std::initializer_list<int> values) {
+    std::string out;
+    for (int v : values) out += static_cast<char>(v);
+    return out;
+}
+
+TEST(RecordBytes, LayoutOfShortAndLongCounts) {
+    EXPECT_EQ(Hex(EncodeRecord({})), "0000");
+    EXPECT_EQ(Hex(EncodeRecord({{4, 4}, {16, 4}, {21, 21}})),
+              "0300"
+              "0400000004000000"
+              "1000000004000000"
+              "1500000015000000");
+
+    // The count switches to its six-byte form at 65535, not at 65536.
+    const struct {
+        size_t n;
+        std::string head;
+    } counts[] = {{65534, "feff"}, {65535, "ffffffff0000"}, {70000, "ffff70110100"}};
+    for (const auto& c : counts) {
+        const std::string bytes = EncodeRecord(std::vector<MovePoint>(c.n, MovePoint{1, 2}));
+        EXPECT_EQ(Hex(bytes.substr(0, c.head.size() / 2)), c.head) << c.n;
+        EXPECT_EQ(bytes.size(), c.head.size() / 2 + 8 * c.n);
+        const auto back = DecodeRecord(bytes);
+        ASSERT_TRUE(back) << c.n;
+        EXPECT_EQ(back->size(), c.n);
+        EXPECT_EQ(back->back(), (MovePoint{1, 2}));
+    }
+}
+
+TEST(RecordBytes, DecodeAcceptsOnlyExactCountsAndLayerPoints) {
+    const std::string entry = Bytes({4, 0, 0, 0, 5, 0, 0, 0});
+    const struct {
+        const char* what;
+        std::string bytes;
+    } refused[] = {
+        {"ends inside the short count", Bytes({1})},
+        {"ends inside the long count", Bytes({0xff, 0xff, 1, 0, 0})},
+        {"count beyond the file", Bytes({3, 0}) + entry + entry},
+        {"half an entry", Bytes({2, 0}) + entry + entry.substr(0, 4)},
+        {"bytes after the last entry", Bytes({1, 0}) + entry + Bytes({0})},
+        {"four billion entries claimed", Bytes({0xff, 0xff, 0xff, 0xff, 0xff, 0xff}) + entry},
+        {"long count beyond the file", Bytes({0xff, 0xff, 0xff, 0xff, 0, 0}) + entry},
+        {"column 22", Bytes({1, 0, 22, 0, 0, 0, 1, 0, 0, 0})},
+        {"row -1", Bytes({1, 0, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff})},
+        {"column far out", Bytes({1, 0, 0, 0, 0, 0x80, 1, 0, 0, 0})},
+    };
+    for (const auto& r : refused) EXPECT_FALSE(DecodeRecord(r.bytes)) << r.what;
+
+    EXPECT_EQ(DecodeRecord(""), std::vector<MovePoint>{});
+    EXPECT_EQ(DecodeRecord(Bytes({0, 0})), std::vector<MovePoint>{});
+    EXPECT_EQ(DecodeRecord(Bytes({2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 21, 0, 0, 0, 21, 0, 0, 0})),
+              (std::vector<MovePoint>{{0, 0}, {21, 21}}));
+    // The archive reads a long count whatever its value.
+    EXPECT_EQ(DecodeRecord(Bytes({0xff, 0xff, 1, 0, 0, 0}) + entry),
+              (std::vector<MovePoint>{{4, 5}}));
+}
+
+// Whatever the bytes, a decoded record writes back to the same bytes (up to a long count that
+// could have been short), and the size check agrees with the decoder.
+TEST(RecordBytes, RandomBytesAreRefusedOrReadExactly) {
+    std::mt19937 rng(4);
+    for (int i = 0; i < 20000; ++i) {
+        const int entries = static_cast<int>(rng() % 4);
+        std::string bytes = rng() % 4 ? Bytes({entries, 0}) : Bytes({0xff, 0xff, entries, 0, 0, 0});
+        for (int k = 0; k < entries * 8; ++k)
+            bytes += static_cast<char>(rng() % 3 ? rng() % 23 : rng());
+        if (rng() % 3 == 0) bytes.resize(rng() % (bytes.size() + 2));
+        if (rng() % 5 == 0 && !bytes.empty())
+            bytes[rng() % bytes.size()] = static_cast<char>(rng());
+
+        const auto record = DecodeRecord(bytes);
+        const auto size = RecordFileSize(bytes.substr(0, kRecordHeadBytes));
+        if (!size || *size != bytes.size()) {
+            EXPECT_FALSE(record) << Hex(bytes);
+        }
+        if (!record || bytes.empty()) continue;
+        const bool longCount = bytes.substr(0, 2) == "\xff\xff";
+        EXPECT_EQ(EncodeRecord(*record).substr(2), bytes.substr(longCount ? 6 : 2)) << Hex(bytes);
+    }
+}
+
+// Games with dud bombs, passes and stepped-back moves, saved and opened on every board size.
+TEST(RecordFile, SaveAndOpenOnEveryBoardSize) {
+    TempDir dir;
+    for (int n : {9, 13, 19}) {
+        CTessikDoc doc;
+        StartGame(doc, n);
+        PlayAll(doc,
+                {{3, 3}, {n, n}, {0, 0}, {2, 5}, {-1, -1}, {1, 1}, {-1, -1}, {-1, -1}, {n - 1, 2}});
+        doc.StepBack();
+        doc.StepBack();
+        const std::vector<MovePoint> record = doc.m_moveList;
+        ASSERT_EQ(record.size(), 9u);
+        EXPECT_EQ(record[2], DudPoint());
+        EXPECT_EQ(record[4], PassPoint());
+
+        const std::string path = dir.Path("game " + std::to_string(n) + ".wyr");
+        const FileResult saved = SaveRecordFile(doc, path);
+        ASSERT_TRUE(saved.ok) << saved.message;
+        EXPECT_EQ(ReadBytes(path), EncodeRecord(record));
+        EXPECT_FALSE(doc.IsModified());
+        EXPECT_EQ(doc.PathName(), path);
+        EXPECT_EQ(doc.Title(), "game " + std::to_string(n) + ".wyr");
+        EXPECT_EQ(doc.m_nMoveCount, 7);
+
+        // The size is not in the file: the same entries arrive on any board.
+        for (int other : {n, 9}) {
+            CTessikDoc opened;
+            StartGame(opened, other);
+            PlayAll(opened, {{5, 5}});
+            const FileResult r = OpenRecordFile(opened, path);
+            ASSERT_TRUE(r.ok) << r.message;
+            EXPECT_EQ(opened.m_moveList, record);
+            EXPECT_EQ(opened.m_nMoveCount, 0);
+            EXPECT_EQ(opened.m_holoBoard.At(5, 5), kEmpty);
+            EXPECT_TRUE(opened.CanStepForward());
+            EXPECT_FALSE(opened.IsModified());
+            EXPECT_EQ(opened.Title(), "game " + std::to_string(n) + ".wyr");
+            opened.GoToEnd();
+            EXPECT_EQ(opened.m_nMoveCount, 9);
+        }
+    }
+}
+
+TEST(RecordFile, EmptyFileOpensAsEmptyGame) {
+    TempDir dir;
+    WriteBytes(dir.Path("empty.wyr"), "");
+    CTessikDoc doc;
+    StartGame(doc, 9);
+    PlayAll(doc, {{5, 5}, {4, 4}});
+    const FileResult r = OpenRecordFile(doc, dir.Path("empty.wyr"));
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_TRUE(doc.m_moveList.empty());
+    EXPECT_FALSE(doc.CanStepForward());
+    EXPECT_EQ(doc.Title(), "empty.wyr");
+}
+
+TEST(RecordFile, RefusedFileLeavesNewEmptyGame) {
+    TempDir dir;
+    const std::string entry = Bytes({4, 0, 0, 0, 5, 0, 0, 0});
+    const std::string damaged[] = {
+        Bytes({7}),
+        Bytes({3, 0}) + entry,
+        Bytes({1, 0}) + entry + Bytes({9}),
+        Bytes({1, 0, 23, 0, 0, 0, 1, 0, 0, 0}),
+        Bytes({0xff, 0xff, 0xff, 0xff, 0xff, 0xff}),
+    };
+    for (const std::string& bytes : damaged) {
+        const std::string path = dir.Path("damaged.wyr");
+        WriteBytes(path, bytes);
+        CTessikDoc doc;
+        StartGame(doc, 13);
+        PlayAll(doc, {{5, 5}, {4, 4}, {6, 6}});
+        doc.SetPathName("/somewhere/earlier.wyr");
+        const FileResult r = OpenRecordFile(doc, path);
+        EXPECT_FALSE(r.ok) << Hex(bytes);
+        EXPECT_EQ(r.message, "非预期的文件格式。");
+        CTessikDoc fresh;
+        StartGame(fresh, 13);
+        EXPECT_TRUE(doc.m_moveList.empty());
+        EXPECT_EQ(doc.m_nMoveCount, 0);
+        EXPECT_EQ(doc.m_holoBoard, fresh.m_holoBoard);
+        EXPECT_EQ(doc.m_shownBoard, fresh.m_shownBoard);
+        EXPECT_FALSE(doc.IsModified());
+        // A later Save must not write the empty game over the earlier file.
+        EXPECT_EQ(doc.PathName(), "");
+        EXPECT_EQ(doc.Title(), "Weyra");
+        EXPECT_EQ(ReadBytes(path), bytes);
+    }
+}
+
+TEST(RecordFile, UnreadableFileLeavesTheGame) {
+    TempDir dir;
+    CTessikDoc doc;
+    StartGame(doc, 9);
+    PlayAll(doc, {{5, 5}, {4, 4}});
+    const std::string missing = dir.Path("missing.wyr");
+    const FileResult r = OpenRecordFile(doc, missing);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "没有找到 " + missing + "。");
+    EXPECT_EQ(doc.m_moveList, (std::vector<MovePoint>{{5, 5}, {4, 4}}));
+    EXPECT_EQ(doc.m_nMoveCount, 2);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+}  // namespace
