@@ -1,16 +1,25 @@
 // weyra-tool: the game's batch interface.
+#include <QApplication>
+#include <QSaveFile>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "tools/convert.h"
 #include "tools/script_runner.h"
+#include "view/render.h"
 
 namespace {
 
 int Usage() {
     std::cerr << "usage: weyra-tool script [FILE]\n"
-                 "       weyra-tool convert IN OUT [--size 19|13|9]\n";
+                 "       weyra-tool convert IN OUT [--size 19|13|9]\n"
+                 "       weyra-tool render IN OUT.png [--size 19|13|9] [--move K]\n"
+                 "                  [--numbers none|last|ten|all] [--layer holo|bottom] [--flowers "
+                 "0|1]\n";
     return 2;
 }
 
@@ -32,6 +41,63 @@ int RunScript(int argc, char** argv) {
     return bad == 0 ? 0 : 1;
 }
 
+std::optional<int> ParseCount(const std::string& w) {
+    if (w.empty() || w.size() > 6 || w.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    return std::stoi(w);
+}
+
+// Reads the options after IN and OUT; nothing when one of them is unknown or badly valued.
+std::optional<RenderOptions> ParseRenderOptions(int argc, char** argv) {
+    static const std::map<std::string, NumberMode> numberModes{{"none", NumberMode::kNone},
+                                                               {"last", NumberMode::kLast},
+                                                               {"ten", NumberMode::kLastTen},
+                                                               {"all", NumberMode::kAll}};
+    RenderOptions options;
+    for (int i = 4; i < argc; i += 2) {
+        if (i + 1 >= argc) return std::nullopt;
+        const std::string name = argv[i], value = argv[i + 1];
+        if (name == "--size" && (value == "19" || value == "13" || value == "9")) {
+            options.boardSize = std::stoi(value);
+        } else if (name == "--move" && ParseCount(value)) {
+            options.move = ParseCount(value);
+        } else if (name == "--numbers" && numberModes.contains(value)) {
+            options.numbers = numberModes.at(value);
+        } else if (name == "--layer" && (value == "holo" || value == "bottom")) {
+            options.bottomLayer = value == "bottom";
+        } else if (name == "--flowers" && (value == "0" || value == "1")) {
+            options.flowerStyle = value == "1";
+        } else {
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+int RunRender(int argc, char** argv) {
+    if (argc < 4) return Usage();
+    const auto options = ParseRenderOptions(argc, argv);
+    if (!options) return Usage();
+    // Diagrams are made without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+
+    CTessikDoc doc;
+    const RenderOutcome outcome = RenderGameFile(doc, argv[2], *options);
+    if (outcome.image.isNull()) {
+        std::cerr << "weyra-tool: " << outcome.error << '\n';
+        return 1;
+    }
+    // Written aside and moved into place, so a failed write leaves an existing file intact.
+    QSaveFile out(QString::fromLocal8Bit(argv[3]));
+    if (!out.open(QIODevice::WriteOnly) || !outcome.image.save(&out, "PNG") || !out.commit()) {
+        std::cerr << "weyra-tool: 无法写入图片文件 " << argv[3] << '\n';
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,5 +105,6 @@ int main(int argc, char** argv) {
     const std::string sub = argv[1];
     if (sub == "script") return RunScript(argc, argv);
     if (sub == "convert") return RunConvert({argv + 2, argv + argc}, std::cerr);
+    if (sub == "render") return RunRender(argc, argv);
     return Usage();
 }

@@ -1,0 +1,512 @@
+// Pixel tests of the composed board window picture.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <cmath>
+#include <functional>
+#include <set>
+
+#include "model/document.h"
+#include "model/globals.h"
+#include "tests/model_test_util.h"
+#include "view/artwork.h"
+#include "view/geometry.h"
+#include "view/render.h"
+#include "view/tessik_view.h"
+
+namespace {
+
+bool IsDark(QColor c) {
+    return c.red() < 90 && c.green() < 90 && c.blue() < 90;
+}
+bool IsLight(QColor c) {
+    return c.red() > 195 && c.green() > 195 && c.blue() > 195;
+}
+bool IsGrey(QColor c) {
+    const int lo = std::min({c.red(), c.green(), c.blue()});
+    const int hi = std::max({c.red(), c.green(), c.blue()});
+    return lo >= 90 && hi <= 215 && hi - lo <= 14;
+}
+bool IsFrameRed(QColor c) {
+    return c == QColor(250, 0, 0);
+}
+bool IsNumberGreen(QColor c) {
+    return c.green() >= 140 && c.red() < 70 && c.blue() < 70;
+}
+bool IsNumberBlue(QColor c) {
+    return c.blue() >= 150 && c.red() < 70 && c.green() < 70;
+}
+
+int Count(const QImage& img, const QRect& area, const std::function<bool(QColor)>& test) {
+    int n = 0;
+    const QRect r = area.intersected(img.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) n += test(img.pixelColor(x, y));
+    return n;
+}
+
+// Shares of the pixels within 0.8 radius of a stone's centre that pass each test.
+struct DiscStats {
+    double dark = 0, light = 0, grey = 0;
+};
+
+DiscStats InnerDisc(const QImage& img, const BoardGeometry& g, int c, int r) {
+    const double cx = c * g.cell + 0.5, cy = r * g.cell + 0.5, reach = 0.8 * (g.cell / 2.0);
+    int total = 0;
+    DiscStats s;
+    for (int y = r * g.cell - g.half; y < r * g.cell + g.half; ++y) {
+        for (int x = c * g.cell - g.half; x < c * g.cell + g.half; ++x) {
+            if (std::hypot(x + 0.5 - cx, y + 0.5 - cy) > reach) continue;
+            const QColor px = img.pixelColor(x, y);
+            ++total;
+            s.dark += IsDark(px);
+            s.light += IsLight(px);
+            s.grey += IsGrey(px);
+        }
+    }
+    s.dark /= total;
+    s.light /= total;
+    s.grey /= total;
+    return s;
+}
+
+class PaintTest : public ::testing::Test {
+  protected:
+    void Start(int n) {
+        StartGame(doc, n);
+        geometry = *GeometryOf(n);
+        view.SetDocument(&doc);
+    }
+    const QImage& Compose() { return view.ComposeImage(); }
+    const QImage& Board() const {
+        return BoardArtwork::Instance().Picture(*BoardPictureId(geometry.n));
+    }
+    QRect BoardArea() const { return {0, 0, kBoardPixels, kBoardPixels}; }
+
+    CTessikDoc doc;
+    CTessikView view;
+    BoardGeometry geometry{};
+};
+
+// --- Artwork -------------------------------------------------------------------------------
+
+TEST_F(PaintTest, EveryPictureOfTheTableExistsAtItsSize) {
+    const BoardArtwork& art = BoardArtwork::Instance();
+    for (int n : {19, 13, 9}) {
+        const int cell = GeometryOf(n)->cell;
+        EXPECT_EQ(art.Picture(*BoardPictureId(n)).size(), QSize(600, 600));
+        EXPECT_EQ(art.Picture(*MaskPictureId(n)).size(), QSize(cell, cell));
+        for (int style : {0, 1}) {
+            std::set<int> ids;
+            for (int v : {kWhite, kBlack, kFlower, kShownFlowerBlack, kShownFlowerWhite,
+                          kShownFlowerBottom}) {
+                const int id = *StonePictureId(n, style, v);
+                ids.insert(id);
+                EXPECT_EQ(art.Picture(id).size(), QSize(cell, cell)) << id;
+                EXPECT_EQ(art.MaskedStone(id).size(), QSize(cell, cell)) << id;
+            }
+            EXPECT_EQ(ids.size(), 6u) << n << " style " << style;
+            // Every stone kind looks different from every other.
+            for (int a : ids)
+                for (int b : ids)
+                    if (a < b) {
+                        EXPECT_NE(art.Picture(a), art.Picture(b)) << a << " " << b;
+                    }
+        }
+    }
+    // A few entries of the table, and what it does not hold.
+    EXPECT_EQ(StonePictureId(19, 0, kFlower), 131);
+    EXPECT_EQ(StonePictureId(13, 1, kShownFlowerBlack), 169);
+    EXPECT_EQ(StonePictureId(9, 0, kShownFlowerWhite), 150);
+    EXPECT_EQ(StonePictureId(9, 1, kShownFlowerBottom), 159);
+    EXPECT_EQ(StonePictureId(19, 1, kBlack), 134);
+    EXPECT_FALSE(StonePictureId(19, 0, kEmpty));
+    EXPECT_FALSE(StonePictureId(19, 0, kBorder));
+    EXPECT_FALSE(StonePictureId(19, 2, kBlack));
+    EXPECT_FALSE(StonePictureId(11, 0, kBlack));
+}
+
+TEST_F(PaintTest, BoardPictureHasItsGridLinesExactlyOnTheLines) {
+    for (int n : {19, 13, 9}) {
+        Start(n);
+        const QImage& board = Board();
+        const int mid = (n / 2) * geometry.cell + geometry.cell / 2;  // between two lines
+        for (int k = 1; k <= n; ++k) {
+            EXPECT_TRUE(IsDark(board.pixelColor(k * geometry.cell, mid))) << n << " column " << k;
+            EXPECT_TRUE(IsDark(board.pixelColor(mid, k * geometry.cell))) << n << " row " << k;
+            // The pixel beside an inner line is wood again.
+            if (k > 1 && k < n) {
+                EXPECT_FALSE(IsDark(board.pixelColor(k * geometry.cell + 1, mid)));
+            }
+        }
+        // Outside the grid there are no lines.
+        EXPECT_FALSE(IsDark(board.pixelColor(geometry.cell - 4, mid)));
+        EXPECT_FALSE(IsDark(board.pixelColor(n * geometry.cell + 4, mid)));
+    }
+}
+
+// --- Stones --------------------------------------------------------------------------------
+
+struct StoneCase {
+    int value;
+    int style;
+    std::function<bool(QColor)> centre;  // empty: the centre is not one colour
+    std::function<bool(const DiscStats&)> disc;
+    const char* name;
+};
+
+bool ThreeParts(const DiscStats& s) {
+    return s.dark > 0.12 && s.light > 0.12 && s.grey > 0.12;
+}
+
+TEST_F(PaintTest, StonesShowTheirColoursAndLeaveTheCornersToTheBoard) {
+    const StoneCase cases[] = {
+        {kBlack, 0, IsDark, [](const DiscStats& s) { return s.dark > 0.9; }, "black"},
+        {kWhite, 0, IsLight, [](const DiscStats& s) { return s.light > 0.9; }, "white"},
+        {kFlower, 0, nullptr, ThreeParts, "swirl"},
+        {kShownFlowerBlack, 0, IsDark, ThreeParts, "swirl, black star"},
+        {kShownFlowerWhite, 0, IsLight, ThreeParts, "swirl, white star"},
+        {kShownFlowerBottom, 0, IsGrey,
+         [](const DiscStats& s) { return s.grey > 0.95 && s.dark == 0; }, "bottom-layer flower"},
+        {kFlower, 1, nullptr, [](const DiscStats& s) { return s.grey > 0.7 && s.dark > 0.02; },
+         "grey with swirl lines"},
+        {kShownFlowerBlack, 1, IsDark, [](const DiscStats& s) { return s.grey > 0.5; },
+         "grey, black star"},
+        {kShownFlowerWhite, 1, IsLight, [](const DiscStats& s) { return s.grey > 0.5; },
+         "grey, white star"},
+        {kShownFlowerBottom, 1, IsGrey,
+         [](const DiscStats& s) { return s.grey > 0.95 && s.dark == 0; },
+         "bottom-layer flower, style 1"},
+        {kBlack, 1, IsDark, [](const DiscStats& s) { return s.dark > 0.9; }, "black, style 1"},
+        {kWhite, 1, IsLight, [](const DiscStats& s) { return s.light > 0.9; }, "white, style 1"},
+    };
+    for (int n : {19, 13, 9}) {
+        for (const StoneCase& sc : cases) {
+            Start(n);
+            view.m_nFlowerStyle = sc.style;
+            const int c = 2, r = 3;
+            doc.m_shownBoard.Set(c, r, sc.value);
+            const QImage& img = Compose();
+            const QPoint centre = PointCentre(geometry, c, r);
+            if (sc.centre) {
+                EXPECT_TRUE(sc.centre(img.pixelColor(centre))) << n << " " << sc.name;
+            }
+            EXPECT_NE(img.pixelColor(centre), Board().pixelColor(centre)) << n << " " << sc.name;
+            EXPECT_TRUE(sc.disc(InnerDisc(img, geometry, c, r))) << n << " " << sc.name;
+            const QRect cell = PointCell(geometry, c, r);
+            for (QPoint corner :
+                 {cell.topLeft(), cell.topRight(), cell.bottomLeft(), cell.bottomRight()})
+                EXPECT_EQ(img.pixelColor(corner), Board().pixelColor(corner))
+                    << n << " " << sc.name;
+            // Nothing else of the board changed.
+            EXPECT_EQ(img.copy(0, 0, 600, cell.top()), Board().copy(0, 0, 600, cell.top()))
+                << sc.name;
+        }
+    }
+}
+
+TEST_F(PaintTest, StarsAreLargeEnoughToReadOnTheSmallestStones) {
+    Start(19);
+    for (int style : {0, 1}) {
+        view.m_nFlowerStyle = style;
+        doc.m_shownBoard.Set(4, 4, kShownFlowerBlack);
+        doc.m_shownBoard.Set(8, 4, kShownFlowerWhite);
+        const QImage& img = Compose();
+        // A solid dot at least seven pixels across.
+        for (int dx = -3; dx <= 3; ++dx) {
+            for (int dy = -3; dy <= 3; ++dy) {
+                if (dx * dx + dy * dy > 9) continue;
+                const QPoint d(dx, dy);
+                EXPECT_TRUE(IsDark(img.pixelColor(PointCentre(geometry, 4, 4) + d))) << style;
+                EXPECT_TRUE(IsLight(img.pixelColor(PointCentre(geometry, 8, 4) + d))) << style;
+            }
+        }
+    }
+}
+
+TEST_F(PaintTest, DisplayLayerAndFlowerStyleChangeOnlyTheFlowerStones) {
+    // A black-starred flower next to a black and a white stone.
+    Start(9);
+    SetPosition(doc, {"XFO"});
+    doc.AddBlackStar(2, 1);
+    doc.ShowPosition(false);
+    ASSERT_EQ(doc.m_shownBoard.At(2, 1), kShownFlowerBlack);
+    const QPoint flower = PointCentre(geometry, 2, 1);
+
+    RenderOptions swirl;
+    swirl.boardSize = 9;
+    const QImage holo0 = RenderBoardWindow(doc, swirl);
+    RenderOptions grey = swirl;
+    grey.flowerStyle = 1;
+    const QImage holo1 = RenderBoardWindow(doc, grey);
+    EXPECT_TRUE(IsDark(holo0.pixelColor(flower)));
+    EXPECT_TRUE(IsDark(holo1.pixelColor(flower)));
+    EXPECT_TRUE(ThreeParts(InnerDisc(holo0, geometry, 2, 1)));
+    EXPECT_LT(InnerDisc(holo0, geometry, 2, 1).grey, 0.5);
+    EXPECT_GT(InnerDisc(holo1, geometry, 2, 1).grey, 0.5);
+    // The black and white stones do not change with the style.
+    EXPECT_EQ(holo0.copy(PointCell(geometry, 1, 1)), holo1.copy(PointCell(geometry, 1, 1)));
+    EXPECT_EQ(holo0.copy(PointCell(geometry, 3, 1)), holo1.copy(PointCell(geometry, 3, 1)));
+
+    // The bottom layer shows a plain grey disc in both styles, without a star.
+    for (const RenderOptions& base : {swirl, grey}) {
+        RenderOptions bottom = base;
+        bottom.bottomLayer = true;
+        const QImage img = RenderBoardWindow(doc, bottom);
+        EXPECT_EQ(doc.m_shownBoard.At(2, 1), kShownFlowerBottom);
+        EXPECT_TRUE(IsGrey(img.pixelColor(flower)));
+        EXPECT_EQ(InnerDisc(img, geometry, 2, 1).dark, 0);
+        for (MovePoint p : {MovePoint{1, 1}, MovePoint{3, 1}})
+            EXPECT_EQ(img.copy(PointCell(geometry, p.col, p.row)),
+                      holo0.copy(PointCell(geometry, p.col, p.row)));
+        doc.ShowPosition(false);
+    }
+}
+
+// --- Last-move frame -----------------------------------------------------------------------
+
+// The frame is exactly the outline of its rectangle: every outline pixel red, nothing else red.
+void ExpectFrameAt(const QImage& img, const QRect& frame, const std::string& what) {
+    int outline = 0;
+    for (int x = frame.left(); x <= frame.right(); ++x) {
+        for (int y = frame.top(); y <= frame.bottom(); ++y) {
+            const bool edge =
+                x == frame.left() || x == frame.right() || y == frame.top() || y == frame.bottom();
+            if (!edge || x >= kBoardPixels || y >= kBoardPixels) continue;
+            ++outline;
+            EXPECT_TRUE(IsFrameRed(img.pixelColor(x, y))) << what << " at " << x << "," << y;
+        }
+    }
+    EXPECT_EQ(Count(img, QRect(0, 0, kBoardPixels, kBoardPixels), IsFrameRed), outline) << what;
+}
+
+void ExpectNoFrame(const QImage& img, const std::string& what) {
+    EXPECT_EQ(Count(img, QRect(0, 0, kWindowWidth, kWindowHeight), IsFrameRed), 0) << what;
+}
+
+TEST_F(PaintTest, FrameSurroundsTheCurrentMove) {
+    for (int n : {19, 13, 9}) {
+        Start(n);
+        ExpectNoFrame(Compose(), "empty board");
+        doc.PlayMove(3, 4);
+        doc.PlayMove(n, n);
+        ExpectFrameAt(Compose(), LastMoveFrame(geometry, n, n), "corner stone");
+        doc.StepBack();
+        ExpectFrameAt(Compose(), LastMoveFrame(geometry, 3, 4), "after a step back");
+    }
+}
+
+TEST_F(PaintTest, FrameAfterPassesDudBombsAndEmptiedPoints) {
+    Start(19);
+    doc.PlayMove(4, 4);
+    doc.Pass();
+    ExpectNoFrame(Compose(), "pass on 19");
+    doc.PlayMove(16, 4);
+    ExpectFrameAt(Compose(), LastMoveFrame(geometry, 16, 4), "stone after the pass");
+    doc.DudBomb();
+    ExpectNoFrame(Compose(), "dud bomb on 19");
+
+    // The current move's stone deleted by hand: the frame stays on its point while another
+    // stone is shown, and goes with the last stone on the big board.
+    Start(19);
+    doc.PlayMove(4, 4);
+    doc.PlayMove(10, 10);
+    doc.m_shownBoard.Set(10, 10, kEmpty);
+    ExpectFrameAt(Compose(), LastMoveFrame(geometry, 10, 10), "emptied point");
+    doc.m_shownBoard.Set(4, 4, kEmpty);
+    ExpectNoFrame(Compose(), "19 x 19 without any stone");
+
+    // On the smaller boards the visited border cells keep it.
+    for (int n : {13, 9}) {
+        Start(n);
+        doc.PlayMove(3, 3);
+        doc.m_shownBoard.Set(3, 3, kEmpty);
+        ExpectFrameAt(Compose(), LastMoveFrame(geometry, 3, 3), "small board without stones");
+        // Off-board entries put their frame and marks beyond the picture.
+        doc.PlayMove(5, 5);
+        doc.Pass();
+        ExpectNoFrame(Compose(), "pass on a small board");
+        doc.DudBomb();
+        const QImage& img = Compose();
+        ExpectNoFrame(img, "dud bomb on a small board");
+        EXPECT_EQ(img.copy(0, 0, 600, 100), Board().copy(0, 0, 600, 100));
+    }
+}
+
+// --- Move numbers --------------------------------------------------------------------------
+
+QPoint NumberPosition(const BoardGeometry& g, int c, int r) {
+    const QPoint shadow = g.n == 19   ? QPoint(-12, -6)
+                          : g.n == 13 ? QPoint(-18, -12)
+                                      : QPoint(-27, -21);
+    return PointCentre(g, c, r) + shadow - QPoint(1, 1);
+}
+
+// Whether the number of move `number` is written at point (c, r) in its parity colour.
+bool NumberAt(const QImage& img, const BoardGeometry& g, int c, int r, int number) {
+    const auto colour = number % 2 == 1 ? IsNumberGreen : IsNumberBlue;
+    return Count(img, PointCell(g, c, r), colour) >= 3;
+}
+
+bool AnyNumberAt(const QImage& img, const BoardGeometry& g, int c, int r) {
+    return Count(img, PointCell(g, c, r), IsNumberGreen) +
+               Count(img, PointCell(g, c, r), IsNumberBlue) >
+           0;
+}
+
+// Thirty moves on points apart from each other: no captures, no neighbours.
+std::vector<MovePoint> ThirtyPoints() {
+    std::vector<MovePoint> points;
+    for (int r = 2; r <= 18 && points.size() < 30; r += 3)
+        for (int c = 2; c <= 18 && points.size() < 30; c += 3) points.push_back({c, r});
+    return points;
+}
+
+TEST_F(PaintTest, NumbersStartAtTheirPositionInTheParityColour) {
+    for (int n : {19, 13, 9}) {
+        Start(n);
+        view.SetNumberMode(NumberMode::kAll);
+        doc.PlayMove(2, 2);  // 1, black: green
+        doc.PlayMove(4, 4);  // 2, white: blue
+        doc.DudBomb();       // 3
+        doc.PlayMove(6, 6);  // 4, a flower stone: blue by its number
+        const QImage& img = Compose();
+        const std::pair<MovePoint, int> numbered[] = {{{2, 2}, 1}, {{4, 4}, 2}, {{6, 6}, 4}};
+        for (const auto& [p, number] : numbered) {
+            const QPoint at = NumberPosition(geometry, p.col, p.row);
+            const auto colour = number % 2 == 1 ? IsNumberGreen : IsNumberBlue;
+            const QRect cell = PointCell(geometry, p.col, p.row);
+            EXPECT_TRUE(NumberAt(img, geometry, p.col, p.row, number)) << n << " move " << number;
+            // Nothing of it left of or above its corner, and its first column close to it.
+            EXPECT_EQ(
+                Count(img, QRect(cell.left(), cell.top(), at.x() - cell.left(), cell.height()),
+                      colour),
+                0);
+            EXPECT_EQ(Count(img, QRect(cell.left(), cell.top(), cell.width(), at.y() - cell.top()),
+                            colour),
+                      0);
+            EXPECT_GT(
+                Count(img, QRect(at.x(), cell.top(), geometry.cell / 4, cell.height()), colour), 0)
+                << n << " move " << number;
+        }
+    }
+}
+
+TEST_F(PaintTest, NumberModesChooseTheMovesNumbered) {
+    Start(19);
+    const std::vector<MovePoint> points = ThirtyPoints();
+    PlayAll(doc, std::vector<MovePoint>(points.begin(), points.begin() + 5));
+
+    view.SetNumberMode(NumberMode::kNone);
+    EXPECT_EQ(
+        Count(Compose(), BoardArea(), IsNumberGreen) + Count(Compose(), BoardArea(), IsNumberBlue),
+        0);
+
+    view.SetNumberMode(NumberMode::kLast);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(AnyNumberAt(Compose(), geometry, points[i].col, points[i].row), i == 4)
+            << "last, move " << i + 1;
+
+    view.SetNumberMode(NumberMode::kLastTen);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(NumberAt(Compose(), geometry, points[i].col, points[i].row, i + 1))
+            << "ten of five, " << i + 1;
+
+    PlayAll(doc, std::vector<MovePoint>(points.begin() + 5, points.end()));
+    ASSERT_EQ(doc.m_nMoveCount, 30);
+    const QImage ten = Compose();
+    view.SetNumberMode(NumberMode::kAll);
+    const QImage all = Compose();
+    for (int i = 0; i < 30; ++i) {
+        const MovePoint p = points[i];
+        EXPECT_EQ(AnyNumberAt(ten, geometry, p.col, p.row), i >= 20) << "ten of thirty, " << i + 1;
+        EXPECT_TRUE(NumberAt(all, geometry, p.col, p.row, i + 1)) << "all, " << i + 1;
+    }
+
+    // Stepping back numbers up to the current move only.
+    doc.StepBack();
+    EXPECT_FALSE(AnyNumberAt(Compose(), geometry, points[29].col, points[29].row));
+    EXPECT_TRUE(NumberAt(Compose(), geometry, points[28].col, points[28].row, 29));
+}
+
+TEST_F(PaintTest, OffBoardAndCapturedStonesCarryNoNumber) {
+    Start(9);
+    view.SetNumberMode(NumberMode::kLast);
+    doc.PlayMove(5, 5);
+    doc.Pass();
+    EXPECT_EQ(
+        Count(Compose(), BoardArea(), IsNumberGreen) + Count(Compose(), BoardArea(), IsNumberBlue),
+        0)
+        << "pass in the last-move mode";
+
+    // Black 1 at the corner is captured by white 4; white 6 then plays on the same point.
+    Start(9);
+    view.SetNumberMode(NumberMode::kAll);
+    PlayAll(doc, {{1, 1}, {2, 1}, {5, 5}, {1, 2}});
+    ASSERT_EQ(doc.m_shownBoard.At(1, 1), kEmpty);
+    EXPECT_FALSE(AnyNumberAt(Compose(), geometry, 1, 1)) << "captured";
+    PlayAll(doc, {{9, 9}, {1, 1}});
+    const QImage& img = Compose();
+    EXPECT_TRUE(NumberAt(img, geometry, 1, 1, 6));
+    EXPECT_EQ(Count(img, PointCell(geometry, 1, 1), IsNumberGreen), 0)
+        << "the older number is not drawn";
+}
+
+// --- Status line ---------------------------------------------------------------------------
+
+QRect Stretch(int from, int to) {
+    return {from, kBoardPixels, to - from, kWindowHeight - kBoardPixels};
+}
+
+TEST_F(PaintTest, StatusLineShowsTheMoveAndTheModeLabels) {
+    Start(19);
+    EXPECT_EQ(Count(Compose(), Stretch(0, 600), [](QColor c) { return c != Qt::white; }), 0)
+        << "move 0";
+
+    doc.PlayMove(10, 10);
+    const QImage& img = Compose();
+    EXPECT_GT(Count(img, Stretch(20, 200), IsDark), 20);
+    EXPECT_EQ(Count(img, Stretch(0, 20), [](QColor c) { return c != Qt::white; }), 0);
+    EXPECT_EQ(Count(img, Stretch(200, 600), [](QColor c) { return c != Qt::white; }), 0);
+    EXPECT_EQ(Count(img, QRect(0, kBoardPixels, 600, kStatusTop - kBoardPixels), IsDark), 0)
+        << "above y = 610";
+
+    doc.ToggleCaptureMode();
+    doc.ToggleManualStars();
+    doc.PlayMove(4, 4);
+    ASSERT_EQ(doc.m_strCaptureMode, "全局手动提吃");
+    const QImage& modes = Compose();
+    EXPECT_GT(Count(modes, Stretch(200, 330), IsDark), 20);
+    EXPECT_GT(Count(modes, Stretch(330, 600), IsDark), 20);
+
+    // Back at the start the line is gone, labels and all.
+    doc.GoToStart();
+    EXPECT_EQ(Count(Compose(), Stretch(0, 600), [](QColor c) { return c != Qt::white; }), 0)
+        << "back at 0";
+}
+
+TEST_F(PaintTest, WindowPictureAndWidget) {
+    Start(13);
+    EXPECT_EQ(Compose().size(), QSize(kWindowWidth, kWindowHeight));
+    EXPECT_EQ(view.sizeHint(), QSize(kWindowWidth, kWindowHeight));
+    EXPECT_EQ(Compose().copy(0, 0, 600, 600), Board().convertToFormat(QImage::Format_RGB32));
+    // Without any size flag nothing is drawn over the last picture.
+    doc.PlayMove(7, 7);
+    const QImage before = Compose();
+    g_bBoard19 = g_bBoard13 = g_bBoard9 = 0;
+    EXPECT_EQ(Compose().copy(0, 0, 600, 600), before.copy(0, 0, 600, 600));
+    SelectBoardFlags(9);
+    // Layer toggles count and show the chosen display.
+    view.ToggleLayerDisplay();
+    EXPECT_TRUE(view.ShowsBottomLayer());
+    view.ToggleLayerDisplay();
+    EXPECT_EQ(view.m_nLayerToggles, 2);
+    EXPECT_FALSE(view.ShowsBottomLayer());
+    view.ToggleFlowerStyle();
+    EXPECT_EQ(view.m_nFlowerStyle, 1);
+    view.ToggleFlowerStyle();
+    EXPECT_EQ(view.m_nFlowerStyle, 0);
+}
+
+}  // namespace

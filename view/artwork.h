@@ -1,0 +1,39 @@
+// The board window's pictures, drawn by the program itself once at start-up and kept.
+// Every picture has the numeric id the resource table gives it; the table from (board size,
+// flower style, cell value) to id lives in artwork.cpp and reads like that table.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <map>
+#include <optional>
+
+// Id of the 600 x 600 board picture of an n x n board: 130, 142, 143.
+std::optional<int> BoardPictureId(int n);
+// Id of the stone mask of an n x n board: 132, 158, 152.
+std::optional<int> MaskPictureId(int n);
+// Id of the stone picture for a cell value of the shown layer (-1, 1, 2, 5, 6, 7) under flower
+// style 0 or 1; nothing for other values, sizes or styles.
+std::optional<int> StonePictureId(int n, int style, int cellValue);
+
+// The font of the board's labels, the move numbers and the status line.
+QFont BoardFont(int pixelSize, bool bold = false);
+
+class BoardArtwork {
+  public:
+    // The pictures, drawn on first use.
+    static const BoardArtwork& Instance();
+
+    // The picture as drawn: boards 600 x 600 and stones cell x cell on the board's wood
+    // (RGB32), masks a white disc on black corners (Grayscale8). Unknown ids give a null image.
+    const QImage& Picture(int id) const;
+    // A stone picture combined with its board's mask: the disc alone, ready to lay on the board
+    // (premultiplied ARGB, transparent outside the disc). Null for ids that are no stone.
+    const QImage& MaskedStone(int id) const;
+
+  private:
+    BoardArtwork();
+
+    std::map<int, QImage> pictures_;
+    std::map<int, QImage> masked_;
+};

@@ -1,0 +1,42 @@
+// Pixel geometry of the three boards: where a point lies in the board window, which square a
+// stone or the last-move frame covers, and which point a mouse position hits. The painter and
+// the click handlers share these so that a stone is always drawn where it is clicked.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <optional>
+
+#include "model/types.h"
+
+// The board picture and the window's composition surface are this size for every board.
+constexpr int kBoardPixels = 600;
+// The board window's picture: the board and the status line under it.
+constexpr int kWindowWidth = 600;
+constexpr int kWindowHeight = 630;
+// Top of the status line's text.
+constexpr int kStatusTop = 610;
+
+struct BoardGeometry {
+    int n;           // lines per side
+    int cell;        // pixels between lines
+    int half;        // half a cell, rounded down
+    int centreLine;  // the line through the centre point
+};
+
+// Geometry of an n x n board (n = 19, 13 or 9); any other n gives nothing.
+std::optional<BoardGeometry> GeometryOf(int n);
+// Geometry of the board the size flags select, tested in the order 19, 13, 9; nothing when no
+// flag is set.
+std::optional<BoardGeometry> SelectedGeometry();
+
+// Centre pixel of point (col, row): (col x cell, row x cell).
+QPoint PointCentre(const BoardGeometry& g, int col, int row);
+// The cell x cell square of a point, the place of its stone picture.
+QRect PointCell(const BoardGeometry& g, int col, int row);
+// The last-move frame: from (centre - half) to (centre + half), right and bottom exclusive.
+QRect LastMoveFrame(const BoardGeometry& g, int col, int row);
+// The point whose half-cell neighbourhood holds pixel (x, y), or nothing off the grid.
+std::optional<MovePoint> HitTest(const BoardGeometry& g, int x, int y);
+// The same on the selected board; nothing when no size flag is set.
+std::optional<MovePoint> HitTestSelected(int x, int y);

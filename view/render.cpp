@@ -1,0 +1,54 @@
+#include "view/render.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "model/globals.h"
+#include "model/record_file.h"
+#include "model/sgf.h"
+
+namespace {
+
+bool IsSgfPath(const std::string& path) {
+    if (path.size() < 4) return false;
+    std::string ext = path.substr(path.size() - 4);
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char ch) { return std::tolower(ch); });
+    return ext == ".sgf";
+}
+
+}  // namespace
+
+QImage RenderBoardWindow(CTessikDoc& doc, const RenderOptions& options) {
+    CTessikView view;
+    view.SetDocument(&doc);
+    view.SetNumberMode(options.numbers);
+    view.m_nFlowerStyle = options.flowerStyle;
+    if (options.bottomLayer) view.ToggleLayerDisplay();
+    return view.ComposeImage();
+}
+
+RenderOutcome RenderGameFile(CTessikDoc& doc, const std::string& path,
+                             const RenderOptions& options) {
+    doc.SelectBoardSize(options.boardSize);
+    const FileResult opened =
+        IsSgfPath(path) ? ImportSgfFile(doc, path) : OpenRecordFile(doc, path);
+    if (!opened.ok) return {{}, opened.message};
+
+    const int entries = static_cast<int>(doc.m_moveList.size());
+    const int target = options.move.value_or(entries);
+    if (target < 0 || target > entries) {
+        char text[96];
+        std::snprintf(text, sizeof text, "棋谱共 %d 手，没有第 %d 手。", entries, target);
+        return {{}, text};
+    }
+    // From the empty board, applying each entry once with its final flower step reaches the
+    // same position as stepping forward K times (which replays from the start at every step),
+    // in a fraction of the time; this is how going to the end walks too.
+    while (doc.m_nMoveCount < target) {
+        doc.ApplyRecordEntry(doc.m_nMoveCount, true);
+        ++doc.m_nMoveCount;
+    }
+    return {RenderBoardWindow(doc, options), {}};
+}

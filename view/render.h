@@ -1,0 +1,33 @@
+// Pictures of the board window without a window: for diagrams, tests and reviews.
+// A QApplication must exist (the offscreen platform will do).
+#pragma once
+
+#include <QImage>
+#include <optional>
+#include <string>
+
+#include "model/document.h"
+#include "view/tessik_view.h"
+
+struct RenderOptions {
+    int boardSize = 19;       // 19, 13 or 9; a record file does not say
+    std::optional<int> move;  // move to step forward to; nothing: the end
+    NumberMode numbers = NumberMode::kNone;
+    bool bottomLayer = false;  // the bottom-layer position instead of the holographic one
+    int flowerStyle = 0;       // 0 patterned, 1 plain grey flower pictures
+};
+
+// The board window's picture (600 x 630) of the document as it stands, under the display
+// options (the board size and move are not touched). With the bottom layer chosen, the
+// document's shown layer is left in the bottom-layer display.
+QImage RenderBoardWindow(CTessikDoc& doc, const RenderOptions& options);
+
+struct RenderOutcome {
+    QImage image;       // null on failure
+    std::string error;  // the message for the user on failure
+};
+
+// Selects the board size, opens a record file (or an SGF file, by its .sgf extension), steps
+// forward to the chosen move and renders it.
+RenderOutcome RenderGameFile(CTessikDoc& doc, const std::string& path,
+                             const RenderOptions& options);

@@ -1,0 +1,189 @@
+#include "view/tessik_view.h"
+
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <array>
+
+#include "view/artwork.h"
+#include "view/geometry.h"
+
+namespace {
+
+const QColor kFrameColour(250, 0, 0);
+const QColor kShadowColour(160, 160, 160);
+const QColor kOddColour(0, 200, 0);
+const QColor kEvenColour(0, 0, 230);
+constexpr int kStatusPixels = 14;
+constexpr int kStatusColourX = 20;
+constexpr int kStatusCaptureX = 200;
+constexpr int kStatusStarsX = 330;
+
+// Top-left of a move number's shadow relative to its point's centre; the number itself is
+// written one pixel up and to the left of it.
+QPoint ShadowOffset(int n) {
+    if (n == 19) return {-12, -6};
+    if (n == 13) return {-18, -12};
+    return {-27, -21};
+}
+
+int NumberPixels(int n) {
+    return n == 19 ? 12 : n == 13 ? 22 : 30;
+}
+
+// Writes text with its top-left corner at (x, y).
+void TextAt(QPainter& p, int x, int y, const QString& text) {
+    p.drawText(QPoint(x, y + p.fontMetrics().ascent()), text);
+}
+
+}  // namespace
+
+CTessikView::CTessikView(QWidget* parent) : QWidget(parent) {
+    BoardArtwork::Instance();  // drawn once, here at start-up rather than at the first paint
+    // Every repaint draws the whole window; nothing needs erasing first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    image_ = QImage(kWindowWidth, kWindowHeight, QImage::Format_RGB32);
+    image_.fill(Qt::white);
+}
+
+QSize CTessikView::sizeHint() const {
+    return {kWindowWidth, kWindowHeight};
+}
+
+void CTessikView::SetNumberMode(NumberMode mode) {
+    m_bShowLastNumber = mode == NumberMode::kLast;
+    m_bShowLastTenNumbers = mode == NumberMode::kLastTen;
+    m_bShowAllNumbers = mode == NumberMode::kAll;
+}
+
+NumberMode CTessikView::GetNumberMode() const {
+    if (m_bShowLastNumber) return NumberMode::kLast;
+    if (m_bShowLastTenNumbers) return NumberMode::kLastTen;
+    if (m_bShowAllNumbers) return NumberMode::kAll;
+    return NumberMode::kNone;
+}
+
+void CTessikView::ToggleLayerDisplay() {
+    ++m_nLayerToggles;
+    if (doc_) doc_->ShowPosition(ShowsBottomLayer());
+}
+
+void CTessikView::RepaintBoard() {
+    repaint();
+}
+
+const QImage& CTessikView::ComposeImage() {
+    DrawBoard();
+    DrawNumbersAndStatus();
+    return image_;
+}
+
+void CTessikView::paintEvent(QPaintEvent*) {
+    ComposeImage();
+    QPainter p(this);
+    p.drawImage(0, 0, image_);
+    const QRect rest = rect();
+    p.fillRect(QRect(kWindowWidth, 0, rest.width(), rest.height()), Qt::white);
+    p.fillRect(QRect(0, kWindowHeight, kWindowWidth, rest.height()), Qt::white);
+}
+
+void CTessikView::DrawBoard() {
+    if (!doc_) return;
+    const auto g = SelectedGeometry();
+    if (!g || (m_nFlowerStyle != 0 && m_nFlowerStyle != 1)) return;
+
+    const BoardArtwork& art = BoardArtwork::Instance();
+    // The six stone pictures of this size and style, by cell value + 1 (values -1 .. 7).
+    std::array<const QImage*, 9> stones{};
+    for (int v :
+         {kWhite, kBlack, kFlower, kShownFlowerBlack, kShownFlowerWhite, kShownFlowerBottom})
+        stones[v + 1] = &art.MaskedStone(*StonePictureId(g->n, m_nFlowerStyle, v));
+
+    QPainter p(&image_);
+    // The composition surface is the board picture: nothing reaches beyond its 600 x 600.
+    p.setClipRect(0, 0, kBoardPixels, kBoardPixels);
+    p.drawImage(0, 0, art.Picture(*BoardPictureId(g->n)));
+
+    // Every size visits 19 x 19 cells, so on the smaller boards the border cells count as drawn.
+    bool anyCellDrawn = false;
+    const Layer& shown = doc_->m_shownBoard;
+    for (int c = 1; c <= 19; ++c) {
+        for (int r = 1; r <= 19; ++r) {
+            const int v = shown.At(c, r);
+            if (v == 0) continue;
+            anyCellDrawn = true;
+            if (v >= -1 && v <= 7 && stones[v + 1])
+                p.drawImage(PointCell(*g, c, r).topLeft(), *stones[v + 1]);
+        }
+    }
+
+    // The frame marks the current move's point, even an emptied one, but never an entry beyond
+    // column or row 19 (a pass or dud bomb on the big board).
+    const int count = doc_->m_nMoveCount;
+    if (anyCellDrawn && count >= 1 && count <= static_cast<int>(doc_->m_moveList.size())) {
+        const MovePoint last = doc_->m_moveList[count - 1];
+        if (last.col < 20 && last.row < 20) {
+            const QRect f = LastMoveFrame(*g, last.col, last.row);
+            p.fillRect(f.left(), f.top(), f.width(), 1, kFrameColour);
+            p.fillRect(f.left(), f.bottom(), f.width(), 1, kFrameColour);
+            p.fillRect(f.left(), f.top(), 1, f.height(), kFrameColour);
+            p.fillRect(f.right(), f.top(), 1, f.height(), kFrameColour);
+        }
+    }
+}
+
+void CTessikView::DrawNumbersAndStatus() {
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    // The whole strip is drawn anew, so no old label survives a repaint.
+    p.fillRect(0, kBoardPixels, kWindowWidth, kWindowHeight - kBoardPixels, Qt::white);
+    if (!doc_) return;
+
+    if (doc_->m_nMoveCount > 0) {
+        p.setFont(BoardFont(kStatusPixels));
+        p.setPen(Qt::black);
+        TextAt(p, kStatusColourX, kStatusTop, QString::fromStdString(doc_->MoveLabel()));
+        TextAt(p, kStatusCaptureX, kStatusTop, QString::fromStdString(doc_->m_strCaptureMode));
+        TextAt(p, kStatusStarsX, kStatusTop, QString::fromStdString(doc_->m_strStarMode));
+    }
+
+    const auto g = SelectedGeometry();
+    if (!g) return;
+    const int count = std::min<int>(doc_->m_nMoveCount, static_cast<int>(doc_->m_moveList.size()));
+    if (m_bShowLastNumber && count > 0) LabelPoint(doc_->m_moveList[count - 1], count, false, p);
+    auto labelNewest = [&](int k) {
+        m_numberDrawn = Layer();
+        for (int i = 0; i < k; ++i) LabelPoint(doc_->m_moveList[count - i - 1], count - i, true, p);
+    };
+    if (m_bShowLastTenNumbers) labelNewest(std::min(count, 10));
+    if (m_bShowAllNumbers) labelNewest(count);
+}
+
+void CTessikView::LabelPoint(MovePoint pt, int number, bool useDrawn, QPainter& p) {
+    const auto g = SelectedGeometry();
+    if (!g || pt.col > g->n || pt.row > g->n) return;  // passes and dud bombs lie off the board
+    if (doc_->m_shownBoard.At(pt) == kEmpty) return;
+    if (useDrawn && m_numberDrawn.At(pt) == 1) return;
+    const QPoint shadow = PointCentre(*g, pt.col, pt.row) + ShadowOffset(g->n);
+    p.drawImage(shadow - QPoint(1, 1), NumberLabel(g->n, number));
+    if (useDrawn) m_numberDrawn.Set(pt, 1);
+}
+
+const QImage& CTessikView::NumberLabel(int boardSize, int n) {
+    QImage& label = numberLabels_[{boardSize, n}];
+    if (!label.isNull()) return label;
+    const QFont font = BoardFont(NumberPixels(boardSize));
+    const QString text = QString::number(n);
+    const QFontMetrics metrics(font);
+    label = QImage(metrics.horizontalAdvance(text) + 4, metrics.height() + 2,
+                   QImage::Format_ARGB32_Premultiplied);
+    label.fill(Qt::transparent);
+    QPainter p(&label);
+    p.setFont(font);
+    p.setPen(kShadowColour);
+    TextAt(p, 1, 1, text);
+    p.setPen(n % 2 == 1 ? kOddColour : kEvenColour);
+    TextAt(p, 0, 0, text);
+    return label;
+}

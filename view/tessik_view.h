@@ -1,0 +1,75 @@
+// CTessikView: the board window. It paints the document's shown layer with the board and stone
+// pictures, the last-move frame, the move numbers and the status line, and keeps the display
+// modes. Mouse and command handling is built on top of it; this class only draws and holds state.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <map>
+#include <utility>
+
+#include "model/document.h"
+#include "model/types.h"
+
+class QPainter;
+
+// Move-number display, as the four number commands choose it.
+enum class NumberMode { kNone, kLast, kLastTen, kAll };
+
+class CTessikView : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit CTessikView(QWidget* parent = nullptr);
+
+    // The document painted; the view does not own it. Nothing is drawn without one.
+    void SetDocument(CTessikDoc* doc) { doc_ = doc; }
+    CTessikDoc* GetDocument() const { return doc_; }
+
+    // --- Display modes ----------------------------------------------------------------------
+    // Sets the three number flags as the command of that mode does.
+    void SetNumberMode(NumberMode mode);
+    NumberMode GetNumberMode() const;
+    // 0 patterned flower pictures, 1 plain grey ones.
+    void ToggleFlowerStyle() { m_nFlowerStyle = (m_nFlowerStyle + 1) % 2; }
+    // Counts one more switch between the holographic and the bottom-layer display and puts the
+    // chosen display into the document's shown layer.
+    void ToggleLayerDisplay();
+    bool ShowsBottomLayer() const { return m_nLayerToggles % 2 == 1; }
+
+    // --- Painting ---------------------------------------------------------------------------
+    // The repaint every game handler ends with: the whole window is drawn again before this
+    // returns.
+    void RepaintBoard();
+    // Composes the window's picture (board and status line, 600 x 630) and answers it.
+    const QImage& ComposeImage();
+    // The picture of the last composition.
+    const QImage& Image() const { return image_; }
+    // The two drawing steps of a repaint, in this order; each works on the window's picture.
+    void DrawBoard();
+    void DrawNumbersAndStatus();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+    // --- View state (names as the rest of the program knows them) ---------------------------
+    Layer m_numberDrawn;  // scratch of one numbering pass: 1 where a number is already written
+    int m_bShowLastNumber = 0;
+    int m_bShowLastTenNumbers = 0;
+    int m_bShowAllNumbers = 0;
+    int m_nLayerToggles = 0;  // odd: the bottom-layer position is shown
+    int m_nFlowerStyle = 0;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void LabelPoint(MovePoint p, int number, bool useDrawn, QPainter& painter);
+    // Number n as written on the board of size `boardSize`: grey shadow and parity colour, the
+    // number's top-left at (0, 0). Kept once made: laying an image is far cheaper than text.
+    const QImage& NumberLabel(int boardSize, int n);
+
+    CTessikDoc* doc_ = nullptr;
+    QImage image_;
+    std::map<std::pair<int, int>, QImage> numberLabels_;
+};
