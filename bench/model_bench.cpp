@@ -1,8 +1,14 @@
 // Speed of the rules on full games: a click, replay steps, going to the end.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <fstream>
+
 #include "bench/bench_games.h"
 #include "model/globals.h"
+#include "model/record_file.h"
+#include "model/sgf.h"
 
 namespace {
 
@@ -112,6 +118,64 @@ void BM_ReferenceStepBackAt361(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReferenceStepBackAt361)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A record of 2,000 entries: every point of the 19 x 19 board, dud bombs and passes, repeated.
+std::vector<MovePoint> LongRecord() {
+    std::vector<MovePoint> record;
+    for (int i = 0; record.size() < 2000; ++i) {
+        if (i % 7 == 3) record.push_back({21, 21});
+        if (i % 11 == 5) record.push_back({21, 20});
+        record.push_back({1 + i % 19, 1 + (i / 19) % 19});
+    }
+    record.resize(2000);
+    return record;
+}
+
+std::string WriteTemp(const std::string& name, const std::string& bytes) {
+    const std::string path = "/tmp/weyra-bench-" + std::to_string(getpid()) + "-" + name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+void BM_OpenRecordOf2000Entries(benchmark::State& state) {
+    SelectBoardFlags(19);
+    const std::string path = WriteTemp("long.wyr", EncodeRecord(LongRecord()));
+    CTessikDoc doc;
+    for (auto _ : state) {
+        const FileResult r = OpenRecordFile(doc, path);
+        if (!r.ok) state.SkipWithError(r.message.c_str());
+    }
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_OpenRecordOf2000Entries)->Unit(benchmark::kMillisecond);
+
+void BM_ImportSgfOf2000Moves(benchmark::State& state) {
+    SelectBoardFlags(19);
+    // With comments, as other programs write them.
+    std::string sgf = "(;GM[1]FF[4]CA[UTF-8]SZ[19]PB[黑]PW[白]\n";
+    const auto record = LongRecord();
+    for (size_t i = 0; i < record.size(); ++i) {
+        const MovePoint p = record[i];
+        sgf += i % 2 ? ";W[" : ";B[";
+        sgf += static_cast<char>(96 + std::min(p.col, 19));
+        sgf += static_cast<char>(96 + std::min(p.row, 19));
+        sgf += "]";
+        if (i % 50 == 0) sgf += "C[第" + std::to_string(i) + "手; 好棋 \\] 注]";
+        if (i % 10 == 9) sgf += "\n";
+    }
+    sgf += ")\n";
+    const std::string path = WriteTemp("long.sgf", sgf);
+    CTessikDoc doc;
+    for (auto _ : state) {
+        state.PauseTiming();
+        doc.OnNewDocument();
+        state.ResumeTiming();
+        const FileResult r = ImportSgfFile(doc, path);
+        if (!r.ok) state.SkipWithError(r.message.c_str());
+    }
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_ImportSgfOf2000Moves)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
