@@ -53,6 +53,9 @@ bool GtpChannel::Start(const EngineCommand& command) {
 
 bool GtpChannel::IsRunning() const {
     if (!process_ || process_->state() != QProcess::Running) return false;
+    // While a read is pending the event loop watches the process; polling here could run the
+    // read's handler from inside this query.
+    if (pending_) return true;
     // Lets the process notice an exit that happened while nobody was waiting on it.
     return !process_->waitForFinished(0);
 }
