@@ -1,5 +1,13 @@
 # Runs one scenario script through weyra-tool and compares its output with the expected file.
-execute_process(COMMAND ${TOOL} script ${SCRIPT}
+cmake_minimum_required(VERSION 3.25)
+set(engine_args)
+file(STRINGS ${SCRIPT} engine_line REGEX "^# engine: ")
+if(engine_line)
+  string(REGEX REPLACE "^# engine: " "" engine_command "${engine_line}")
+  string(REPLACE "@FAKE@" "${FAKE}" engine_command "${engine_command}")
+  set(engine_args --engine "${engine_command}")
+endif()
+execute_process(COMMAND ${TOOL} script ${engine_args} ${SCRIPT}
   OUTPUT_VARIABLE actual RESULT_VARIABLE rc WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 file(READ ${EXPECTED} expected)
 if(NOT actual STREQUAL expected)

@@ -60,9 +60,16 @@ const std::map<std::string, RightClickMode>& RightModes() {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(std::ostream& out) : out_(out) {
+ScriptRunner::ScriptRunner(std::ostream& out, EngineCommand engine)
+    : out_(out), sink_(out), engine_(doc_, sink_, std::move(engine)) {
     SelectBoardFlags(9);
     doc_.OnNewDocument();
+}
+
+ScriptRunner::~ScriptRunner() { engine_.OnDestroy(); }
+
+void ScriptRunner::OutputSink::ShowMessage(const std::string&, const std::string& text) {
+    out_ << "message " << text << '\n';
 }
 
 int ScriptRunner::RunAll(std::istream& in) {
@@ -151,6 +158,8 @@ bool ScriptRunner::Dispatch(const std::vector<std::string>& words, const std::st
         if (!doc_.CanStepForward()) return true;
         if (cmd == "end") doc_.GoToEnd();
         for (int i = 0; i < (cmd == "forward" ? 1 : cmd == "forward10" ? 10 : 0); ++i) doc_.StepForward();
+    } else if (cmd == "mode") {
+        engine_.OnTogglePlayMode();
     } else if (cmd == "dump") {
         Dump();
     } else {
@@ -160,11 +169,17 @@ bool ScriptRunner::Dispatch(const std::vector<std::string>& words, const std::st
 }
 
 void ScriptRunner::Click(int col, int row) {
+    if (!engine_.AcceptsClicks()) return;
     if (const auto refusal = doc_.TestUserStone(col, row)) {
         out_ << "refused " << *refusal << '\n';
         return;
     }
-    doc_.PlayMove(col, row);
+    if (engine_.ComputerMode()) {
+        engine_.RunExchange(col, row);
+    } else {
+        engine_.m_bAcceptClicks = 1;
+        doc_.PlayMove(col, row);
+    }
 }
 
 void ScriptRunner::Dump() const {

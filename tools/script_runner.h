@@ -6,11 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine_command.h"
+#include "engine/engine_link.h"
+#include "engine/message_sink.h"
 #include "model/document.h"
 
 class ScriptRunner {
 public:
-    explicit ScriptRunner(std::ostream& out);
+    explicit ScriptRunner(std::ostream& out,
+                          EngineCommand engine = ResolveEngineCommand(std::nullopt));
+    // The end of the script closes the window: a running engine is told to quit.
+    ~ScriptRunner();
 
     // Runs one input line; answers false when it was a bad command.
     bool RunLine(const std::string& rawLine);
@@ -18,6 +24,7 @@ public:
     int RunAll(std::istream& in);
 
     CTessikDoc& Document() { return doc_; }
+    EngineLink& Engine() { return engine_; }
 
 private:
     bool Dispatch(const std::vector<std::string>& words, const std::string& line);
@@ -25,8 +32,20 @@ private:
     void Dump() const;
     void AfterCommand();
 
+    // Every message box of the engine bridge becomes a line "message <text>".
+    class OutputSink : public MessageSink {
+    public:
+        explicit OutputSink(std::ostream& out) : out_(out) {}
+        void ShowMessage(const std::string& caption, const std::string& text) override;
+
+    private:
+        std::ostream& out_;
+    };
+
     std::ostream& out_;
     CTessikDoc doc_;
+    OutputSink sink_;
+    EngineLink engine_;
     int layerToggles_ = 0;
     RightClickMode rightMode_ = RightClickMode::kNone;
 };

@@ -1,5 +1,6 @@
 // weyra-tool: the game's batch interface.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QSaveFile>
 #include <cstdlib>
 #include <fstream>
@@ -7,7 +8,9 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/engine_command.h"
 #include "tools/convert.h"
 #include "tools/script_runner.h"
 #include "view/render.h"
@@ -15,7 +18,7 @@
 namespace {
 
 int Usage() {
-    std::cerr << "usage: weyra-tool script [FILE]\n"
+    std::cerr << "usage: weyra-tool script [--engine \"COMMAND\"] [FILE]\n"
                  "       weyra-tool convert IN OUT [--size 19|13|9]\n"
                  "       weyra-tool render IN OUT.png [--size 19|13|9] [--move K]\n"
                  "                  [--numbers none|last|ten|all] [--layer holo|bottom] [--flowers "
@@ -23,20 +26,35 @@ int Usage() {
     return 2;
 }
 
-int RunScript(int argc, char** argv) {
-    std::ios::sync_with_stdio(false);
-    ScriptRunner runner(std::cout);
-    int bad = 0;
-    if (argc < 3 || std::string(argv[2]) == "-") {
-        bad = runner.RunAll(std::cin);
-    } else {
-        std::ifstream in(argv[2], std::ios::binary);
-        if (!in) {
-            std::cerr << "weyra-tool: cannot read " << argv[2] << '\n';
-            return 2;
+int RunScript(const std::vector<std::string>& args) {
+    std::optional<std::string> engine;
+    std::optional<std::string> file;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--engine") {
+            if (i + 1 >= args.size()) return Usage();
+            engine = args[++i];
+        } else if (!file) {
+            file = args[i];
+        } else {
+            return Usage();
         }
-        bad = runner.RunAll(in);
     }
+
+    std::ios::sync_with_stdio(false);
+    int bad = 0;
+    {
+        ScriptRunner runner(std::cout, ResolveEngineCommand(engine));
+        if (!file || *file == "-") {
+            bad = runner.RunAll(std::cin);
+        } else {
+            std::ifstream in(*file, std::ios::binary);
+            if (!in) {
+                std::cerr << "weyra-tool: cannot read " << *file << '\n';
+                return 2;
+            }
+            bad = runner.RunAll(in);
+        }
+    }  // the runner stops a running engine here, and may still print its messages
     std::cout.flush();
     return bad == 0 ? 0 : 1;
 }
@@ -103,7 +121,12 @@ int RunRender(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     const std::string sub = argv[1];
-    if (sub == "script") return RunScript(argc, argv);
+    if (sub == "script") {
+        // The engine process needs Qt's process support, which lives in the application object.
+        int qtArgc = 1;
+        QCoreApplication app(qtArgc, argv);
+        return RunScript(std::vector<std::string>(argv + 2, argv + argc));
+    }
     if (sub == "convert") return RunConvert({argv + 2, argv + argc}, std::cerr);
     if (sub == "render") return RunRender(argc, argv);
     return Usage();

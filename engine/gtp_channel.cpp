@@ -1,0 +1,159 @@
+#include "engine/gtp_channel.h"
+
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+namespace {
+
+// How long a killed engine may take to be reaped; SIGKILL cannot be refused, so this is ample.
+constexpr int kReapMs = 5000;
+
+int Remaining(const QDeadlineTimer& deadline) {
+    return static_cast<int>(std::max<qint64>(0, deadline.remainingTime()));
+}
+
+}  // namespace
+
+GtpChannel::GtpChannel() : timer_(std::make_unique<QTimer>()) {
+    timer_->setSingleShot(true);
+    QObject::connect(timer_.get(), &QTimer::timeout, [this] { FailPending(); });
+}
+
+GtpChannel::~GtpChannel() {
+    Close(0);
+}
+
+bool GtpChannel::Start(const EngineCommand& command) {
+    Close(0);
+    auto process = std::make_unique<QProcess>();
+    // The engine's diagnostics share the reply channel; the framer skips them.
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    QStringList arguments;
+    for (const std::string& a : command.arguments) arguments << QString::fromStdString(a);
+    process->start(QString::fromStdString(command.program), arguments);
+    if (!process->waitForStarted()) return false;
+
+    QProcess* p = process.get();
+    QObject::connect(p, &QProcess::readyRead, p, [this] {
+        Pump();
+        DeliverIfReady();
+    });
+    QObject::connect(p, &QProcess::finished, p, [this] {
+        Pump();
+        DeliverIfReady();
+        FailPending();
+    });
+    process_ = std::move(process);
+    return true;
+}
+
+bool GtpChannel::IsRunning() const {
+    if (!process_ || process_->state() != QProcess::Running) return false;
+    // While a read is pending the event loop watches the process; polling here could run the
+    // read's handler from inside this query.
+    if (pending_) return true;
+    // Lets the process notice an exit that happened while nobody was waiting on it.
+    return !process_->waitForFinished(0);
+}
+
+long long GtpChannel::ProcessId() const {
+    return process_ ? process_->processId() : 0;
+}
+
+bool GtpChannel::Write(const std::string& text, int timeoutMs) {
+    if (observer_) observer_(text);
+    // After a failed write Qt has given up on the engine's input; later bytes would only queue.
+    if (writeBroken_ || !IsRunning()) return false;
+    const QByteArray data = QByteArray::fromStdString(text);
+    writeBroken_ = true;
+    if (process_->write(data) != data.size()) return false;
+    const QDeadlineTimer deadline(timeoutMs);
+    while (process_->bytesToWrite() > 0)
+        if (deadline.hasExpired() || !process_->waitForBytesWritten(Remaining(deadline)))
+            return false;
+    writeBroken_ = false;
+    ++owed_;
+    return true;
+}
+
+void GtpChannel::Pump() {
+    if (!process_) return;
+    const QByteArray bytes = process_->readAll();
+    if (!bytes.isEmpty()) framer_.Append(std::string_view(bytes.constData(), bytes.size()));
+}
+
+std::optional<std::string> GtpChannel::TakeCurrent() {
+    while (auto response = framer_.Take()) {
+        if (owed_ > 0) --owed_;
+        if (owed_ == 0) return response;
+        // Otherwise the late answer to a command whose read already gave up.
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> GtpChannel::Read(int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        Pump();
+        if (auto response = TakeCurrent()) return response;
+        if (!process_ || process_->state() != QProcess::Running) return std::nullopt;
+        if (deadline.hasExpired()) return std::nullopt;
+        process_->waitForReadyRead(Remaining(deadline));
+    }
+}
+
+void GtpChannel::ReadAsync(int timeoutMs, ReplyHandler handler) {
+    pending_ = std::move(handler);
+    timer_->start(timeoutMs);
+    Pump();
+    DeliverIfReady();
+    if (pending_ && !IsRunning()) FailPending();
+}
+
+void GtpChannel::CancelRead() {
+    pending_ = nullptr;
+    timer_->stop();
+}
+
+void GtpChannel::DeliverIfReady() {
+    if (!pending_) return;
+    auto response = TakeCurrent();
+    if (!response) return;
+    ReplyHandler handler = std::move(pending_);
+    CancelRead();
+    ++delivering_;
+    handler(std::move(response));
+    --delivering_;
+}
+
+void GtpChannel::FailPending() {
+    if (!pending_) return;
+    ReplyHandler handler = std::move(pending_);
+    CancelRead();
+    ++delivering_;
+    handler(std::nullopt);
+    --delivering_;
+}
+
+void GtpChannel::Close(int graceMs) {
+    CancelRead();
+    framer_.Clear();
+    owed_ = 0;
+    writeBroken_ = false;
+    if (!process_) return;
+    process_->disconnect();
+    if (process_->state() != QProcess::NotRunning && !process_->waitForFinished(graceMs)) {
+        process_->kill();
+        process_->waitForFinished(kReapMs);
+    }
+    // Closing from inside a handler that one of the process's own signals called: the object
+    // must outlive that signal, so the event loop deletes it. The process is reaped already.
+    if (delivering_ > 0)
+        process_.release()->deleteLater();
+    else
+        process_.reset();
+}

@@ -1,0 +1,68 @@
+// The engine process and the byte channel to it: commands go to its standard input, replies
+// (with its standard error merged in) come back framed into GTP responses. No messages here:
+// callers decide what the user is told.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/engine_command.h"
+#include "engine/gtp_framer.h"
+
+class QProcess;
+class QTimer;
+
+class GtpChannel {
+public:
+    using ReplyHandler = std::function<void(std::optional<std::string> reply)>;
+
+    GtpChannel();
+    ~GtpChannel();  // kills and reaps a process still there
+    GtpChannel(const GtpChannel&) = delete;
+    GtpChannel& operator=(const GtpChannel&) = delete;
+
+    // Starts the engine; false when it cannot be started (then there is nothing to close).
+    bool Start(const EngineCommand& command);
+    // True from a successful Start to Close, even when the process has ended by itself.
+    bool HasProcess() const { return static_cast<bool>(process_); }
+    bool IsRunning() const;
+    long long ProcessId() const;  // 0 without a process
+
+    // Writes the whole text; false when the engine is not there to take it.
+    bool Write(const std::string& text, int timeoutMs);
+
+    // Blocks until the response to the latest command is complete, the engine has ended or the
+    // time-out has passed; nullopt in the last two cases. A response that arrives after its read
+    // gave up is dropped when it arrives, so later reads stay in step with their commands.
+    std::optional<std::string> Read(int timeoutMs);
+
+    // The same without blocking: the handler runs from the event loop with the response or
+    // nullopt. One read at a time; CancelRead drops a pending one without calling it.
+    void ReadAsync(int timeoutMs, ReplyHandler handler);
+    void CancelRead();
+
+    // Waits up to graceMs for the process to leave, kills it if it is still there, reaps it.
+    void Close(int graceMs);
+
+    // Sees every command written (tests look at the conversation with the real engine).
+    void SetCommandObserver(std::function<void(const std::string&)> observer) {
+        observer_ = std::move(observer);
+    }
+
+private:
+    void Pump();
+    std::optional<std::string> TakeCurrent();
+    void DeliverIfReady();
+    void FailPending();
+
+    std::unique_ptr<QProcess> process_;
+    std::unique_ptr<QTimer> timer_;
+    GtpFramer framer_;
+    int owed_ = 0;  // responses still to come for the commands written
+    bool writeBroken_ = false;
+    ReplyHandler pending_;
+    int delivering_ = 0;
+    std::function<void(const std::string&)> observer_;
+};

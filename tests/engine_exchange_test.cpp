@@ -1,0 +1,157 @@
+#include "engine/engine_exchange.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+
+#include "model/globals.h"
+#include "model/notation.h"
+#include "tests/engine_test_util.h"
+#include "tests/model_test_util.h"
+
+namespace {
+
+using Outcome = EngineExchange::Outcome;
+
+const std::string kOk = "= \n\n";
+
+// Runs one exchange from the user's stone, answering each request from `replies` in turn,
+// and gives the commands asked.
+std::vector<std::string> Drive(EngineExchange& exchange, MovePoint user,
+                               const std::vector<std::optional<std::string>>& replies) {
+    std::vector<std::string> commands{exchange.Begin(user).command};
+    for (const auto& reply : replies) {
+        const auto next = exchange.OnReply(reply);
+        if (!next) break;
+        commands.push_back(next->command);
+    }
+    return commands;
+}
+
+class ExchangeTest : public ::testing::Test {
+protected:
+    void SetUp() override { StartGame(doc, 9); }
+
+    CTessikDoc doc;
+    RecordingSink sink;
+    std::mt19937 random{12345};
+};
+
+TEST_F(ExchangeTest, PlaysTheEnginesPoint) {
+    EngineExchange exchange(doc, sink, 9, random);
+    EXPECT_EQ(exchange.Begin({5, 5}), (GtpRequest{"play black E5\n", ReplyWait::kCommand}));
+    EXPECT_EQ(exchange.OnReply(kOk), (GtpRequest{"genmove white\n", ReplyWait::kMove}));
+    EXPECT_EQ(exchange.OnReply("= C3\r\n\r\n"), std::nullopt);
+    EXPECT_EQ(exchange.outcome(), Outcome::kFinished);
+    EXPECT_EQ(doc.m_moveList, (std::vector<MovePoint>{{5, 5}, {3, 7}}));
+    EXPECT_EQ(doc.m_bottomBoard.At(3, 7), kWhite);
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(ExchangeTest, VerticesOnNineteen) {
+    StartGame(doc, 19);
+    EngineExchange exchange(doc, sink, 19, random);
+    EXPECT_EQ(Drive(exchange, {4, 16}, {kOk, "= Q16\n\n"}),
+              (std::vector<std::string>{"play black D4\n", "genmove white\n"}));
+    EXPECT_EQ(doc.m_moveList, (std::vector<MovePoint>{{4, 16}, {16, 4}}));
+}
+
+TEST_F(ExchangeTest, AFailedReadOfThePlayReplyIsIgnored) {
+    EngineExchange exchange(doc, sink, 9, random);
+    EXPECT_EQ(Drive(exchange, {5, 5}, {std::nullopt, "= C3\n\n"}).back(), "genmove white\n");
+    EXPECT_EQ(exchange.outcome(), Outcome::kFinished);
+    EXPECT_EQ(doc.m_moveList.size(), 2u);
+}
+
+// Occupied, suicidal for White, or not a point of this board: undo, a substitute stone, the
+// engine told of it, undo again.
+TEST_F(ExchangeTest, RefusedAnswersGetASubstitute) {
+    const char* const words[] = {"E5", "e5", "A9", "Z9", "I5", "A10", "J0", "", "!!", "C3x"};
+    for (const char* word : words) {
+        SCOPED_TRACE(word);
+        StartGame(doc, 9);
+        SetPosition(doc, {".X", "X"});  // (1, 1) is a black eye: suicide for White
+        EngineExchange exchange(doc, sink, 9, random);
+        const auto commands =
+            Drive(exchange, {5, 5}, {kOk, "= " + std::string(word) + "\n\n", kOk, kOk, kOk});
+        ASSERT_EQ(commands.size(), 5u);
+        EXPECT_EQ(commands[2], "undo\n");
+        EXPECT_EQ(commands[4], "undo\n");
+        EXPECT_EQ(exchange.outcome(), Outcome::kFinished);
+        ASSERT_EQ(doc.m_moveList.size(), 2u);
+        const MovePoint s = doc.m_moveList[1];
+        EXPECT_TRUE(IsOnBoard(s));
+        EXPECT_FALSE(s == MovePoint({1, 1}) || s == MovePoint({5, 5}));
+        EXPECT_EQ(doc.m_bottomBoard.At(s), kWhite);
+        EXPECT_EQ(commands[3], "play white " + GtpVertex(s, 9) + "\n");
+    }
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(ExchangeTest, SubstitutesAreDrawnAcrossTheBoard) {
+    std::set<std::pair<int, int>> seen;
+    for (int i = 0; i < 20; ++i) {
+        StartGame(doc, 9);
+        EngineExchange exchange(doc, sink, 9, random);
+        Drive(exchange, {5, 5}, {kOk, "= E5\n\n", kOk, kOk, kOk});
+        seen.insert({doc.m_moveList[1].col, doc.m_moveList[1].row});
+    }
+    EXPECT_GT(seen.size(), 10u);
+}
+
+TEST_F(ExchangeTest, PassOrResignIsRecordedAsAPass) {
+    for (const char* reply : {"= PASS\n\n", "= pass\r\n\r\n", "= resign\n\n", "= Resign\n\n"}) {
+        SCOPED_TRACE(reply);
+        StartGame(doc, 9);
+        sink.messages.clear();
+        EngineExchange exchange(doc, sink, 9, random);
+        EXPECT_EQ(Drive(exchange, {5, 5}, {kOk, reply}).size(), 2u);
+        EXPECT_EQ(exchange.outcome(), Outcome::kFinished);
+        EXPECT_EQ(doc.m_moveList, (std::vector<MovePoint>{{5, 5}, PassPoint()}));
+        EXPECT_EQ(doc.StoneOfMove(doc.m_nMoveCount + 1), kBlack);  // the user keeps black
+        EXPECT_EQ(sink.messages, (std::vector<std::pair<std::string, std::string>>{
+                                     {"错误提示", "无点可下，PASS一手!"}}));
+    }
+}
+
+TEST_F(ExchangeTest, NoPointLeftForASubstituteMeansAPass) {
+    // Black everywhere but four eyes; after the user fills one, White has only suicides.
+    SetPosition(doc, {".XXXXXXXX", "XXXXXXXXX", "XX.XXXXXX", "XXXXXXXXX", "XXXX.XXXX", "XXXXXXXXX",
+                      "XXXXXX.XX", "XXXXXXXXX", "XXXXXXXXX"});
+    EngineExchange exchange(doc, sink, 9, random);
+    const auto commands = Drive(exchange, {1, 1}, {kOk, "= B9\n\n", kOk});
+    EXPECT_EQ(commands, (std::vector<std::string>{"play black A9\n", "genmove white\n", "undo\n"}));
+    EXPECT_EQ(exchange.outcome(), Outcome::kFinished);
+    EXPECT_EQ(doc.m_moveList, (std::vector<MovePoint>{{1, 1}, PassPoint()}));
+    EXPECT_EQ(sink.Texts(), std::vector<std::string>{"无点可下，PASS一手!"});
+}
+
+TEST_F(ExchangeTest, LostOrUnusableMoveReplyLocks) {
+    struct Case {
+        std::optional<std::string> reply;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {std::nullopt, {}},  // the failed read has shown its own message
+        {"? illegal move\n\n", {"读管道消息为空!"}},
+    };
+    for (const Case& c : cases) {
+        StartGame(doc, 9);
+        sink.messages.clear();
+        EngineExchange exchange(doc, sink, 9, random);
+        Drive(exchange, {5, 5}, {kOk, c.reply});
+        EXPECT_EQ(exchange.outcome(), Outcome::kLocked);
+        EXPECT_EQ(doc.m_moveList, (std::vector<MovePoint>{{5, 5}}));
+        EXPECT_EQ(sink.Texts(), c.messages);
+    }
+}
+
+TEST(MoveWord, FirstWordAfterTheEqualsSign) {
+    EXPECT_EQ(MoveWord("= C3\r\n\r\n"), "C3");
+    EXPECT_EQ(MoveWord("=  \tQ16 extra\n\n"), "Q16");
+    EXPECT_EQ(MoveWord("=\n\n"), "");
+    EXPECT_EQ(MoveWord("? no\n\n"), std::nullopt);
+}
+
+}  // namespace

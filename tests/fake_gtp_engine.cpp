@@ -1,0 +1,188 @@
+// A GTP engine for tests that misbehaves on request. It answers every command with an empty
+// success, and genmove with the next word of --moves (then the first point it thinks free).
+//   --crlf          end lines with CR LF
+//   --split         write each response in two pieces, the '=' first
+//   --noise         write diagnostics to standard error before each response
+//   --moves W,...   genmove answers; "hang" never answers, "exit" leaves without answering,
+//                   "slow" answers after --slow-ms, "long" answers with a response of many lines
+//   --slow-ms MS    delay of "slow" (default 500)
+//   --log FILE      appends every command line received
+//   --linger        answers quit but does not leave
+//   --deaf-after N  after N commands closes its standard input and stays
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct Options {
+    bool crlf = false;
+    bool split = false;
+    bool noise = false;
+    bool linger = false;
+    int deafAfter = -1;
+    int slowMs = 500;
+    std::vector<std::string> moves;
+    std::string log;
+};
+
+void WriteAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n <= 0) std::exit(1);
+        done += static_cast<size_t>(n);
+    }
+}
+
+void Sleep(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+class Engine {
+public:
+    explicit Engine(Options options) : o_(std::move(options)) {}
+
+    void Respond(const std::string& body) {
+        const std::string eol = o_.crlf ? "\r\n" : "\n";
+        if (o_.noise) WriteAll(2, "thinking..." + eol + eol + "  score 3 = 4" + eol);
+        std::string text;
+        std::istringstream lines(body);
+        for (std::string line; std::getline(lines, line);) text += line + eol;
+        text += eol;
+        if (o_.split) {
+            WriteAll(1, text.substr(0, 1));
+            Sleep(30);
+            text.erase(0, 1);
+        }
+        WriteAll(1, text);
+    }
+
+    std::string FirstFree() const {
+        for (int number = 1; number <= size_; ++number)
+            for (int col = 1; col <= size_; ++col) {
+                const char letter = static_cast<char>(col <= 8 ? 'A' + col - 1 : 'A' + col);
+                const std::string v = letter + std::to_string(number);
+                if (!taken_.count(v)) return v;
+            }
+        return "PASS";
+    }
+
+    void GenMove() {
+        const std::string word = next_ < o_.moves.size() ? o_.moves[next_++] : FirstFree();
+        if (word == "hang") {
+            for (;;) Sleep(1000);
+        }
+        if (word == "exit") std::exit(0);
+        if (word == "slow") {
+            Sleep(o_.slowMs);
+            Take(FirstFree());
+            return;
+        }
+        if (word == "long") {
+            const std::string v = FirstFree();
+            taken_.insert(v);
+            history_.push_back(v);
+            Respond("= " + v + "\n" + std::string(150, 'x') + "\n" + std::string(150, 'y'));
+            return;
+        }
+        Take(word);
+    }
+
+    void Take(const std::string& v) {
+        taken_.insert(v);
+        history_.push_back(v);
+        Respond("= " + v);
+    }
+
+    int Run() {
+        std::ofstream log;
+        if (!o_.log.empty()) log.open(o_.log, std::ios::app);
+        for (std::string line; std::getline(std::cin, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (log.is_open()) log << line << std::endl;
+            std::istringstream words(line);
+            std::string command, colour, vertex;
+            words >> command;
+            if (command == "boardsize") {
+                words >> size_;
+                Respond("=");
+            } else if (command == "clear_board") {
+                taken_.clear();
+                history_.clear();
+                Respond("=");
+            } else if (command == "play") {
+                words >> colour >> vertex;
+                taken_.insert(vertex);
+                history_.push_back(vertex);
+                Respond("=");
+            } else if (command == "undo") {
+                if (!history_.empty()) {
+                    taken_.erase(history_.back());
+                    history_.pop_back();
+                }
+                Respond("=");
+            } else if (command == "genmove") {
+                GenMove();
+            } else if (command == "quit") {
+                Respond("=");
+                if (!o_.linger) return 0;
+                for (;;) Sleep(1000);
+            } else {
+                Respond("=");
+            }
+            if (++handled_ == o_.deafAfter) {
+                ::close(0);
+                for (;;) Sleep(1000);
+            }
+        }
+        return 0;
+    }
+
+private:
+    Options o_;
+    int size_ = 19;
+    size_t next_ = 0;
+    int handled_ = 0;
+    std::set<std::string> taken_;
+    std::vector<std::string> history_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--crlf") {
+            o.crlf = true;
+        } else if (a == "--split") {
+            o.split = true;
+        } else if (a == "--noise") {
+            o.noise = true;
+        } else if (a == "--linger") {
+            o.linger = true;
+        } else if (a == "--moves" && i + 1 < argc) {
+            std::istringstream list(argv[++i]);
+            for (std::string w; std::getline(list, w, ',');) o.moves.push_back(w);
+        } else if (a == "--slow-ms" && i + 1 < argc) {
+            o.slowMs = std::atoi(argv[++i]);
+        } else if (a == "--deaf-after" && i + 1 < argc) {
+            o.deafAfter = std::atoi(argv[++i]);
+        } else if (a == "--log" && i + 1 < argc) {
+            o.log = argv[++i];
+        } else {
+            std::cerr << "fake_gtp_engine: unknown argument " << a << '\n';
+            return 2;
+        }
+    }
+    return Engine(o).Run();
+}

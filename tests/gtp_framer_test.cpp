@@ -1,0 +1,60 @@
+#include "engine/gtp_framer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct FramingCase {
+    const char* name;
+    std::vector<std::string> pieces;
+    std::vector<std::string> responses;  // what Take gives after all pieces, in order
+    std::string left;                    // what stays buffered
+};
+
+TEST(GtpFramer, CutsResponses) {
+    const std::string longLine(400, 'x');
+    const std::vector<FramingCase> cases{
+        {"lf", {"= C3\n\n"}, {"= C3\n\n"}, ""},
+        {"crlf", {"= C3\r\n\r\n"}, {"= C3\r\n\r\n"}, ""},
+        {"empty success", {"= \r\n\r\n"}, {"= \r\n\r\n"}, ""},
+        {"two pieces", {"=", " C3\n\n"}, {"= C3\n\n"}, ""},
+        {"byte by byte crlf", {"=", " ", "E", "5", "\r", "\n", "\r", "\n"}, {"= E5\r\n\r\n"}, ""},
+        {"noise with empty lines first", {"thinking\n\nscore = 3\n= D4\n\n"}, {"= D4\n\n"}, ""},
+        {"error response", {"? illegal move\n\n"}, {"? illegal move\n\n"}, ""},
+        {"multi-line", {"= A\nB\nC\n\n"}, {"= A\nB\nC\n\n"}, ""},
+        {"long", {"= " + longLine + "\n\n"}, {"= " + longLine + "\n\n"}, ""},
+        {"two at once, then part of a third",
+         {"= A1\n\n= B2\r\n\r\n= C"},
+         {"= A1\n\n", "= B2\r\n\r\n"},
+         "= C"},
+        {"unfinished", {"= C3\n"}, {}, "= C3\n"},
+        {"unfinished noise line", {"progress 50%"}, {}, "progress 50%"},
+    };
+    for (const FramingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        GtpFramer framer;
+        std::vector<std::string> got;
+        for (const std::string& piece : c.pieces) {
+            framer.Append(piece);
+            while (auto r = framer.Take()) got.push_back(*r);
+        }
+        EXPECT_EQ(got, c.responses);
+        EXPECT_EQ(framer.Buffered(), c.left.size());
+    }
+}
+
+TEST(GtpFramer, NoiseLineIsDroppedOnlyOnceComplete) {
+    GtpFramer framer;
+    framer.Append("warn");
+    EXPECT_FALSE(framer.Take());
+    framer.Append("ing\n= E5\n");
+    EXPECT_FALSE(framer.Take());
+    framer.Append("\n");
+    EXPECT_EQ(framer.Take(), "= E5\n\n");
+    EXPECT_EQ(framer.Buffered(), 0u);
+}
+
+}  // namespace
