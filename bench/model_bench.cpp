@@ -119,6 +119,17 @@ void BM_ReferenceStepBackAt361(benchmark::State& state) {
 }
 BENCHMARK(BM_ReferenceStepBackAt361)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+void BM_ReferenceGoToEndFromStart(benchmark::State& state) {
+    CTessikDoc doc;
+    PlayBenchGame(doc, 19, 361);
+    doc.SetReferenceMode(true);
+    for (auto _ : state) {
+        doc.GoToStart();
+        doc.GoToEnd();
+    }
+}
+BENCHMARK(BM_ReferenceGoToEndFromStart)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // A record of 2,000 entries: every point of the 19 x 19 board, dud bombs and passes, repeated.
 std::vector<MovePoint> LongRecord() {
     std::vector<MovePoint> record;

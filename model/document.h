@@ -87,6 +87,10 @@ public:
     void GoToEnd();
     void ApplyRecordEntry(int index, bool finalFlowerStep);
     void ApplyStarRecord(int record);
+    // Prepares the replay positions up to the current move, at most `entries` of them per call,
+    // so that the first step back after live play is instant; for idle time. Answers true
+    // while more remain.
+    bool PrepareReplay(int entries);
 
     // --- Stars and right-click editing ------------------------------------------------------
     void AddBlackStar(int col, int row) { EditStars(col, row, kShownFlowerBlack); }

@@ -175,6 +175,16 @@ bool CTessikDoc::LiveMatches(const ReplayState* s) const {
     return true;
 }
 
+bool CTessikDoc::PrepareReplay(int entries) {
+    if (reference_ || m_nMoveCount < 2) return false;
+    const int target = m_nMoveCount - 1;  // what the next step back needs
+    ReplayStateAfter(1);  // validates the cache against the record and the modes
+    const int have = static_cast<int>(replay_.states.size());
+    if (have >= target) return false;
+    ReplayStateAfter(std::min(target, have + entries));
+    return static_cast<int>(replay_.states.size()) < target;
+}
+
 const ReplayState& CTessikDoc::ReplayStateAfter(int count) {
     const ReplayKey key{SelectedBoardSize(), m_nCaptureToggles % 2, m_bManualStars,
                         m_bManualStars ? StarRecordsHash(*this) : 0};

@@ -124,3 +124,23 @@ TEST(Replay, GoToEndEqualsSteppingForward) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Replay, PreparedPositionsAreThoseOfTheReplay) {
+    CTessikDoc prepared, plain;
+    StartGame(prepared, 9);
+    PlayAll(prepared, {{3, 3}, {0, 0}, {4, 3}, {5, 5}, {3, 4}, {2, 2}, {-1, -1}, {6, 6}});
+    plain = prepared;
+    while (prepared.PrepareReplay(3)) {
+    }
+    EXPECT_FALSE(prepared.PrepareReplay(3));
+    prepared.StepBack();
+    plain.SetReferenceMode(true);
+    plain.StepBack();
+    EXPECT_EQ(prepared.m_holoBoard, plain.m_holoBoard);
+    EXPECT_EQ(prepared.m_shownBoard, plain.m_shownBoard);
+    EXPECT_EQ(prepared.MoveLabel(), plain.MoveLabel());
+}
+
+}  // namespace
