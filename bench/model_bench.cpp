@@ -12,16 +12,21 @@
 
 namespace {
 
+// The empty points of the position, which a benchmark tries in turn.
+std::vector<MovePoint> EmptyPoints(const CTessikDoc& doc) {
+    std::vector<MovePoint> empty;
+    for (int c = 1; c <= 19; ++c)
+        for (int r = 1; r <= 19; ++r)
+            if (doc.m_shownBoard.At(c, r) == kEmpty) empty.push_back({c, r});
+    return empty;
+}
+
 // The user's stone at move 300 of a 19 x 19 game: every test of a click, then the move.
 void BM_UserStoneAtMove300(benchmark::State& state) {
     CTessikDoc doc;
     PlayBenchGame(doc, 19, 361);
     while (doc.m_nMoveCount > 300) doc.StepBack();
-    // Empty points of the position, tried in turn.
-    std::vector<MovePoint> empty;
-    for (int c = 1; c <= 19; ++c)
-        for (int r = 1; r <= 19; ++r)
-            if (doc.m_shownBoard.At(c, r) == kEmpty) empty.push_back({c, r});
+    const std::vector<MovePoint> empty = EmptyPoints(doc);
     size_t next = 0;
     for (auto _ : state) {
         const MovePoint p = empty[next++ % empty.size()];
@@ -87,10 +92,7 @@ void BM_ReferenceUserStoneAtMove300(benchmark::State& state) {
     PlayBenchGame(doc, 19, 361);
     while (doc.m_nMoveCount > 300) doc.StepBack();
     doc.SetReferenceMode(true);
-    std::vector<MovePoint> empty;
-    for (int c = 1; c <= 19; ++c)
-        for (int r = 1; r <= 19; ++r)
-            if (doc.m_shownBoard.At(c, r) == kEmpty) empty.push_back({c, r});
+    const std::vector<MovePoint> empty = EmptyPoints(doc);
     size_t next = 0;
     for (auto _ : state) {
         const MovePoint p = empty[next++ % empty.size()];

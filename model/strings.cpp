@@ -155,12 +155,21 @@ int CTessikDoc::CountLiberties(const Layer& layer, const StoneString& s) {
     return liberties;
 }
 
+namespace {
+
+// Black and white strings without a liberty are captured; undecided flowers never are.
+bool Captured(const Layer& layer, const StoneString& s) {
+    const int k = layer.At(s.points.front());
+    return (k == kBlack || k == kWhite) && CTessikDoc::CountLiberties(layer, s) == 0;
+}
+
+}  // namespace
+
 void CTessikDoc::CapturePass(StringList& list, Layer& layer) {
     bool removed = false;
     for (size_t i = 0; i < list.size();) {
         const StoneString& s = list[i];
-        const int k = layer.At(s.points.front());
-        if ((k != kBlack && k != kWhite) || CountLiberties(layer, s) > 0) {
+        if (!Captured(layer, s)) {
             ++i;
             continue;
         }
@@ -182,13 +191,11 @@ void CTessikDoc::CapturePass(StringList& list, Layer& layer) {
 
 void CTessikDoc::CaptureScratch(StringList& list, Layer& layer) {
     for (size_t i = 0; i < list.size();) {
-        const StoneString& s = list[i];
-        const int k = layer.At(s.points.front());
-        if ((k != kBlack && k != kWhite) || CountLiberties(layer, s) > 0) {
+        if (!Captured(layer, list[i])) {
             ++i;
             continue;
         }
-        for (const MovePoint& p : s.points) layer.Set(p, kEmpty);
+        for (const MovePoint& p : list[i].points) layer.Set(p, kEmpty);
         list.erase(list.begin() + static_cast<long>(i));
     }
 }
