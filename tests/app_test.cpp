@@ -408,9 +408,9 @@ TEST_F(AppTest, HelpWindow) {
 // Closes the next modal dialog once it is up, after looking at it.
 void CloseNextDialog(std::function<void(QWidget*)> look) {
     QTimer::singleShot(0, [look] {
-        QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
+        if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000))
+            return;
         QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog) return;
         look(dialog);
         dialog->close();
     });
@@ -455,14 +455,22 @@ TEST_F(AppTest, PrintingShowsTheBoardScaledToThePage) {
     EXPECT_TRUE(previewShown);
 }
 
-TEST(AppLook, Screenshot) {
+// The window as a player sees it in the middle of a game; WEYRA_SCREENSHOT=FILE.png saves it
+// (the picture in docs/ is made this way), with a four times enlarged toolbar beside it.
+TEST(AppLook, MidGameWindow) {
     DialogAnswers dialogs;
     auto frame = MakeFrame(19);
-    for (auto [c, r] :
-         std::vector<std::pair<int, int>>{{4, 4}, {16, 4}, {16, 16}, {4, 16}, {10, 10}})
-        ClickPoint(*frame, c, r);
+    ASSERT_TRUE(frame->OpenFromCommandLine(WEYRA_SOURCE_DIR "/docs/mid-game.sgf"));
+    frame->Action(kGoToEnd)->trigger();
+    frame->Action(kShowLastTenNumbers)->trigger();
+    EXPECT_GT(frame->Document().m_nMoveCount, 50);
+    const QImage shot = frame->grab().toImage();
+    EXPECT_EQ(shot.size(), QSize(615, 730));
     const QString out = qEnvironmentVariable("WEYRA_SCREENSHOT");
-    if (!out.isEmpty()) frame->grab().save(out);
+    if (out.isEmpty()) return;
+    shot.save(out);
+    const QRect bar = frame->ToolBar().geometry();
+    shot.copy(bar).scaled(bar.size() * 4).save(QString(out).replace(".png", "-toolbar.png"));
 }
 
 }  // namespace

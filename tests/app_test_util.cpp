@@ -17,8 +17,9 @@ DialogAnswers::DialogAnswers() {
     SetFileDialogHook([this](const FileDialogRequest& r) -> std::optional<QString> {
         dialogs.push_back(r);
         if (files.empty()) return std::nullopt;
-        auto file = files.front();
+        const QString file = files.front();
         files.pop_front();
+        if (file.isEmpty()) return std::nullopt;
         return file;
     });
 }
@@ -39,7 +40,7 @@ std::unique_ptr<CMainFrame> MakeFrame(int boardSize, EngineCommand engine) {
     auto frame = std::make_unique<CMainFrame>(std::move(engine));
     frame->show();
     // Painting needs an exposed window (the board repaints at once after each command).
-    QTest::qWaitForWindowExposed(frame.get());
+    if (!QTest::qWaitForWindowExposed(frame.get())) qWarning("window not exposed");
     return frame;
 }
 

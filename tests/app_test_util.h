@@ -32,7 +32,7 @@ class DialogAnswers {
     std::vector<ShownBox> boxes;
     std::deque<QMessageBox::StandardButton> answers;
     std::vector<FileDialogRequest> dialogs;
-    std::deque<std::optional<QString>> files;
+    std::deque<QString> files;  // an empty name cancels
 
     std::vector<std::string> Texts() const;
 };
