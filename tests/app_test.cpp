@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QEnterEvent>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +21,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/about_dlg.h"
 #include "app/command_table.h"
 #include "app/help_window.h"
 #include "app/print_board.h"
@@ -139,6 +142,13 @@ TEST_F(AppTest, ToolbarButtonsPromptsAndTooltips) {
     blank.fill(Qt::transparent);
     EXPECT_EQ(ToolbarPicture(kFlowerCondition).toImage().convertToFormat(blank.format()), blank);
 
+    // The prompt shows in the message pane while the pointer rests on the command.
+    QWidget* button = frame->ToolBar().widgetForAction(frame->Action(kGoToEnd));
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(button, &enter);
+    EXPECT_EQ(frame->statusBar()->currentMessage(), QString::fromUtf8("前进到棋谱的最后一手"));
+    frame->statusBar()->clearMessage();
+    EXPECT_EQ(frame->MessagePane().text(), QString::fromUtf8("就绪"));
     EXPECT_EQ(frame->Action(kStepBack)->toolTip(), QString::fromUtf8("后退1手"));
     EXPECT_EQ(frame->Action(kGoToStart)->statusTip(), QString::fromUtf8("到棋谱还没有落子的开始"));
     EXPECT_TRUE(frame->Action(kBoard19)->statusTip().isEmpty());
@@ -471,6 +481,12 @@ TEST(AppLook, MidGameWindow) {
     shot.save(out);
     const QRect bar = frame->ToolBar().geometry();
     shot.copy(bar).scaled(bar.size() * 4).save(QString(out).replace(".png", "-toolbar.png"));
+    CAboutDlg about(frame.get());
+    about.grab().save(QString(out).replace(".png", "-about.png"));
+    CHelpWindow help;
+    help.resize(820, 760);
+    ASSERT_TRUE(help.ShowDocument(FindHelpDocument(WEYRA_HELP_FOLDER)));
+    help.grab().save(QString(out).replace(".png", "-help.png"));
 }
 
 }  // namespace

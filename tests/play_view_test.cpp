@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QTest>
 #include <QTimer>
 
@@ -307,6 +308,43 @@ TEST_F(PlayViewTest, SwitchingOffDuringTheAnswerEndsTheBusyState) {
     EXPECT_TRUE(frame->Action(kDudBomb)->isEnabled());
     ClickPoint(*frame, 6, 6);  // human-human again
     EXPECT_EQ(Doc().m_nMoveCount, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Twenty moves against GNU Go by mouse: ten clicks of the user, ten answers of the engine,
+// each answer arriving through the event loop.
+TEST(GnuGoWindowTest, TwentyMovesByMouse) {
+    qunsetenv("WEYRA_GTP_ENGINE");
+    EngineCommand gnugo = ResolveEngineCommand(std::nullopt);
+    if (gnugo.program.find("gnugo") == std::string::npos ||
+        !QFileInfo(QString::fromStdString(gnugo.program)).isExecutable())
+        GTEST_SKIP() << "GNU Go is not installed";
+    gnugo.arguments.push_back("--level");
+    gnugo.arguments.push_back("1");
+    DialogAnswers dialogs;
+    auto frame = MakeFrame(9, gnugo);
+    CTessikDoc& doc = frame->Document();
+    frame->Action(kTogglePlayMode)->trigger();
+    ASSERT_TRUE(frame->View().Engine().EngineRunning());
+
+    for (int move = 0; move < 10; ++move) {
+        // The first point the rules allow, row by row from the top left.
+        std::optional<MovePoint> free;
+        for (int r = 1; r <= 9 && !free; ++r)
+            for (int c = 1; c <= 9 && !free; ++c)
+                if (!doc.TestUserStone(c, r)) free = MovePoint{c, r};
+        ASSERT_TRUE(free.has_value());
+        const size_t before = doc.m_moveList.size();
+        ClickPoint(*frame, free->col, free->row);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !frame->View().EngineBusy(); }, 30000));
+        ASSERT_TRUE(dialogs.boxes.empty()) << dialogs.boxes[0].text;
+        ASSERT_EQ(doc.m_moveList.size(), before + 2) << "move " << move;
+    }
+    EXPECT_EQ(doc.m_nMoveCount, 20);
+    EXPECT_TRUE(frame->Action(kStepBack)->isEnabled());
 }
 
 }  // namespace

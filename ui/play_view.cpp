@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "model/globals.h"
 #include "ui/message_box.h"
@@ -30,6 +31,16 @@ void CPlayView::mousePressEvent(QMouseEvent* event) {
     else if (event->button() == Qt::RightButton)
         OnRButtonDown(at.x(), at.y());
     CTessikView::mousePressEvent(event);
+}
+
+void CPlayView::paintEvent(QPaintEvent* event) {
+    CTessikView::paintEvent(event);
+    // Beyond the board window's picture the window shows its own background, so that the
+    // board and its status line stand out as one sheet.
+    QPainter p(this);
+    const QColor background = palette().color(QPalette::Window);
+    p.fillRect(QRect(kWindowWidth, 0, width() - kWindowWidth, height()), background);
+    p.fillRect(QRect(0, kWindowHeight, kWindowWidth, height() - kWindowHeight), background);
 }
 
 void CPlayView::UpdateAfterChange() {

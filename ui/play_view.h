@@ -85,6 +85,7 @@ class CPlayView : public CTessikView {
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void SelectBoard(int n);
