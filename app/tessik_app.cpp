@@ -2,6 +2,7 @@
 
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSettings>
 #include <iostream>
 #include <optional>
 
@@ -13,6 +14,11 @@
 CTessikApp::CTessikApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Sarketon"));
     setWindowIcon(AppIcon());
+    // The program stores no settings, not even those the file dialog would keep on its own.
+    if (qtSettings_.isValid()) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qtSettings_.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, qtSettings_.path());
+    }
     // Qt's own dialogs (files, printing) in Chinese, when its translations are installed.
     if (qtTranslator_.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
                            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <memory>
 
@@ -21,6 +22,8 @@ class CTessikApp : public QApplication {
     CMainFrame* MainFrame() const { return frame_.get(); }
 
   private:
+    // Qt's own dialogs keep their state in a settings file; pointed here it goes with the run.
+    QTemporaryDir qtSettings_;
     QTranslator qtTranslator_;
     std::unique_ptr<CMainFrame> frame_;
 };

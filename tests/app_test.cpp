@@ -481,6 +481,12 @@ TEST(AppLook, MidGameWindow) {
     shot.save(out);
     const QRect bar = frame->ToolBar().geometry();
     shot.copy(bar).scaled(bar.size() * 4).save(QString(out).replace(".png", "-toolbar.png"));
+    for (int i : {0, 4}) {
+        QMenu* menu = frame->menuBar()->actions()[i]->menu();
+        menu->popup(frame->mapToGlobal(QPoint(0, 20)));
+        menu->grab().save(QString(out).replace(".png", QString("-menu%1.png").arg(i)));
+        menu->hide();
+    }
     CAboutDlg about(frame.get());
     about.grab().save(QString(out).replace(".png", "-about.png"));
     CHelpWindow help;
