@@ -1,8 +1,27 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts the program.
+# Installs what is missing, builds and starts the desktop program. Arguments go to the program
+# (a record file .wyr or an SGF file .sgf to open, --engine "COMMAND").
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build
-exec ./build/tools/weyra-tool script examples/first-game.script
+
+platform=${QT_QPA_PLATFORM:-}
+case "$platform" in
+  offscreen* | minimal*)
+    echo "QT_QPA_PLATFORM=$platform shows no window; unset it to see the program." >&2
+    exit 1
+    ;;
+  eglfs* | linuxfb* | vnc* | vkkhrdisplay*) ;;  # draw without a display server
+  *)
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+      cat >&2 <<'MSG'
+weyra needs a graphical display, and none was found (DISPLAY and WAYLAND_DISPLAY are unset).
+Start ./run.sh from a desktop session, or in a virtual X display: xvfb-run -a ./run.sh
+MSG
+      exit 1
+    fi
+    ;;
+esac
+exec ./build/app/weyra "$@"

@@ -5,8 +5,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev fonts-wqy-microhei
-  gnugo xvfb xauth
+  qt6-base-dev libgl-dev libx11-dev qt6-translations-l10n fonts-wqy-microhei
+  gnugo xvfb xauth xdotool
   clang libclang-rt-14-dev
 )
 

@@ -1,0 +1,37 @@
+#include "app/about_dlg.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/toolbar_icons.h"
+
+namespace {
+
+// The box is laid out in dialog units of its 9-point font; one unit is about 1.5 pixels.
+QRect Units(int x, int y, int w, int h) {
+    auto px = [](int u) { return u * 3 / 2; };
+    return QRect(px(x), px(y), px(w), px(h));
+}
+
+}  // namespace
+
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QString::fromUtf8("关于Korvel三色围棋Weyra"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(Units(0, 0, 235, 46).size());
+
+    auto* icon = new QLabel(this);
+    icon->setPixmap(AppIconPicture(32));
+    icon->setGeometry(QRect(Units(11, 11, 0, 0).topLeft(), QSize(32, 32)));
+
+    auto* text = new QLabel(QString::fromUtf8("Korvel三色围棋Weyra3.0版"), this);
+    text->setGeometry(Units(41, 10, 130, 24));
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto* ok = new QPushButton(QString::fromUtf8("确定"), this);
+    ok->setObjectName("okButton");
+    ok->setGeometry(Units(178, 7, 50, 14));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}

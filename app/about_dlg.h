@@ -1,0 +1,11 @@
+// CAboutDlg: the About box, with the application icon, the version line and one OK button.
+#pragma once
+
+#include <QDialog>
+
+class CAboutDlg : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit CAboutDlg(QWidget* parent = nullptr);
+};

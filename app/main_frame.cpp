@@ -1,0 +1,494 @@
+#include "app/main_frame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include "app/about_dlg.h"
+#include "app/command_table.h"
+#include "app/help_window.h"
+#include "app/key_locks.h"
+#include "app/print_board.h"
+#include "app/toolbar_icons.h"
+#include "model/record_file.h"
+#include "model/sgf.h"
+#include "ui/command_ids.h"
+#include "ui/file_dialog.h"
+#include "ui/message_box.h"
+
+namespace {
+
+const QString kRecordFilters = QString::fromUtf8("Qipu Files(*.wyr);;所有文件 (*.*)");
+const QString kSgfFilter = QStringLiteral("Weyra File (*.sgf)");
+
+// Commands that change the game: not while the engine's answer is under way.
+bool ChangesGame(int id) {
+    switch (id) {
+        case kFileNew:
+        case kFileOpen:
+        case kImportSgf:
+        case kDudBomb:
+        case kPass:
+        case kClearAllStars:
+        case kStepBack:
+        case kStepBackTen:
+        case kGoToStart:
+        case kStepForward:
+        case kStepForwardTen:
+        case kGoToEnd:
+        case kToggleCaptureMode:
+        case kToggleManualStars:
+        case kBoard19:
+        case kBoard13:
+        case kBoard9:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(EngineCommand engine, QWidget* parent)
+    : QMainWindow(parent), view_(doc_, std::move(engine)) {
+    // The title names the program, never the game: it stays for the life of the window.
+    setWindowTitle(MainFrameTitle());
+    setWindowIcon(AppIcon());
+    setContextMenuPolicy(Qt::NoContextMenu);  // the toolbar stays; no menu offers to hide it
+    doc_.OnNewDocument();
+    doc_.ShowPosition(false);
+
+    setCentralWidget(&view_);
+    view_.setFocusPolicy(Qt::StrongFocus);
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    resize(615, 730);
+
+    view_.SetSaveModifiedHandler([this] { return SaveModified(); });
+    connect(&view_, &CPlayView::gameChanged, this, &CMainFrame::UpdateCommandUI);
+    connect(&view_, &CPlayView::engineBusyChanged, this, &CMainFrame::OnEngineBusy);
+    UpdateCommandUI();
+}
+
+CMainFrame::~CMainFrame() {
+    view_.OnDestroy();
+}
+
+QAction* CMainFrame::Action(int id) const {
+    const auto it = actions_.find(id);
+    return it == actions_.end() ? nullptr : it->second.get();
+}
+
+void CMainFrame::CreateActions() {
+    auto make = [this](int id, const QString& text) {
+        auto action = std::make_unique<QAction>(text, this);
+        action->setData(id);
+        action->setShortcuts(ShortcutsOf(id));
+        if (const auto strings = CommandStringsOf(id)) {
+            action->setStatusTip(strings->prompt);
+            action->setToolTip(strings->tooltip);
+        }
+        connect(action.get(), &QAction::triggered, this, [this, id] { OnCommand(id); });
+        addAction(action.get());  // keys work with the menu bar hidden, too
+        actions_[id] = std::move(action);
+    };
+    for (const MenuDefinition& menu : MenuBarDefinition())
+        for (const MenuItem& item : menu.items)
+            if (item.id != 0) make(item.id, QString::fromUtf8(item.text));
+    // Toolbar-only commands take their menu-less name from their tooltip.
+    for (int id : ToolbarDefinition())
+        if (id != 0 && !Action(id)) make(id, CommandStringsOf(id)->tooltip);
+
+    for (int id : {kViewToolbar, kViewStatusBar}) {
+        Action(id)->setCheckable(true);
+        Action(id)->setChecked(true);
+    }
+}
+
+void CMainFrame::CreateMenus() {
+    for (const MenuDefinition& definition : MenuBarDefinition()) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(definition.title));
+        menu->setSeparatorsCollapsible(false);
+        for (const MenuItem& item : definition.items) {
+            if (item.id == 0)
+                menu->addSeparator();
+            else
+                menu->addAction(Action(item.id));
+        }
+    }
+}
+
+void CMainFrame::CreateToolBar() {
+    m_wndToolBar.setWindowTitle(QString::fromUtf8("工具栏"));
+    m_wndToolBar.setObjectName("toolbar");
+    m_wndToolBar.setMovable(false);
+    m_wndToolBar.setFloatable(false);
+    m_wndToolBar.setIconSize(QSize(kToolbarIconWidth, kToolbarIconHeight));
+    m_wndToolBar.layout()->setSpacing(0);
+    for (int id : ToolbarDefinition()) {
+        if (id == 0) {
+            m_wndToolBar.addSeparator();
+            continue;
+        }
+        QAction* action = Action(id);
+        action->setIcon(QIcon(ToolbarPicture(id)));
+        m_wndToolBar.addAction(action);
+        // Buttons of the classic 23 x 22, so that all 25 fit the window's width.
+        if (QWidget* button = m_wndToolBar.widgetForAction(action)) button->setFixedSize(23, 22);
+    }
+    addToolBar(Qt::TopToolBarArea, &m_wndToolBar);
+}
+
+void CMainFrame::CreateStatusBar() {
+    messagePane_.setText(IdleText());
+    messagePane_.setObjectName("messagePane");
+    m_wndStatusBar.addWidget(&messagePane_, 1);
+    const char* texts[] = {"大写", "数字", "滚动"};
+    for (size_t i = 0; i < indicators_.size(); ++i) {
+        QLabel& pane = indicators_[i];
+        pane.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        pane.setAlignment(Qt::AlignCenter);
+        pane.setMinimumWidth(pane.fontMetrics().horizontalAdvance(QString::fromUtf8(texts[i])) +
+                             12);
+        pane.setProperty("lockText", QString::fromUtf8(texts[i]));
+        m_wndStatusBar.addPermanentWidget(&pane);
+    }
+    setStatusBar(&m_wndStatusBar);
+    UpdateIndicators();
+    WatchKeyLocks(this, [this] { UpdateIndicators(); });
+}
+
+void CMainFrame::UpdateIndicators() {
+    const KeyLocks locks = CurrentKeyLocks();
+    const bool on[] = {locks.caps, locks.num, locks.scroll};
+    for (size_t i = 0; i < indicators_.size(); ++i)
+        indicators_[i].setText(on[i] ? indicators_[i].property("lockText").toString() : QString());
+}
+
+bool CMainFrame::CommandEnabled(int id) const {
+    const CTessikDoc& doc = doc_;
+    if (view_.EngineBusy() && ChangesGame(id)) return false;
+    switch (id) {
+        case kEditUndo:
+        case kEditCut:
+        case kEditCopy:
+        case kEditPaste:
+        case kFileRecent:
+        case kFlowerCondition:
+            return false;  // no handler
+        case kStepBack:
+        case kStepBackTen:
+        case kGoToStart:
+            return doc.CanStepBack();
+        case kStepForward:
+        case kStepForwardTen:
+        case kGoToEnd:
+            return doc.CanStepForward();
+        case kFileSave:
+            return doc.CanSave();
+        default:
+            return true;
+    }
+}
+
+void CMainFrame::UpdateCommandUI() {
+    for (const auto& [id, action] : actions_) action->setEnabled(CommandEnabled(id));
+}
+
+void CMainFrame::OnEngineBusy(bool busy) {
+    messagePane_.setText(busy ? EngineBusyText() : IdleText());
+    UpdateCommandUI();
+}
+
+void CMainFrame::OnCommand(int id) {
+    if (!CommandEnabled(id)) return;
+    switch (id) {
+        case kFileNew:
+            OnFileNew();
+            break;
+        case kFileOpen:
+            OnFileOpen();
+            break;
+        case kImportSgf:
+            OnImportSgf();
+            break;
+        case kFileSave:
+            OnFileSave();
+            break;
+        case kFileSaveAs:
+            OnFileSaveAs();
+            break;
+        case kSaveAsSgf:
+            OnSaveAsSgf();
+            break;
+        case kFilePrint:
+            OnFilePrint();
+            break;
+        case kFilePrintPreview:
+            OnFilePrintPreview();
+            break;
+        case kFilePrintSetup:
+            OnFilePrintSetup();
+            break;
+        case kAppExit:
+            close();
+            break;
+        case kPass:
+            view_.OnPass();
+            break;
+        case kDudBomb:
+            view_.OnDudBomb();
+            break;
+        case kClearAllStars:
+            view_.OnClearAllStars();
+            break;
+        case kStepBack:
+            view_.OnStepBack();
+            break;
+        case kStepForward:
+            view_.OnStepForward();
+            break;
+        case kStepBackTen:
+            view_.OnStepBackTen();
+            break;
+        case kStepForwardTen:
+            view_.OnStepForwardTen();
+            break;
+        case kGoToStart:
+            view_.OnGoToStart();
+            break;
+        case kGoToEnd:
+            view_.OnGoToEnd();
+            break;
+        case kTogglePlayMode:
+            view_.OnTogglePlayMode();
+            break;
+        case kToggleLayerDisplay:
+            view_.OnToggleLayerDisplay();
+            break;
+        case kToggleCaptureMode:
+            view_.OnToggleCaptureMode();
+            break;
+        case kToggleManualStars:
+            view_.OnToggleManualStars();
+            break;
+        case kBoard19:
+            view_.OnBoard19();
+            break;
+        case kBoard13:
+            view_.OnBoard13();
+            break;
+        case kBoard9:
+            view_.OnBoard9();
+            break;
+        case kToggleFlowerStyle:
+            view_.OnToggleFlowerStyle();
+            break;
+        case kShowNoNumbers:
+            view_.OnShowNoNumbers();
+            break;
+        case kShowLastNumber:
+            view_.OnShowLastNumber();
+            break;
+        case kShowLastTenNumbers:
+            view_.OnShowLastTenNumbers();
+            break;
+        case kShowAllNumbers:
+            view_.OnShowAllNumbers();
+            break;
+        case kRightDeleteString:
+            view_.OnRightDeleteString();
+            break;
+        case kRightDeleteStone:
+            view_.OnRightDeleteStone();
+            break;
+        case kRightAddBlackStar:
+            view_.OnRightAddBlackStar();
+            break;
+        case kRightAddWhiteStar:
+            view_.OnRightAddWhiteStar();
+            break;
+        case kRightDeleteStars:
+            view_.OnRightDeleteStars();
+            break;
+        case kViewToolbar:
+            m_wndToolBar.setVisible(Action(id)->isChecked());
+            break;
+        case kViewStatusBar:
+            m_wndStatusBar.setVisible(Action(id)->isChecked());
+            break;
+        case kHelpDocument:
+            OnHelp();
+            break;
+        case kAppAbout:
+            OnAppAbout();
+            break;
+        default:
+            break;
+    }
+    UpdateCommandUI();
+}
+
+// --- Files ------------------------------------------------------------------------------------
+
+bool CMainFrame::ReportFailure(const FileResult& result) {
+    if (result.ok) return false;
+    ShowMessageBox({this, QMessageBox::Critical, AppCaption(),
+                    QString::fromStdString(result.message), QMessageBox::Ok});
+    return true;
+}
+
+bool CMainFrame::SaveModified() {
+    if (!doc_.IsModified()) return true;
+    const std::string& name = doc_.PathName().empty() ? doc_.Title() : doc_.PathName();
+    const QString question =
+        QString::fromUtf8("将改动保存到 %1？").arg(QString::fromStdString(name));
+    switch (ShowMessageBox({this, QMessageBox::Warning, AppCaption(), question,
+                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel})) {
+        case QMessageBox::Yes:
+            return OnFileSave();
+        case QMessageBox::No:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void CMainFrame::OnFileNew() {
+    if (!SaveModified()) return;
+    doc_.OnNewDocument();
+    view_.UpdateAfterChange();
+}
+
+void CMainFrame::OnFileOpen() {
+    if (!SaveModified()) return;
+    const auto path = ChooseFile(
+        this, {FileDialogRequest::Kind::kOpen, QString::fromUtf8("打开"), kRecordFilters, {}, {}});
+    if (!path) return;
+    const std::string file = path->toStdString();
+    // A file that is refused must not cost the game on the board: try it on a scratch game.
+    CTessikDoc trial;
+    if (ReportFailure(OpenRecordFile(trial, file))) return;
+    ReportFailure(OpenRecordFile(doc_, file));
+    view_.UpdateAfterChange();
+}
+
+bool CMainFrame::OnFileSave() {
+    if (doc_.PathName().empty()) return OnFileSaveAs();
+    return DoSave(QString::fromStdString(doc_.PathName()));
+}
+
+bool CMainFrame::OnFileSaveAs() {
+    const QString proposed = doc_.PathName().empty() ? QString::fromStdString(doc_.Title()) + ".wyr"
+                                                     : QString::fromStdString(doc_.PathName());
+    const auto path = ChooseFile(this, {FileDialogRequest::Kind::kSave, QString::fromUtf8("保存为"),
+                                        kRecordFilters, proposed, QStringLiteral("wyr")});
+    if (!path) return false;
+    return DoSave(*path);
+}
+
+bool CMainFrame::DoSave(const QString& path) {
+    const bool saved = !ReportFailure(SaveRecordFile(doc_, path.toStdString()));
+    UpdateCommandUI();
+    return saved;
+}
+
+void CMainFrame::OnImportSgf() {
+    const auto path = ChooseFile(
+        this, {FileDialogRequest::Kind::kOpen, QString::fromUtf8("打开"), kSgfFilter, {}, {}});
+    if (!path) return;
+    ReportFailure(ImportSgfFile(doc_, path->toStdString()));
+    view_.UpdateAfterChange();
+}
+
+void CMainFrame::OnSaveAsSgf() {
+    const auto path = ChooseFile(this, {FileDialogRequest::Kind::kSave,
+                                        QString::fromUtf8("另存为"),
+                                        kSgfFilter,
+                                        {},
+                                        QStringLiteral("sgf")});
+    if (!path) return;
+    ReportFailure(ExportSgfFile(doc_, path->toStdString()));
+}
+
+bool CMainFrame::OpenFromCommandLine(const QString& path) {
+    FileResult result;
+    if (QFileInfo(path).suffix().compare("sgf", Qt::CaseInsensitive) == 0) {
+        doc_.OnNewDocument();
+        result = ImportSgfFile(doc_, path.toStdString());
+    } else {
+        result = OpenRecordFile(doc_, path.toStdString());
+    }
+    view_.UpdateAfterChange();
+    return !ReportFailure(result);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (!SaveModified()) {
+        event->ignore();
+        return;
+    }
+    if (help_) help_->close();
+    view_.OnDestroy();
+    event->accept();
+}
+
+// --- Printing, help, About --------------------------------------------------------------------
+
+QPrinter& CMainFrame::Printer() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+void CMainFrame::PrintBoard(QPrinter& printer) {
+    QPainter painter(&printer);
+    if (!painter.isActive()) return;
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    PaintScaledToPage(painter, QRect(QPoint(0, 0), page.size()), view_.ComposeImage());
+}
+
+void CMainFrame::OnFilePrint() {
+    QPrintDialog dialog(&Printer(), this);
+    dialog.setWindowTitle(QString::fromUtf8("打印"));
+    if (dialog.exec() == QDialog::Accepted) PrintBoard(Printer());
+}
+
+void CMainFrame::OnFilePrintPreview() {
+    QPrintPreviewDialog preview(&Printer(), this);
+    preview.setWindowTitle(QString::fromUtf8("打印预览"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* printer) { PrintBoard(*printer); });
+    preview.resize(800, 900);
+    preview.exec();
+}
+
+void CMainFrame::OnFilePrintSetup() {
+    QPageSetupDialog dialog(&Printer(), this);
+    dialog.setWindowTitle(QString::fromUtf8("打印设置"));
+    dialog.exec();
+}
+
+void CMainFrame::OnAppAbout() {
+    CAboutDlg about(this);
+    about.exec();
+}
+
+void CMainFrame::OnHelp() {
+    const QString folder =
+        helpFolder_.isEmpty() ? QCoreApplication::applicationDirPath() : helpFolder_;
+    const QString path = FindHelpDocument(folder);
+    if (path.isEmpty()) return;  // as ever: no help document, nothing to show
+    if (!help_) help_ = std::make_unique<CHelpWindow>();
+    if (!help_->ShowDocument(path)) help_->hide();
+}

@@ -1,0 +1,93 @@
+// CMainFrame: the main window. Menus, toolbar and status bar carry the command vocabulary; the
+// frame routes every command to the board window or handles it itself (files, printing, help),
+// asks to save a modified game before it is replaced or the window closes, and brings every
+// command's enabled state up to date after each command and click.
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QToolBar>
+#include <array>
+#include <map>
+#include <memory>
+
+#include "engine/engine_command.h"
+#include "model/document.h"
+#include "model/file_result.h"
+#include "ui/play_view.h"
+
+class QAction;
+class QPrinter;
+class CHelpWindow;
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    explicit CMainFrame(EngineCommand engine, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    CTessikDoc& Document() { return doc_; }
+    CPlayView& View() { return view_; }
+    // The action of a command id of the menus, toolbar or keys; null for an unknown id.
+    QAction* Action(int id) const;
+    QLabel& MessagePane() { return messagePane_; }
+    QToolBar& ToolBar() { return m_wndToolBar; }
+
+    // The file named on the command line: a record file is opened, an SGF file (by its .sgf
+    // extension) imported into a new game. False, after its message, when that fails.
+    bool OpenFromCommandLine(const QString& path);
+
+    // --- Framework commands -----------------------------------------------------------------
+    // The question before a modified game is replaced: true to go on (saved or not), false to
+    // stop.
+    bool SaveModified();
+    void OnFileNew();
+    void OnFileOpen();
+    bool OnFileSave();
+    bool OnFileSaveAs();
+    void OnImportSgf();
+    void OnSaveAsSgf();
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    void OnFilePrintSetup();
+    void OnAppAbout();
+    void OnHelp();
+    // Prints the board as displayed, with the status line, scaled to the printer's page.
+    void PrintBoard(QPrinter& printer);
+
+    // Every action enabled or greyed by its rule.
+    void UpdateCommandUI();
+    bool CommandEnabled(int id) const;
+
+    // Where the help command looks for its document (the executable's folder by default).
+    void SetHelpFolder(const QString& folder) { helpFolder_ = folder; }
+    CHelpWindow* HelpWindow() const { return help_.get(); }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void OnCommand(int id);
+    bool DoSave(const QString& path);
+    bool ReportFailure(const FileResult& result);
+    void OnEngineBusy(bool busy);
+    void UpdateIndicators();
+    QPrinter& Printer();
+
+    CTessikDoc doc_;
+    CPlayView view_;
+    QStatusBar m_wndStatusBar;
+    QToolBar m_wndToolBar;
+    QLabel messagePane_;
+    std::array<QLabel, 3> indicators_;  // Caps Lock, Num Lock, Scroll Lock
+    std::map<int, std::unique_ptr<QAction>> actions_;
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<CHelpWindow> help_;
+    QString helpFolder_;
+};

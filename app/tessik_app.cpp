@@ -1,0 +1,51 @@
+#include "app/tessik_app.h"
+
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QSettings>
+#include <iostream>
+#include <optional>
+
+#include "app/main_frame.h"
+#include "app/toolbar_icons.h"
+#include "engine/engine_command.h"
+#include "model/globals.h"
+
+CTessikApp::CTessikApp(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("Sarketon"));
+    setWindowIcon(AppIcon());
+    // The program stores no settings, not even those the file dialog would keep on its own.
+    if (qtSettings_.isValid()) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qtSettings_.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, qtSettings_.path());
+    }
+    // Qt's own dialogs (files, printing) in Chinese, when its translations are installed.
+    if (qtTranslator_.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
+                           QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&qtTranslator_);
+}
+
+CTessikApp::~CTessikApp() = default;
+
+bool CTessikApp::InitInstance() {
+    std::optional<std::string> engine;
+    std::optional<QString> file;
+    const QStringList args = arguments();
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        if (args[i] == "--engine" && i + 1 < args.size()) {
+            engine = args[++i].toStdString();
+        } else if (!file && !args[i].startsWith("--")) {
+            file = args[i];
+        } else {
+            std::cerr << "usage: weyra [--engine \"COMMAND\"] [FILE.wyr | FILE.sgf]\n";
+            return false;
+        }
+    }
+
+    // A new game: an empty 9 x 9 board in human-human play.
+    SelectBoardFlags(9);
+    frame_ = std::make_unique<CMainFrame>(ResolveEngineCommand(engine));
+    if (file && !frame_->OpenFromCommandLine(*file)) return false;
+    frame_->show();
+    return true;
+}

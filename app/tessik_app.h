@@ -1,0 +1,29 @@
+// CTessikApp: the application. Reads the command line, makes the main window with its board
+// window and game, opens the file named on the command line and shows the window.
+#pragma once
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <memory>
+
+class CMainFrame;
+
+class CTessikApp : public QApplication {
+    Q_OBJECT
+
+  public:
+    CTessikApp(int& argc, char** argv);
+    ~CTessikApp() override;
+
+    // Start-up: false when the program must end (a bad command line, or a file that cannot be
+    // opened, after its message).
+    bool InitInstance();
+    CMainFrame* MainFrame() const { return frame_.get(); }
+
+  private:
+    // Qt's own dialogs keep their state in a settings file; pointed here it goes with the run.
+    QTemporaryDir qtSettings_;
+    QTranslator qtTranslator_;
+    std::unique_ptr<CMainFrame> frame_;
+};

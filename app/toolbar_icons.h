@@ -1,0 +1,15 @@
+// The toolbar's 16 x 15 pictures and the application icon, drawn by the program itself.
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+constexpr int kToolbarIconWidth = 16;
+constexpr int kToolbarIconHeight = 15;
+
+// The button picture of a toolbar command; a blank picture for the commands without a motif.
+QPixmap ToolbarPicture(int id);
+
+// The application icon (32 x 32, with a 16 x 16 form), also shown in the About box.
+QIcon AppIcon();
+QPixmap AppIconPicture(int side);

@@ -1,0 +1,498 @@
+// The application shell: window, menus, toolbar, status bar, enabling, keys, the save question,
+// files, help, About and printing.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QEnterEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <fstream>
+#include <iterator>
+
+#include "app/about_dlg.h"
+#include "app/command_table.h"
+#include "app/help_window.h"
+#include "app/print_board.h"
+#include "app/toolbar_icons.h"
+#include "model/globals.h"
+#include "model/record_file.h"
+#include "model/sgf.h"
+#include "tests/app_test_util.h"
+#include "ui/command_ids.h"
+
+namespace {
+
+std::string ReadBytes(const QString& path) {
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteBytes(const QString& path, const std::string& bytes) {
+    std::ofstream(path.toStdString(), std::ios::binary) << bytes;
+}
+
+class AppTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        frame = MakeFrame(9);
+    }
+    CTessikDoc& Doc() { return frame->Document(); }
+    void Trigger(int id) { frame->Action(id)->trigger(); }
+    void Play(const std::vector<MovePoint>& points) {
+        for (MovePoint p : points) ClickPoint(*frame, p.col, p.row);
+    }
+    bool Enabled(int id) { return frame->Action(id)->isEnabled(); }
+    QString Path(const char* name) { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    DialogAnswers dialogs;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_F(AppTest, WindowAtStartUp) {
+    EXPECT_EQ(
+        frame->windowTitle(),
+        QString::fromUtf8("Korvel三色围棋Weyra3.0  …… Korvel围棋Sarketon打谱及人机对弈软件 ……"));
+    EXPECT_EQ(frame->size(), QSize(615, 730));
+    EXPECT_EQ(SelectedBoardSize(), 9);
+    EXPECT_EQ(Doc().m_nMoveCount, 0);
+    EXPECT_EQ(Doc().Title(), "Weyra");
+    EXPECT_EQ(frame->MessagePane().text(), QString::fromUtf8("就绪"));
+    EXPECT_EQ(frame->View().Engine().m_nPlayMode, 0);
+    EXPECT_FALSE(frame->windowIcon().isNull());
+}
+
+TEST_F(AppTest, MenusCarryEveryItem) {
+    QStringList seen;
+    for (QAction* top : frame->menuBar()->actions()) {
+        seen << top->text();
+        for (QAction* item : top->menu()->actions())
+            seen << (item->isSeparator() ? QStringLiteral("-")
+                                         : item->text() + "#" + item->data().toString());
+    }
+    const QStringList expected =
+        QString::fromUtf8(
+            "文件(&F)|新建(&N)\tCtrl+N#57600|打开(&O)...\tCtrl+O#57601|导入SGF文件(&W)...#32802|"
+            "保存(&S)\tCtrl+S#57603|另存为(&A)...#57604|另存为SGF文件(&F)...#32812|-|"
+            "打印(&P)...\tCtrl+P#57607|打印预览(&V)#57609|打印设置(&R)...#57606|-|最近文件#57616|-|"
+            "退出(&X)#57665|-|-|"
+            "编辑(&E)|撤消(&U)\tCtrl+Z#57643|-|剪切(&T)\tCtrl+X#57635|复制(&C)\tCtrl+C#57634|"
+            "粘贴(&P)\tCtrl+V#57637|"
+            "功能(&G)|虚着Pass(&P)#32785|扔虚弹(&D)\tCtrl+D#32774|清空全部黑白星(&Q)#32797|"
+            "花子条件变黑白(&B)#32820|"
+            "打谱(&D)|后退一手(&B)\tCtrl+B#32776|前进一手(&F)\tCtrl+F#32778|后退十手#32798|"
+            "前进十手#32799|后退到开局(&S)#32780|前进到终局(&E)#32782|"
+            "设置(&S)|切换人人和人机对弈模式#32808|切换显示全息和底层棋局#32806|"
+            "切换自动和手动提吃棋串#32800|切换自动和手动加删黑白星#32807|切换为19路棋盘#32817|"
+            "切换为13路棋盘#32818|切换为9路棋盘#32819|切换显示全息棋局花子图案#32821|"
+            "查看(&V)|不显示手数(&O)#32801|显示最后1手手数(&A)#32791|显示最后10手手数(&J)#32787|"
+            "显示全部手数(&N)#32790|工具栏(&T)#59392|状态栏(&S)#59393|"
+            "帮助(&H)|Weyra软件帮助文档(&H)...#32804|关于Korvel三色围棋Weyra(&A)...#57664")
+            .split('|');
+    EXPECT_EQ(seen, expected);
+
+    // No check marks but the toolbar's and the status bar's.
+    for (const auto& menu : frame->menuBar()->actions())
+        for (QAction* item : menu->menu()->actions()) {
+            const int id = item->data().toInt();
+            EXPECT_EQ(item->isCheckable(), id == kViewToolbar || id == kViewStatusBar) << id;
+        }
+}
+
+TEST_F(AppTest, ToolbarButtonsPromptsAndTooltips) {
+    std::vector<int> ids;
+    for (QAction* a : frame->ToolBar().actions()) {
+        ids.push_back(a->isSeparator() ? 0 : a->data().toInt());
+        if (a->isSeparator()) continue;
+        const QPixmap icon = a->icon().pixmap(QSize(16, 15));
+        EXPECT_EQ(icon.size(), QSize(16, 15));
+        const auto strings = CommandStringsOf(a->data().toInt());
+        ASSERT_TRUE(strings.has_value());
+        EXPECT_EQ(a->toolTip(), strings->tooltip);
+        EXPECT_EQ(a->statusTip(), strings->prompt);
+    }
+    EXPECT_EQ(ids, ToolbarDefinition());
+    EXPECT_EQ(std::count_if(ids.begin(), ids.end(), [](int id) { return id != 0; }), 25);
+    EXPECT_EQ(
+        ids, (std::vector<int>{57600, 57601, 57603, 0,     32780, 32798, 32776, 32778, 32799, 32782,
+                               0,     32785, 32801, 32791, 32787, 32790, 32774, 0,     32792, 32793,
+                               32794, 32795, 32796, 0,     32807, 32808, 32806, 32800, 32820}));
+    // Every button fits the window's width.
+    for (QAction* a : frame->ToolBar().actions())
+        if (QWidget* w = frame->ToolBar().widgetForAction(a)) {
+            EXPECT_TRUE(w->isVisible()) << a->data().toInt();
+            EXPECT_LE(w->geometry().right(), frame->width());
+        }
+    // Pictures that differ from each other, and the blank one for the grey command.
+    EXPECT_NE(ToolbarPicture(kStepBack).toImage(), ToolbarPicture(kStepForward).toImage());
+    QImage blank(16, 15, QImage::Format_ARGB32_Premultiplied);
+    blank.fill(Qt::transparent);
+    EXPECT_EQ(ToolbarPicture(kFlowerCondition).toImage().convertToFormat(blank.format()), blank);
+
+    // The prompt shows in the message pane while the pointer rests on the command.
+    QWidget* button = frame->ToolBar().widgetForAction(frame->Action(kGoToEnd));
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(button, &enter);
+    EXPECT_EQ(frame->statusBar()->currentMessage(), QString::fromUtf8("前进到棋谱的最后一手"));
+    frame->statusBar()->clearMessage();
+    EXPECT_EQ(frame->MessagePane().text(), QString::fromUtf8("就绪"));
+    EXPECT_EQ(frame->Action(kStepBack)->toolTip(), QString::fromUtf8("后退1手"));
+    EXPECT_EQ(frame->Action(kGoToStart)->statusTip(), QString::fromUtf8("到棋谱还没有落子的开始"));
+    EXPECT_TRUE(frame->Action(kBoard19)->statusTip().isEmpty());
+    EXPECT_TRUE(frame->Action(kHelpDocument)->statusTip().isEmpty());
+}
+
+TEST_F(AppTest, EnablingFollowsTheGame) {
+    const std::vector<int> back{kStepBack, kStepBackTen, kGoToStart};
+    const std::vector<int> forward{kStepForward, kStepForwardTen, kGoToEnd};
+    auto expectGroup = [&](const std::vector<int>& ids, bool on, const char* when) {
+        for (int id : ids) EXPECT_EQ(Enabled(id), on) << id << " " << when;
+        for (int id : ids)
+            EXPECT_EQ(frame->ToolBar().widgetForAction(frame->Action(id))
+                          ? frame->ToolBar().widgetForAction(frame->Action(id))->isEnabled()
+                          : on,
+                      on)
+                << id << " button " << when;
+    };
+    const std::vector<int> alwaysGrey{kEditUndo,  kEditCut,    kEditCopy,
+                                      kEditPaste, kFileRecent, kFlowerCondition};
+
+    expectGroup(back, false, "at start");
+    expectGroup(forward, false, "at start");
+    EXPECT_FALSE(Enabled(kFileSave));
+    EXPECT_TRUE(Enabled(kTogglePlayMode));
+
+    Play({{3, 3}, {5, 5}});
+    expectGroup(back, true, "after moves");
+    expectGroup(forward, false, "after moves");
+    EXPECT_TRUE(Enabled(kFileSave));
+
+    Trigger(kStepBack);
+    expectGroup(back, true, "stepped back");
+    expectGroup(forward, true, "stepped back");
+    Trigger(kGoToStart);
+    expectGroup(back, false, "at the start");
+    expectGroup(forward, true, "at the start");
+    Trigger(kGoToEnd);
+    expectGroup(forward, false, "at the end");
+
+    Trigger(kStepBack);
+    Trigger(kPass);  // drops the entry ahead
+    expectGroup(forward, false, "after a pass");
+
+    for (int id : alwaysGrey) EXPECT_FALSE(Enabled(id)) << id;
+}
+
+TEST_F(AppTest, KeysFollowTheMenu) {
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    Play({{3, 3}, {5, 5}});
+    QTest::keyClick(frame.get(), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(Doc().m_nMoveCount, 1);
+    EXPECT_EQ(Doc().m_moveList.size(), 2u);
+    QTest::keyClick(frame.get(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(Doc().m_nMoveCount, 2);
+    QTest::keyClick(frame.get(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(Doc().m_moveList.back(), DudPoint());
+    // Undo, cut, copy and paste keys reach grey commands.
+    for (auto key : {Qt::Key_Z, Qt::Key_X, Qt::Key_C, Qt::Key_V})
+        QTest::keyClick(frame.get(), key, Qt::ControlModifier);
+    EXPECT_EQ(Doc().m_moveList.size(), 3u);
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+TEST_F(AppTest, SaveQuestionBeforeNew) {
+    Play({{3, 3}});
+    dialogs.answers = {QMessageBox::Cancel};
+    Trigger(kFileNew);
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].text, "将改动保存到 Weyra？");
+    EXPECT_EQ(dialogs.boxes[0].caption, "Sarketon");
+    EXPECT_EQ(dialogs.boxes[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(Doc().m_nMoveCount, 1);  // cancelled: the game stays
+
+    // Yes saves through the save dialog, proposing the title, then starts the new game.
+    dialogs.answers = {QMessageBox::Yes};
+    dialogs.files = {Path("first")};
+    Trigger(kFileNew);
+    ASSERT_EQ(dialogs.dialogs.size(), 1u);
+    EXPECT_EQ(dialogs.dialogs[0].title, QString::fromUtf8("保存为"));
+    EXPECT_EQ(dialogs.dialogs[0].proposedName, QStringLiteral("Weyra.wyr"));
+    EXPECT_EQ(dialogs.dialogs[0].filters, QString::fromUtf8("Qipu Files(*.wyr);;所有文件 (*.*)"));
+    EXPECT_EQ(ReadBytes(Path("first.wyr")), EncodeRecord({{3, 3}}));
+    EXPECT_EQ(Doc().m_nMoveCount, 0);
+    EXPECT_TRUE(Doc().PathName().empty());
+
+    // Yes, then the save dialog cancelled: nothing happens.
+    Play({{4, 4}});
+    dialogs.answers = {QMessageBox::Yes};
+    Trigger(kFileNew);
+    EXPECT_EQ(Doc().m_nMoveCount, 1);
+
+    // No: the game is dropped.
+    dialogs.answers = {QMessageBox::No};
+    Trigger(kFileNew);
+    EXPECT_EQ(Doc().m_nMoveCount, 0);
+    EXPECT_FALSE(Doc().IsModified());
+    dialogs.boxes.clear();
+    Trigger(kFileNew);  // unmodified: no question
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+TEST_F(AppTest, SaveQuestionOnClose) {
+    Play({{3, 3}});
+    dialogs.answers = {QMessageBox::Cancel};
+    EXPECT_FALSE(frame->close());
+    EXPECT_TRUE(frame->isVisible());
+    ASSERT_EQ(dialogs.Texts(), std::vector<std::string>{"将改动保存到 Weyra？"});
+
+    dialogs.answers = {QMessageBox::Yes};
+    dialogs.files = {Path("closing.wyr")};
+    Trigger(kAppExit);
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(ReadBytes(Path("closing.wyr")), EncodeRecord({{3, 3}}));
+
+    auto second = MakeFrame(9);
+    ClickPoint(*second, 4, 4);
+    dialogs.answers = {QMessageBox::No};
+    EXPECT_TRUE(second->close());
+    EXPECT_EQ(dialogs.boxes.size(), 3u);
+}
+
+TEST_F(AppTest, SaveOpenAndTheFileNames) {
+    Play({{4, 4}, {6, 6}});
+    Trigger(kDudBomb);
+    Play({{5, 5}});
+    Trigger(kStepBack);  // the saved record still holds every entry
+    dialogs.files = {Path("game")};
+    Trigger(kFileSaveAs);
+    const std::vector<MovePoint> record{{4, 4}, {6, 6}, {11, 11}, {5, 5}};
+    EXPECT_EQ(ReadBytes(Path("game.wyr")), EncodeRecord(record));
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_FALSE(Enabled(kFileSave));
+    EXPECT_EQ(Doc().PathName(), Path("game.wyr").toStdString());
+    EXPECT_EQ(Doc().Title(), "game.wyr");
+
+    // Save with a name goes straight to the file.
+    Trigger(kStepForward);
+    Play({{7, 7}});
+    ASSERT_TRUE(Enabled(kFileSave));
+    dialogs.dialogs.clear();
+    QTest::keyClick(frame.get(), Qt::Key_S, Qt::ControlModifier);
+    Trigger(kFileSave);
+    EXPECT_TRUE(dialogs.dialogs.empty());
+    EXPECT_EQ(ReadBytes(Path("game.wyr")).size(), 2u + 8 * 5);
+
+    // Opening: the board is empty at move 0 and the record lies ahead.
+    Trigger(kFileNew);
+    dialogs.files = {Path("game.wyr")};
+    Trigger(kFileOpen);
+    EXPECT_EQ(dialogs.dialogs.back().title, QString::fromUtf8("打开"));
+    EXPECT_EQ(Doc().m_moveList.size(), 5u);
+    EXPECT_EQ(Doc().m_nMoveCount, 0);
+    EXPECT_TRUE(Enabled(kStepForward));
+    EXPECT_FALSE(Enabled(kStepBack));
+    Trigger(kGoToEnd);
+    EXPECT_EQ(Doc().m_bottomBoard.At(5, 5), kFlower);
+    EXPECT_EQ(frame->windowTitle(), MainFrameTitle());  // files never change the title
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+TEST_F(AppTest, RefusedFilesKeepTheGame) {
+    Play({{4, 4}, {6, 6}});
+    WriteBytes(Path("one-byte.wyr"), std::string(1, '\x03'));
+    dialogs.answers = {QMessageBox::No};  // do not save the game first
+    dialogs.files = {Path("one-byte.wyr")};
+    Trigger(kFileOpen);
+    ASSERT_EQ(dialogs.boxes.size(), 2u);
+    EXPECT_EQ(dialogs.boxes[1].text, "非预期的文件格式。");
+    EXPECT_EQ(dialogs.boxes[1].icon, QMessageBox::Critical);
+    EXPECT_EQ(Doc().m_moveList.size(), 2u);  // the game on the board is not lost
+    EXPECT_EQ(Doc().m_shownBoard.At(4, 4), kBlack);
+    EXPECT_TRUE(Doc().IsModified());
+
+    // A save that fails leaves the game modified.
+    dialogs.boxes.clear();
+    dialogs.files = {Path("no-such-folder/game.wyr")};
+    Trigger(kFileSaveAs);
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_NE(dialogs.boxes[0].text.find("no-such-folder"), std::string::npos);
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_TRUE(Doc().PathName().empty());
+
+    // A damaged SGF file appends nothing.
+    dialogs.boxes.clear();
+    WriteBytes(Path("broken.sgf"), "(;SZ[9];B[dd];W[");
+    dialogs.files = {Path("broken.sgf")};
+    Trigger(kImportSgf);
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(Doc().m_moveList.size(), 2u);
+}
+
+TEST_F(AppTest, SgfExportAndImport) {
+    Play({{4, 4}, {6, 6}});
+    Trigger(kPass);
+    dialogs.files = {Path("out")};
+    Trigger(kSaveAsSgf);
+    ASSERT_EQ(dialogs.dialogs.size(), 1u);
+    EXPECT_EQ(dialogs.dialogs[0].kind, FileDialogRequest::Kind::kSave);
+    EXPECT_EQ(dialogs.dialogs[0].filters, QStringLiteral("Weyra File (*.sgf)"));
+    EXPECT_TRUE(dialogs.dialogs[0].proposedName.isEmpty());
+    const std::vector<MovePoint> record{{4, 4}, {6, 6}, {11, 10}};
+    EXPECT_EQ(ReadBytes(Path("out.sgf")), SgfText(record, 9));
+    EXPECT_TRUE(Doc().IsModified());  // export changes nothing in the game
+
+    dialogs.files = {Path("out.sgf")};
+    Trigger(kImportSgf);
+    EXPECT_EQ(dialogs.dialogs[1].kind, FileDialogRequest::Kind::kOpen);
+    EXPECT_EQ(Doc().m_moveList.size(), 6u);  // appended behind the record
+    EXPECT_EQ(Doc().m_nMoveCount, 3);
+    EXPECT_TRUE(Enabled(kStepForward));
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+TEST_F(AppTest, CommandLineFiles) {
+    WriteBytes(Path("game.wyr"), EncodeRecord({{3, 3}, {7, 7}}));
+    WriteBytes(Path("game.sgf"), SgfText({{2, 2}, {8, 8}, {5, 5}}, 9));
+    WriteBytes(Path("bad.wyr"), "x");
+
+    auto opened = MakeFrame(9);
+    EXPECT_TRUE(opened->OpenFromCommandLine(Path("game.wyr")));
+    EXPECT_EQ(opened->Document().m_moveList.size(), 2u);
+    EXPECT_FALSE(opened->Document().IsModified());
+
+    auto imported = MakeFrame(9);
+    EXPECT_TRUE(imported->OpenFromCommandLine(Path("game.sgf")));
+    EXPECT_EQ(imported->Document().m_moveList, (std::vector<MovePoint>{{2, 2}, {8, 8}, {5, 5}}));
+    EXPECT_TRUE(imported->Document().IsModified());  // as after the menu's import
+    EXPECT_EQ(imported->Document().Title(), "Weyra");
+
+    auto refused = MakeFrame(9);
+    EXPECT_FALSE(refused->OpenFromCommandLine(Path("bad.wyr")));
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"非预期的文件格式。"});
+    dialogs.answers.assign(3, QMessageBox::No);
+}
+
+TEST_F(AppTest, ToolbarAndStatusBarCanBeHidden) {
+    Trigger(kViewToolbar);
+    EXPECT_FALSE(frame->ToolBar().isVisible());
+    EXPECT_FALSE(frame->Action(kViewToolbar)->isChecked());
+    Trigger(kViewToolbar);
+    EXPECT_TRUE(frame->ToolBar().isVisible());
+    Trigger(kViewStatusBar);
+    EXPECT_FALSE(frame->statusBar()->isVisible());
+    Trigger(kViewStatusBar);
+    EXPECT_TRUE(frame->statusBar()->isVisible());
+}
+
+TEST_F(AppTest, HelpWindow) {
+    frame->SetHelpFolder(dir.path());  // no document there: nothing happens
+    Trigger(kHelpDocument);
+    EXPECT_EQ(frame->HelpWindow(), nullptr);
+    EXPECT_TRUE(dialogs.boxes.empty());
+
+    frame->SetHelpFolder(WEYRA_HELP_FOLDER);
+    Trigger(kHelpDocument);
+    ASSERT_NE(frame->HelpWindow(), nullptr);
+    EXPECT_TRUE(frame->HelpWindow()->isVisible());
+    const QString text = frame->HelpWindow()->toPlainText();
+    for (const char* words : {"扔虚弹", "禁手!有棋子!", "花子禁手!彼方虎口!", "底层棋局", "GNU Go"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;
+    EXPECT_TRUE(frame->close());
+    EXPECT_FALSE(frame->HelpWindow()->isVisible());
+}
+
+// Closes the next modal dialog once it is up, after looking at it.
+void CloseNextDialog(std::function<void(QWidget*)> look) {
+    QTimer::singleShot(0, [look] {
+        if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000))
+            return;
+        QWidget* dialog = QApplication::activeModalWidget();
+        look(dialog);
+        dialog->close();
+    });
+}
+
+TEST_F(AppTest, AboutBox) {
+    QString caption;
+    QStringList texts;
+    CloseNextDialog([&](QWidget* d) {
+        caption = d->windowTitle();
+        for (QLabel* l : d->findChildren<QLabel*>()) texts << l->text();
+    });
+    Trigger(kAppAbout);
+    EXPECT_EQ(caption, QString::fromUtf8("关于Korvel三色围棋Weyra"));
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("Korvel三色围棋Weyra3.0版")));
+}
+
+TEST_F(AppTest, PrintingShowsTheBoardScaledToThePage) {
+    // The page painter keeps the picture's proportions, centred across the top of the page.
+    QImage page(1000, 2000, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QImage picture(600, 630, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    {
+        QPainter p(&page);
+        PaintScaledToPage(p, page.rect(), picture);
+    }
+    EXPECT_EQ(page.pixel(500, 10), qRgb(0, 0, 0));
+    EXPECT_EQ(page.pixel(999, 1049), qRgb(0, 0, 0));
+    EXPECT_EQ(page.pixel(500, 1060), qRgb(255, 255, 255));
+
+    Play({{5, 5}});
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(Path("board.pdf"));
+    frame->PrintBoard(printer);
+    EXPECT_GT(ReadBytes(Path("board.pdf")).size(), 10000u);  // the board's picture is in it
+
+    bool previewShown = false;
+    CloseNextDialog([&](QWidget*) { previewShown = true; });
+    Trigger(kFilePrintPreview);
+    EXPECT_TRUE(previewShown);
+}
+
+// The window as a player sees it in the middle of a game; WEYRA_SCREENSHOT=FILE.png saves it
+// (the picture in docs/ is made this way), with a four times enlarged toolbar beside it.
+TEST(AppLook, MidGameWindow) {
+    DialogAnswers dialogs;
+    auto frame = MakeFrame(19);
+    ASSERT_TRUE(frame->OpenFromCommandLine(WEYRA_SOURCE_DIR "/docs/mid-game.sgf"));
+    frame->Action(kGoToEnd)->trigger();
+    frame->Action(kShowLastTenNumbers)->trigger();
+    EXPECT_GT(frame->Document().m_nMoveCount, 50);
+    const QImage shot = frame->grab().toImage();
+    EXPECT_EQ(shot.size(), QSize(615, 730));
+    const QString out = qEnvironmentVariable("WEYRA_SCREENSHOT");
+    if (out.isEmpty()) return;
+    shot.save(out);
+    const QRect bar = frame->ToolBar().geometry();
+    shot.copy(bar).scaled(bar.size() * 4).save(QString(out).replace(".png", "-toolbar.png"));
+    for (int i : {0, 4}) {
+        QMenu* menu = frame->menuBar()->actions()[i]->menu();
+        menu->popup(frame->mapToGlobal(QPoint(0, 20)));
+        menu->grab().save(QString(out).replace(".png", QString("-menu%1.png").arg(i)));
+        menu->hide();
+    }
+    CAboutDlg about(frame.get());
+    about.grab().save(QString(out).replace(".png", "-about.png"));
+    CHelpWindow help;
+    help.resize(820, 760);
+    ASSERT_TRUE(help.ShowDocument(FindHelpDocument(WEYRA_HELP_FOLDER)));
+    help.grab().save(QString(out).replace(".png", "-help.png"));
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+#include "tests/app_test_util.h"
+
+#include <QTest>
+
+#include "model/globals.h"
+#include "view/geometry.h"
+
+DialogAnswers::DialogAnswers() {
+    SetMessageBoxHook([this](const MessageBoxRequest& r) {
+        boxes.push_back(
+            {r.icon, r.caption.toStdString(), r.text.toStdString(), r.buttons, r.owner != nullptr});
+        if (answers.empty()) return QMessageBox::Ok;
+        const QMessageBox::StandardButton answer = answers.front();
+        answers.pop_front();
+        return answer;
+    });
+    SetFileDialogHook([this](const FileDialogRequest& r) -> std::optional<QString> {
+        dialogs.push_back(r);
+        if (files.empty()) return std::nullopt;
+        const QString file = files.front();
+        files.pop_front();
+        if (file.isEmpty()) return std::nullopt;
+        return file;
+    });
+}
+
+DialogAnswers::~DialogAnswers() {
+    SetMessageBoxHook(nullptr);
+    SetFileDialogHook(nullptr);
+}
+
+std::vector<std::string> DialogAnswers::Texts() const {
+    std::vector<std::string> texts;
+    for (const ShownBox& b : boxes) texts.push_back(b.text);
+    return texts;
+}
+
+std::unique_ptr<CMainFrame> MakeFrame(int boardSize, EngineCommand engine) {
+    SelectBoardFlags(boardSize);
+    auto frame = std::make_unique<CMainFrame>(std::move(engine));
+    frame->show();
+    // Painting needs an exposed window (the board repaints at once after each command).
+    if (!QTest::qWaitForWindowExposed(frame.get())) qWarning("window not exposed");
+    return frame;
+}
+
+QPoint PixelOf(int col, int row) {
+    return PointCentre(*SelectedGeometry(), col, row);
+}
+
+void ClickPoint(CMainFrame& frame, int col, int row, Qt::MouseButton button) {
+    QTest::mouseClick(&frame.View(), button, Qt::NoModifier, PixelOf(col, row));
+}

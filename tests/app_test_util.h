@@ -1,0 +1,48 @@
+// Shared pieces of the desktop program's tests: a main window on the offscreen platform whose
+// message boxes and file dialogs are answered by the test, and clicks at board points.
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/main_frame.h"
+#include "ui/file_dialog.h"
+#include "ui/message_box.h"
+
+struct ShownBox {
+    QMessageBox::Icon icon;
+    std::string caption;
+    std::string text;
+    QMessageBox::StandardButtons buttons;
+    bool owned;
+};
+
+// Records every message box and answers it with the next queued answer (OK when none is
+// queued); answers file dialogs with the next queued path (cancel when none is queued).
+class DialogAnswers {
+  public:
+    DialogAnswers();
+    ~DialogAnswers();
+
+    std::vector<ShownBox> boxes;
+    std::deque<QMessageBox::StandardButton> answers;
+    std::vector<FileDialogRequest> dialogs;
+    std::deque<QString> files;  // an empty name cancels
+
+    std::vector<std::string> Texts() const;
+};
+
+// The main window of a new game of the given size, shown offscreen.
+std::unique_ptr<CMainFrame> MakeFrame(int boardSize = 9,
+                                      EngineCommand engine = {"/nonexistent", {}});
+
+// The pixel a click needs for board point (col, row) on the selected board: its centre.
+QPoint PixelOf(int col, int row);
+
+// A left or right click on the board window at point (col, row), as the mouse makes it.
+void ClickPoint(CMainFrame& frame, int col, int row, Qt::MouseButton button = Qt::LeftButton);

@@ -1,0 +1,350 @@
+// The board window in the main window: clicks, right clicks, every game command through its
+// action, replay's repaints and the engine's answer from the event loop.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QTest>
+#include <QTimer>
+
+#include "model/globals.h"
+#include "tests/app_test_util.h"
+#include "tests/model_test_util.h"
+#include "ui/command_ids.h"
+
+namespace {
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+  public:
+    explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+class PlayViewTest : public ::testing::Test {
+  protected:
+    void Start(int n) { frame = MakeFrame(n); }
+    CTessikDoc& Doc() { return frame->Document(); }
+    CPlayView& View() { return frame->View(); }
+    void Trigger(int id) {
+        QAction* a = frame->Action(id);
+        ASSERT_NE(a, nullptr) << id;
+        a->trigger();
+    }
+    void Clicks(const std::vector<MovePoint>& points) {
+        for (MovePoint p : points) ClickPoint(*frame, p.col, p.row);
+    }
+    int Shown(int c, int r) { return Doc().m_shownBoard.At(c, r); }
+
+    DialogAnswers dialogs;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_F(PlayViewTest, ClickPixelsOnTheBigBoard) {
+    Start(19);
+    QTest::mouseClick(&View(), Qt::LeftButton, Qt::NoModifier, QPoint(14, 300));  // left of line 1
+    EXPECT_EQ(Doc().m_nMoveCount, 0);
+    QTest::mouseClick(&View(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+    QTest::mouseClick(&View(), Qt::LeftButton, Qt::NoModifier, QPoint(95, 95));
+    ASSERT_EQ(Doc().m_moveList, (std::vector<MovePoint>{{1, 1}, {3, 3}}));
+    EXPECT_EQ(Shown(1, 1), kBlack);
+    EXPECT_EQ(Shown(3, 3), kWhite);
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+TEST_F(PlayViewTest, RefusedClicksShowTheirMessageAndChangeNothing) {
+    struct Case {
+        const char* name;
+        std::vector<MovePoint> before;  // (0, 0): a dud bomb through its command
+        MovePoint click;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"occupied", {{3, 3}}, {3, 3}, "禁手!有棋子!"},
+        {"suicide in the corner", {{5, 5}, {2, 1}, {6, 6}, {1, 2}}, {1, 1}, "禁手!自提!"},
+        {"flower fills a last liberty", {{1, 1}, {2, 1}, {0, 0}}, {1, 2}, "花子禁手!紧气式提吃!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start(9);
+        for (MovePoint p : c.before) {
+            if (p == MovePoint{0, 0})
+                Trigger(kDudBomb);
+            else
+                ClickPoint(*frame, p.col, p.row);
+        }
+        const std::vector<MovePoint> record = Doc().m_moveList;
+        const Layer shown = Doc().m_shownBoard;
+        dialogs.boxes.clear();
+        ClickPoint(*frame, c.click.col, c.click.row);
+        ASSERT_EQ(dialogs.boxes.size(), 1u);
+        EXPECT_EQ(dialogs.boxes[0].text, c.message);
+        EXPECT_EQ(dialogs.boxes[0].caption, "Sarketon");
+        EXPECT_EQ(dialogs.boxes[0].icon, QMessageBox::Warning);
+        EXPECT_TRUE(dialogs.boxes[0].owned);
+        EXPECT_EQ(Doc().m_moveList, record);
+        EXPECT_EQ(Doc().m_shownBoard, shown);
+    }
+}
+
+TEST_F(PlayViewTest, RightClickInEachMode) {
+    // A black string of two at (3,3)-(3,4), a white stone at (7,7), a flower string of two at
+    // (5,5)-(5,6), each flower stone after its dud bomb.
+    Start(9);
+    auto setUp = [&] {
+        Trigger(kFileNew);
+        Clicks({{3, 3}, {7, 7}, {3, 4}});
+        Trigger(kDudBomb);
+        Clicks({{5, 5}});
+        Trigger(kDudBomb);
+        Clicks({{5, 6}});
+        ASSERT_EQ(Doc().m_bottomBoard.At(5, 5), kFlower);
+        ASSERT_EQ(Doc().m_bottomBoard.At(5, 6), kFlower);
+    };
+    dialogs.answers.assign(20, QMessageBox::No);  // New on a modified game: do not save
+
+    setUp();
+    const Layer before = Doc().m_shownBoard;
+    ClickPoint(*frame, 3, 3, Qt::RightButton);  // no mode chosen yet
+    EXPECT_EQ(Doc().m_shownBoard, before);
+
+    struct Case {
+        int mode;
+        MovePoint at;
+        std::vector<std::pair<MovePoint, int>> shown;
+    };
+    const Case cases[] = {
+        {kRightDeleteString, {3, 3}, {{{3, 3}, kEmpty}, {{3, 4}, kEmpty}, {{7, 7}, kWhite}}},
+        {kRightDeleteStone, {3, 4}, {{{3, 3}, kBlack}, {{3, 4}, kEmpty}}},
+        {kRightAddBlackStar, {5, 6}, {{{5, 5}, kShownFlowerBlack}, {{5, 6}, kShownFlowerBlack}}},
+        {kRightAddWhiteStar, {5, 5}, {{{5, 5}, kShownFlowerWhite}, {{5, 6}, kShownFlowerWhite}}},
+        {kRightAddBlackStar, {3, 3}, {{{3, 3}, kBlack}, {{5, 5}, kFlower}}},  // not a flower
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        setUp();
+        Trigger(c.mode);
+        ClickPoint(*frame, c.at.col, c.at.row, Qt::RightButton);
+        for (const auto& [p, v] : c.shown)
+            EXPECT_EQ(Shown(p.col, p.row), v) << p.col << ',' << p.row;
+    }
+
+    // Deleting the stars of a starred string.
+    Trigger(kRightAddBlackStar);
+    ClickPoint(*frame, 5, 5, Qt::RightButton);
+    ASSERT_EQ(Shown(5, 5), kShownFlowerBlack);
+    Trigger(kRightDeleteStars);
+    ClickPoint(*frame, 5, 6, Qt::RightButton);
+    EXPECT_EQ(Shown(5, 5), kFlower);
+    EXPECT_EQ(Doc().m_holoBoard.At(5, 6), kFlower);
+    EXPECT_TRUE(dialogs.Texts() ==
+                std::vector<std::string>(dialogs.boxes.size(), "将改动保存到 Weyra？"));
+}
+
+TEST_F(PlayViewTest, GameCommandsThroughTheirActions) {
+    Start(13);
+    Clicks({{4, 4}, {10, 10}, {4, 10}, {10, 4}});
+
+    Trigger(kPass);
+    EXPECT_EQ(Doc().m_moveList.back(), (MovePoint{15, 14}));
+    EXPECT_EQ(Doc().m_strMoveColour, "黑");
+    Trigger(kDudBomb);
+    EXPECT_EQ(Doc().m_moveList.back(), (MovePoint{15, 15}));
+    EXPECT_EQ(Doc().m_strMoveColour, "花");
+    Clicks({{7, 7}});
+    EXPECT_EQ(Doc().m_bottomBoard.At(7, 7), kFlower);
+
+    Trigger(kToggleLayerDisplay);
+    EXPECT_TRUE(View().ShowsBottomLayer());
+    EXPECT_EQ(Shown(7, 7), kShownFlowerBottom);
+    Trigger(kToggleLayerDisplay);
+    EXPECT_EQ(Shown(7, 7), kFlower);
+
+    Trigger(kToggleCaptureMode);
+    EXPECT_EQ(Doc().m_nCaptureToggles, 1);
+    Trigger(kToggleManualStars);
+    EXPECT_EQ(Doc().m_bManualStars, 1);
+    EXPECT_EQ(Doc().m_strStarMode, "手动加删黑白星");
+    Trigger(kToggleFlowerStyle);
+    EXPECT_EQ(View().m_nFlowerStyle, 1);
+
+    Trigger(kRightAddWhiteStar);
+    ClickPoint(*frame, 7, 7, Qt::RightButton);
+    ASSERT_EQ(Shown(7, 7), kShownFlowerWhite);
+    Trigger(kClearAllStars);
+    EXPECT_EQ(Shown(7, 7), kFlower);
+    EXPECT_EQ(Doc().m_nStarRecords, 0);
+
+    const std::pair<int, NumberMode> numberModes[] = {{kShowAllNumbers, NumberMode::kAll},
+                                                      {kShowLastNumber, NumberMode::kLast},
+                                                      {kShowLastTenNumbers, NumberMode::kLastTen},
+                                                      {kShowNoNumbers, NumberMode::kNone}};
+    for (auto [id, mode] : numberModes) {
+        Trigger(id);
+        EXPECT_EQ(View().GetNumberMode(), mode);
+    }
+
+    // Replay over the seven entries.
+    Trigger(kStepBack);
+    EXPECT_EQ(Doc().m_nMoveCount, 6);
+    Trigger(kGoToStart);
+    EXPECT_EQ(Doc().m_nMoveCount, 0);
+    Trigger(kStepForwardTen);
+    EXPECT_EQ(Doc().m_nMoveCount, 7);
+    Trigger(kStepBackTen);
+    EXPECT_EQ(Doc().m_nMoveCount, 0);
+    Trigger(kStepForward);
+    EXPECT_EQ(Doc().m_nMoveCount, 1);
+    Trigger(kGoToEnd);
+    EXPECT_EQ(Doc().m_nMoveCount, 7);
+    EXPECT_EQ(Doc().m_moveList.size(), 7u);
+
+    // Board sizes: a modified game is asked about first; "no" discards it.
+    dialogs.answers = {QMessageBox::Cancel, QMessageBox::No};
+    Trigger(kBoard19);
+    EXPECT_EQ(SelectedBoardSize(), 13);
+    EXPECT_EQ(Doc().m_moveList.size(), 7u);
+    Trigger(kBoard19);
+    EXPECT_EQ(SelectedBoardSize(), 19);
+    EXPECT_TRUE(Doc().m_moveList.empty());
+    EXPECT_FALSE(Doc().IsModified());
+    Trigger(kBoard9);  // nothing to lose: no question
+    EXPECT_EQ(SelectedBoardSize(), 9);
+    EXPECT_EQ(dialogs.boxes.size(), 2u);
+    EXPECT_EQ(View().m_nFlowerStyle, 1);  // the window's own modes stay
+}
+
+TEST_F(PlayViewTest, TenMoveReplayDrawsAfterEachStep) {
+    Start(9);
+    Clicks({{1, 1}, {2, 2}, {3, 3}, {4, 4}});
+    PaintCounter counter(&View());
+    Trigger(kStepBackTen);
+    EXPECT_EQ(Doc().m_nMoveCount, 0);
+    EXPECT_EQ(counter.paints, 10);
+    counter.paints = 0;
+    Trigger(kStepForward);
+    EXPECT_EQ(counter.paints, 1);
+}
+
+TEST_F(PlayViewTest, PlayModeWithoutAnEngine) {
+    Start(9);
+    Trigger(kTogglePlayMode);
+    ASSERT_EQ(dialogs.Texts(), std::vector<std::string>{"加载程序gnogo失败!"});
+    EXPECT_EQ(dialogs.boxes[0].caption, "Sarketon");
+    EXPECT_EQ(View().Engine().m_nPlayMode, 2);
+    ClickPoint(*frame, 5, 5);  // the link is closed: clicks are ignored
+    EXPECT_EQ(Doc().m_nMoveCount, 0);
+    Trigger(kTogglePlayMode);
+    EXPECT_EQ(View().Engine().m_nPlayMode, 0);
+    ClickPoint(*frame, 5, 5);
+    EXPECT_EQ(Doc().m_nMoveCount, 1);
+}
+
+TEST_F(PlayViewTest, EngineAnswerKeepsTheWindowResponsive) {
+    frame = MakeFrame(
+        9, SplitEngineCommand(std::string(WEYRA_FAKE_ENGINE) + " --moves slow,C3 --slow-ms 700"));
+    Trigger(kTogglePlayMode);
+    ASSERT_TRUE(View().Engine().EngineRunning());
+    ASSERT_TRUE(dialogs.boxes.empty());
+
+    ClickPoint(*frame, 5, 5);
+    EXPECT_EQ(Doc().m_nMoveCount, 1);  // the user's stone is on the board at once
+    EXPECT_EQ(Shown(5, 5), kBlack);
+    EXPECT_TRUE(View().EngineBusy());
+    EXPECT_EQ(frame->MessagePane().text(), QString::fromUtf8("引擎思考中…"));
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    for (int id : {kFileNew, kFileOpen, kImportSgf, kDudBomb, kPass, kStepBack, kGoToStart,
+                   kToggleCaptureMode, kBoard19, kClearAllStars})
+        EXPECT_FALSE(frame->Action(id)->isEnabled()) << id;
+    for (int id : {kTogglePlayMode, kShowAllNumbers, kToggleLayerDisplay, kAppAbout})
+        EXPECT_TRUE(frame->Action(id)->isEnabled()) << id;
+
+    // While the engine thinks, timers fire and the board repaints; clicks are ignored.
+    bool timerFired = false;
+    QTimer::singleShot(50, [&] { timerFired = true; });
+    PaintCounter counter(&View());
+    View().update();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timerFired && counter.paints > 0; }, 600));
+    EXPECT_TRUE(View().EngineBusy());
+    ClickPoint(*frame, 1, 1);
+    ClickPoint(*frame, 1, 1, Qt::RightButton);
+    EXPECT_EQ(Doc().m_nMoveCount, 1);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !View().EngineBusy(); }, 10000));
+    // The fake's first free point, A1.
+    EXPECT_EQ(Doc().m_moveList, (std::vector<MovePoint>{{5, 5}, {1, 9}}));
+    EXPECT_EQ(Shown(1, 9), kWhite);
+    EXPECT_EQ(frame->MessagePane().text(), QString::fromUtf8("就绪"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(frame->Action(kStepBack)->isEnabled());
+    EXPECT_TRUE(frame->Action(kDudBomb)->isEnabled());
+    EXPECT_TRUE(dialogs.boxes.empty());
+
+    // The next click gets the next answer.
+    ClickPoint(*frame, 7, 7);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !View().EngineBusy(); }, 10000));
+    EXPECT_EQ(Doc().m_moveList.size(), 4u);
+    EXPECT_EQ(Doc().m_moveList.back(), (MovePoint{3, 7}));  // C3 on 9 x 9
+}
+
+TEST_F(PlayViewTest, SwitchingOffDuringTheAnswerEndsTheBusyState) {
+    frame = MakeFrame(
+        9, SplitEngineCommand(std::string(WEYRA_FAKE_ENGINE) + " --moves slow --slow-ms 2000"));
+    Trigger(kTogglePlayMode);
+    ClickPoint(*frame, 5, 5);
+    ASSERT_TRUE(View().EngineBusy());
+    Trigger(kTogglePlayMode);
+    EXPECT_FALSE(View().EngineBusy());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(frame->MessagePane().text(), QString::fromUtf8("就绪"));
+    EXPECT_TRUE(frame->Action(kDudBomb)->isEnabled());
+    ClickPoint(*frame, 6, 6);  // human-human again
+    EXPECT_EQ(Doc().m_nMoveCount, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Twenty moves against GNU Go by mouse: ten clicks of the user, ten answers of the engine,
+// each answer arriving through the event loop.
+TEST(GnuGoWindowTest, TwentyMovesByMouse) {
+    qunsetenv("WEYRA_GTP_ENGINE");
+    EngineCommand gnugo = ResolveEngineCommand(std::nullopt);
+    if (gnugo.program.find("gnugo") == std::string::npos ||
+        !QFileInfo(QString::fromStdString(gnugo.program)).isExecutable())
+        GTEST_SKIP() << "GNU Go is not installed";
+    gnugo.arguments.push_back("--level");
+    gnugo.arguments.push_back("1");
+    DialogAnswers dialogs;
+    auto frame = MakeFrame(9, gnugo);
+    CTessikDoc& doc = frame->Document();
+    frame->Action(kTogglePlayMode)->trigger();
+    ASSERT_TRUE(frame->View().Engine().EngineRunning());
+
+    for (int move = 0; move < 10; ++move) {
+        // The first point the rules allow, row by row from the top left.
+        std::optional<MovePoint> free;
+        for (int r = 1; r <= 9 && !free; ++r)
+            for (int c = 1; c <= 9 && !free; ++c)
+                if (!doc.TestUserStone(c, r)) free = MovePoint{c, r};
+        ASSERT_TRUE(free.has_value());
+        const size_t before = doc.m_moveList.size();
+        ClickPoint(*frame, free->col, free->row);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !frame->View().EngineBusy(); }, 30000));
+        ASSERT_TRUE(dialogs.boxes.empty()) << dialogs.boxes[0].text;
+        ASSERT_EQ(doc.m_moveList.size(), before + 2) << "move " << move;
+    }
+    EXPECT_EQ(doc.m_nMoveCount, 20);
+    EXPECT_TRUE(frame->Action(kStepBack)->isEnabled());
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The desktop program in a real X window under Xvfb: start it on an empty record file, click
+# three points of the 9 x 9 board, save with Ctrl+S, quit through the File menu, and check the
+# saved record. Exits 77 (skipped) when Xvfb or xdotool is not installed.
+set -euo pipefail
+
+weyra=$1
+for tool in xvfb-run xdotool; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "$tool is not installed: skipped"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+: >"$work/game.wyr"
+
+cat >"$work/session.sh" <<'SESSION'
+set -euo pipefail
+export QT_QPA_PLATFORM=xcb
+"$WEYRA" "$WORK/game.wyr" 2>"$WORK/stderr.txt" &
+pid=$!
+win=$(timeout 30 xdotool search --sync --onlyvisible --name 'Korvel三色围棋Weyra' | head -n 1)
+sleep 1
+# The board window starts 50 pixels under the window's top (menu bar and toolbar); a 9 x 9
+# point (c, r) lies at (60 c, 60 r) in it, and a click within 30 pixels of it hits it.
+for point in "2 2" "5 5" "8 8"; do
+  set -- $point
+  xdotool mousemove --window "$win" $(( $1 * 60 )) $(( 50 + $2 * 60 )) click 1
+  sleep 0.3
+done
+xdotool key ctrl+s
+sleep 0.5
+xdotool key alt+f
+sleep 0.5
+xdotool key x
+for _ in $(seq 1 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+  echo "the program did not quit" >&2
+  kill "$pid"
+  exit 1
+fi
+wait "$pid"
+SESSION
+
+WEYRA=$weyra WORK=$work xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/session.sh"
+
+# Three entries (2,2), (5,5), (8,8): the count, then column and row of each, little-endian.
+expected="03 00 02 00 00 00 02 00 00 00 05 00 00 00 05 00 00 00 08 00 00 00 08 00 00 00"
+actual=$(od -An -v -tx1 "$work/game.wyr" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
+if [ "$actual" != "$expected" ]; then
+  echo "saved record: '$actual'" >&2
+  echo "expected:     '$expected'" >&2
+  cat "$work/stderr.txt" >&2 || true
+  exit 1
+fi
+echo "saved record as expected"

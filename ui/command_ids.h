@@ -1,0 +1,56 @@
+// The command ids of the menus, the toolbar and the accelerators. The numbers are the ones the
+// program has always used, so that a command keeps its identity everywhere it is named.
+#pragma once
+
+enum CommandId : int {
+    // Framework commands.
+    kFileNew = 57600,
+    kFileOpen = 57601,
+    kFileSave = 57603,
+    kFileSaveAs = 57604,
+    kFilePrintSetup = 57606,
+    kFilePrint = 57607,
+    kFilePrintDirect = 57608,
+    kFilePrintPreview = 57609,
+    kFileRecent = 57616,
+    kEditCopy = 57634,
+    kEditCut = 57635,
+    kEditPaste = 57637,
+    kEditUndo = 57643,
+    kAppAbout = 57664,
+    kAppExit = 57665,
+    kViewToolbar = 59392,
+    kViewStatusBar = 59393,
+
+    // The game's commands.
+    kDudBomb = 32774,
+    kStepBack = 32776,
+    kStepForward = 32778,
+    kGoToStart = 32780,
+    kGoToEnd = 32782,
+    kPass = 32785,
+    kShowLastTenNumbers = 32787,
+    kShowAllNumbers = 32790,
+    kShowLastNumber = 32791,
+    kRightDeleteString = 32792,
+    kRightAddBlackStar = 32793,
+    kRightAddWhiteStar = 32794,
+    kRightDeleteStars = 32795,
+    kRightDeleteStone = 32796,
+    kClearAllStars = 32797,
+    kStepBackTen = 32798,
+    kStepForwardTen = 32799,
+    kToggleCaptureMode = 32800,
+    kShowNoNumbers = 32801,
+    kImportSgf = 32802,
+    kHelpDocument = 32804,
+    kToggleLayerDisplay = 32806,
+    kToggleManualStars = 32807,
+    kTogglePlayMode = 32808,
+    kSaveAsSgf = 32812,
+    kBoard19 = 32817,
+    kBoard13 = 32818,
+    kBoard9 = 32819,
+    kFlowerCondition = 32820,  // has no handler: always grey
+    kToggleFlowerStyle = 32821,
+};

@@ -1,0 +1,43 @@
+#include "ui/file_dialog.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+
+FileDialogHook& Hook() {
+    static FileDialogHook hook;
+    return hook;
+}
+
+}  // namespace
+
+void SetFileDialogHook(FileDialogHook hook) {
+    Hook() = std::move(hook);
+}
+
+QString WithDefaultSuffix(const QString& path, const QString& suffix) {
+    if (suffix.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
+    return path + '.' + suffix;
+}
+
+std::optional<QString> ChooseFile(QWidget* owner, const FileDialogRequest& request) {
+    std::optional<QString> chosen;
+    if (Hook()) {
+        chosen = Hook()(request);
+    } else {
+        QFileDialog dialog(owner, request.title, QString(), request.filters);
+        const bool save = request.kind == FileDialogRequest::Kind::kSave;
+        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dialog.setDefaultSuffix(request.defaultSuffix);
+        if (save && !request.proposedName.isEmpty()) dialog.selectFile(request.proposedName);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        chosen = dialog.selectedFiles().first();
+    }
+    if (!chosen || chosen->isEmpty()) return std::nullopt;
+    return request.kind == FileDialogRequest::Kind::kSave
+               ? WithDefaultSuffix(*chosen, request.defaultSuffix)
+               : *chosen;
+}

@@ -1,0 +1,22 @@
+// Every message box of the program goes through here, so that tests can answer them instead of
+// a user (a modal box would block a test for ever).
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <functional>
+
+struct MessageBoxRequest {
+    QWidget* owner = nullptr;  // none: the box belongs to no window
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString caption;
+    QString text;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+};
+
+// Shows the box modally and answers the button pressed (with Chinese button texts).
+QMessageBox::StandardButton ShowMessageBox(const MessageBoxRequest& request);
+
+// While a hook is set, it answers every box in place of the user.
+using MessageBoxHook = std::function<QMessageBox::StandardButton(const MessageBoxRequest&)>;
+void SetMessageBoxHook(MessageBoxHook hook);

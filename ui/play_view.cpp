@@ -1,0 +1,221 @@
+#include "ui/play_view.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "model/globals.h"
+#include "ui/message_box.h"
+#include "view/geometry.h"
+
+CPlayView::CPlayView(CTessikDoc& doc, EngineCommand engine, QWidget* parent)
+    : CTessikView(parent), doc_(doc), sink_(this), engine_(doc, sink_, std::move(engine)) {
+    SetDocument(&doc_);
+}
+
+CPlayView::~CPlayView() {
+    OnDestroy();
+}
+
+void CPlayView::OnDestroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    engine_.OnDestroy();
+    SetBusy(false);
+}
+
+void CPlayView::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton)
+        OnLButtonDown(at.x(), at.y());
+    else if (event->button() == Qt::RightButton)
+        OnRButtonDown(at.x(), at.y());
+    CTessikView::mousePressEvent(event);
+}
+
+void CPlayView::paintEvent(QPaintEvent* event) {
+    CTessikView::paintEvent(event);
+    // Beyond the board window's picture the window shows its own background, so that the
+    // board and its status line stand out as one sheet.
+    QPainter p(this);
+    const QColor background = palette().color(QPalette::Window);
+    p.fillRect(QRect(kWindowWidth, 0, width() - kWindowWidth, height()), background);
+    p.fillRect(QRect(0, kWindowHeight, kWindowWidth, height() - kWindowHeight), background);
+}
+
+void CPlayView::UpdateAfterChange() {
+    doc_.ShowPosition(ShowsBottomLayer());
+    RepaintBoard();
+    emit gameChanged();
+}
+
+void CPlayView::SetBusy(bool busy) {
+    if (busy_ == busy) return;
+    busy_ = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    else
+        QApplication::restoreOverrideCursor();
+    emit engineBusyChanged(busy);
+}
+
+void CPlayView::OnLButtonDown(int x, int y) {
+    if (!engine_.AcceptsClicks()) return;
+    const auto hit = HitTestSelected(x, y);
+    if (!hit) return;
+    if (const auto refusal = doc_.TestUserStone(hit->col, hit->row)) {
+        ShowMessageBox({window(), QMessageBox::Warning, QString::fromUtf8(kAppCaption),
+                        QString::fromStdString(*refusal), QMessageBox::Ok});
+        return;
+    }
+    if (!engine_.ComputerMode()) {
+        engine_.m_bAcceptClicks = 1;
+        doc_.PlayMove(hit->col, hit->row);
+        UpdateAfterChange();
+        return;
+    }
+    // The engine thinks while the event loop runs: the window paints, clicks find the gate
+    // closed, and the commands that change the game are disabled until the answer is in.
+    SetBusy(true);
+    engine_.BeginExchange(
+        hit->col, hit->row, [this] { UpdateAfterChange(); },
+        [this] {
+            SetBusy(false);
+            emit gameChanged();
+        });
+    UpdateAfterChange();  // the user's stone, played before the first command went out
+}
+
+void CPlayView::OnRButtonDown(int x, int y) {
+    if (busy_) return;  // an edit now would change the game under the engine's answer
+    doc_.RightClick(HitTestSelected(x, y), RightMode());
+    UpdateAfterChange();
+}
+
+RightClickMode CPlayView::RightMode() const {
+    if (m_bRightDeleteString) return RightClickMode::kDeleteString;
+    if (m_bRightDeleteStone) return RightClickMode::kDeleteStone;
+    if (m_bRightAddBlackStar) return RightClickMode::kAddBlackStar;
+    if (m_bRightAddWhiteStar) return RightClickMode::kAddWhiteStar;
+    if (m_bRightDeleteStars) return RightClickMode::kDeleteStars;
+    return RightClickMode::kNone;
+}
+
+void CPlayView::SelectRightMode(RightClickMode mode) {
+    m_bRightDeleteString = mode == RightClickMode::kDeleteString;
+    m_bRightDeleteStone = mode == RightClickMode::kDeleteStone;
+    m_bRightAddBlackStar = mode == RightClickMode::kAddBlackStar;
+    m_bRightAddWhiteStar = mode == RightClickMode::kAddWhiteStar;
+    m_bRightDeleteStars = mode == RightClickMode::kDeleteStars;
+    emit gameChanged();
+}
+
+void CPlayView::OnDudBomb() {
+    if (busy_) return;
+    doc_.DudBomb();
+    UpdateAfterChange();
+}
+
+void CPlayView::OnPass() {
+    if (busy_) return;
+    doc_.Pass();
+    UpdateAfterChange();
+}
+
+void CPlayView::OnClearAllStars() {
+    if (busy_) return;
+    doc_.ClearAllStars();
+    UpdateAfterChange();
+}
+
+void CPlayView::Replay(void (CTessikDoc::*step)(), int count) {
+    for (int i = 0; i < count; ++i) {
+        (doc_.*step)();
+        UpdateAfterChange();
+    }
+}
+
+void CPlayView::OnStepBack() {
+    if (!busy_ && doc_.CanStepBack()) Replay(&CTessikDoc::StepBack, 1);
+}
+
+void CPlayView::OnStepBackTen() {
+    if (!busy_ && doc_.CanStepBack()) Replay(&CTessikDoc::StepBack, 10);
+}
+
+void CPlayView::OnGoToStart() {
+    if (!busy_ && doc_.CanStepBack()) Replay(&CTessikDoc::GoToStart, 1);
+}
+
+void CPlayView::OnStepForward() {
+    if (!busy_ && doc_.CanStepForward()) Replay(&CTessikDoc::StepForward, 1);
+}
+
+void CPlayView::OnStepForwardTen() {
+    if (!busy_ && doc_.CanStepForward()) Replay(&CTessikDoc::StepForward, 10);
+}
+
+void CPlayView::OnGoToEnd() {
+    if (!busy_ && doc_.CanStepForward()) Replay(&CTessikDoc::GoToEnd, 1);
+}
+
+void CPlayView::OnTogglePlayMode() {
+    // Starting the engine waits for its first two answers.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    engine_.OnTogglePlayMode();
+    QApplication::restoreOverrideCursor();
+    // Switching off abandons an answer under way without finishing it.
+    if (!engine_.ExchangeRunning()) SetBusy(false);
+    emit gameChanged();
+}
+
+void CPlayView::OnToggleLayerDisplay() {
+    ToggleLayerDisplay();
+    UpdateAfterChange();
+}
+
+void CPlayView::OnToggleCaptureMode() {
+    if (busy_) return;
+    doc_.ToggleCaptureMode();
+    UpdateAfterChange();
+}
+
+void CPlayView::OnToggleManualStars() {
+    if (busy_) return;
+    doc_.ToggleManualStars();
+    UpdateAfterChange();
+}
+
+void CPlayView::OnToggleFlowerStyle() {
+    ToggleFlowerStyle();
+    UpdateAfterChange();
+}
+
+void CPlayView::OnShowNoNumbers() {
+    SetNumberMode(NumberMode::kNone);
+    UpdateAfterChange();
+}
+
+void CPlayView::OnShowLastNumber() {
+    SetNumberMode(NumberMode::kLast);
+    UpdateAfterChange();
+}
+
+void CPlayView::OnShowLastTenNumbers() {
+    SetNumberMode(NumberMode::kLastTen);
+    UpdateAfterChange();
+}
+
+void CPlayView::OnShowAllNumbers() {
+    SetNumberMode(NumberMode::kAll);
+    UpdateAfterChange();
+}
+
+void CPlayView::SelectBoard(int n) {
+    if (busy_) return;
+    // A modified game is not thrown away without the question the other commands ask.
+    if (saveModified_ && !saveModified_()) return;
+    doc_.SelectBoardSize(n);
+    update();  // the whole window, with the new board's picture
+    UpdateAfterChange();
+}

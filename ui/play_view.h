@@ -1,0 +1,103 @@
+// CPlayView: the board window with its mouse and command handlers. A left click plays a stone
+// (and in human-computer mode starts the engine's answer, which runs from the event loop so that
+// the window keeps painting), a right click edits by the selected right-click mode, and every
+// command of the board window ends with the repaint of the new position.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "engine/engine_command.h"
+#include "engine/engine_link.h"
+#include "model/document.h"
+#include "ui/window_message_sink.h"
+#include "view/tessik_view.h"
+
+class QMouseEvent;
+
+class CPlayView : public CTessikView {
+    Q_OBJECT
+
+  public:
+    CPlayView(CTessikDoc& doc, EngineCommand engine, QWidget* parent = nullptr);
+    ~CPlayView() override;  // stops a running engine as the window's destruction does
+
+    // --- Window messages --------------------------------------------------------------------
+    void OnLButtonDown(int x, int y);
+    void OnRButtonDown(int x, int y);
+    void OnDestroy();
+
+    // --- Commands ---------------------------------------------------------------------------
+    void OnDudBomb();
+    void OnPass();
+    void OnClearAllStars();
+    void OnStepBack();
+    void OnStepBackTen();
+    void OnStepForward();
+    void OnStepForwardTen();
+    void OnGoToStart();
+    void OnGoToEnd();
+    void OnTogglePlayMode();
+    void OnToggleLayerDisplay();
+    void OnToggleCaptureMode();
+    void OnToggleManualStars();
+    void OnToggleFlowerStyle();
+    void OnShowNoNumbers();
+    void OnShowLastNumber();
+    void OnShowLastTenNumbers();
+    void OnShowAllNumbers();
+    void OnBoard19() { SelectBoard(19); }
+    void OnBoard13() { SelectBoard(13); }
+    void OnBoard9() { SelectBoard(9); }
+    void OnRightDeleteString() { SelectRightMode(RightClickMode::kDeleteString); }
+    void OnRightDeleteStone() { SelectRightMode(RightClickMode::kDeleteStone); }
+    void OnRightAddBlackStar() { SelectRightMode(RightClickMode::kAddBlackStar); }
+    void OnRightAddWhiteStar() { SelectRightMode(RightClickMode::kAddWhiteStar); }
+    void OnRightDeleteStars() { SelectRightMode(RightClickMode::kDeleteStars); }
+
+    // Asked before a board-size change discards a modified game; false keeps the game.
+    void SetSaveModifiedHandler(std::function<bool()> handler) {
+        saveModified_ = std::move(handler);
+    }
+
+    // The repaint every game handler ends with: the shown layer in the chosen display, drawn at
+    // once, and the news passed on so that the commands' enabling follows.
+    void UpdateAfterChange();
+
+    // True while the engine's answer to a click is under way.
+    bool EngineBusy() const { return busy_; }
+    EngineLink& Engine() { return engine_; }
+    RightClickMode RightMode() const;
+
+    // --- Right-click mode flags (at most one set; none at start) ----------------------------
+    int m_bRightDeleteString = 0;
+    int m_bRightDeleteStone = 0;
+    int m_bRightAddBlackStar = 0;
+    int m_bRightAddWhiteStar = 0;
+    int m_bRightDeleteStars = 0;
+
+  signals:
+    // The game or a mode may have changed: the frame brings the commands' enabling up to date.
+    void gameChanged();
+    // The engine's answer started or ended.
+    void engineBusyChanged(bool busy);
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void SelectBoard(int n);
+    void SelectRightMode(RightClickMode mode);
+    void SetBusy(bool busy);
+    // Runs one replay step count times, drawing after each.
+    void Replay(void (CTessikDoc::*step)(), int count);
+
+    CTessikDoc& doc_;
+    WindowMessageSink sink_;
+    EngineLink engine_;
+    std::function<bool()> saveModified_;
+    bool busy_ = false;
+    bool destroyed_ = false;
+};

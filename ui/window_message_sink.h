@@ -1,0 +1,17 @@
+// The engine bridge's messages as message boxes: start failures belong to the board window,
+// channel failures to no window, as the program has always shown them.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "engine/message_sink.h"
+
+class WindowMessageSink : public MessageSink {
+  public:
+    explicit WindowMessageSink(QWidget* boardWindow) : boardWindow_(boardWindow) {}
+    void ShowMessage(const std::string& caption, const std::string& text) override;
+
+  private:
+    QPointer<QWidget> boardWindow_;
+};
