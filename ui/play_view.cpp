@@ -11,6 +11,10 @@
 CPlayView::CPlayView(CTessikDoc& doc, EngineCommand engine, QWidget* parent)
     : CTessikView(parent), doc_(doc), sink_(this), engine_(doc, sink_, std::move(engine)) {
     SetDocument(&doc_);
+    prepareReplay_.setInterval(0);
+    connect(&prepareReplay_, &QTimer::timeout, this, [this] {
+        if (!doc_.PrepareReplay(8)) prepareReplay_.stop();
+    });
 }
 
 CPlayView::~CPlayView() {
@@ -47,6 +51,7 @@ void CPlayView::UpdateAfterChange() {
     doc_.ShowPosition(ShowsBottomLayer());
     RepaintBoard();
     emit gameChanged();
+    prepareReplay_.start();
 }
 
 void CPlayView::SetBusy(bool busy) {

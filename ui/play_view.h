@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <optional>
 
@@ -100,4 +101,6 @@ class CPlayView : public CTessikView {
     std::function<bool()> saveModified_;
     bool busy_ = false;
     bool destroyed_ = false;
+    // Prepares the replay positions in idle time, so that stepping back is instant.
+    QTimer prepareReplay_;
 };
