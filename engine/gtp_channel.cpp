@@ -74,12 +74,13 @@ bool GtpChannel::Write(const std::string& text, int timeoutMs) {
     const QByteArray data = QByteArray::fromStdString(text);
     writeBroken_ = true;
     if (process_->write(data) != data.size()) return false;
+    // Owed from here: the engine may answer while the last bytes are still on their way.
+    ++owed_;
     const QDeadlineTimer deadline(timeoutMs);
     while (process_->bytesToWrite() > 0)
         if (deadline.hasExpired() || !process_->waitForBytesWritten(Remaining(deadline)))
             return false;
     writeBroken_ = false;
-    ++owed_;
     return true;
 }
 
@@ -88,9 +89,9 @@ void GtpChannel::Pump() {
     const QByteArray bytes = process_->readAll();
     if (bytes.isEmpty()) return;
     framer_.Append(std::string_view(bytes.constData(), bytes.size()));
-    // A response while none is owed answers nothing. Take has dropped the finished diagnostic
-    // lines, so what stays held is a single unfinished line or response.
-    if ((owed_ == 0 && framer_.Take()) || framer_.Buffered() > kMaxHeldBytes) Abandon();
+    // More responses than commands waiting for one: some answer nothing.
+    if (framer_.Ready() > static_cast<size_t>(owed_) || framer_.Buffered() > kMaxHeldBytes)
+        Abandon();
 }
 
 void GtpChannel::Abandon() {
@@ -101,15 +102,9 @@ void GtpChannel::Abandon() {
 }
 
 std::optional<std::string> GtpChannel::TakeCurrent() {
-    while (owed_ > 0) {
-        auto response = framer_.Take();
-        if (!response) break;
-        if (--owed_ > 0) continue;  // the late answer to a command whose read already gave up
-        if (framer_.Take()) {       // a second answer right behind it
-            Abandon();
-            break;
-        }
-        return response;
+    while (auto response = framer_.Take()) {
+        if (--owed_ == 0) return response;
+        // Otherwise the late answer to a command whose read already gave up.
     }
     return std::nullopt;
 }

@@ -2,8 +2,8 @@
 // (with its standard error merged in) come back framed into GTP responses. No messages here:
 // callers decide what the user is told.
 //
-// An engine that breaks the protocol, by holding more than kMaxHeldBytes of output without
-// ending the response it owes or by answering a command nobody sent, is killed: nothing it says
+// An engine that breaks the protocol, by writing more than kMaxHeldBytes without ending a
+// response or by sending more responses than it was sent commands, is killed: nothing it says
 // can be matched to a command any more, and it would go on filling memory. From then until
 // Close every read and write fails as with an engine that has ended.
 #pragma once

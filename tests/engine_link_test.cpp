@@ -205,7 +205,7 @@ TEST_F(FakeEngineTest, BrokenEngines) {
     };
     const int64_t before = PeakResidentBytes();
     for (const ExchangeCase& c : cases) CheckExchange(c);
-    EXPECT_LT(PeakResidentBytes(), before + kSmallGrowthBytes);
+    ExpectLittleGrowth(before);
 }
 
 // An answer nobody asked for, arriving between two exchanges, is caught before the next command
@@ -377,7 +377,7 @@ TEST_F(FakeEngineTest, EventLoopExchangeWithBrokenEngines) {
         EXPECT_TRUE(sink.messages.empty());
         EXPECT_TRUE(Reaped(pid));
     }
-    EXPECT_LT(PeakResidentBytes(), before + kSmallGrowthBytes);
+    ExpectLittleGrowth(before);
 }
 
 TEST_F(FakeEngineTest, SwitchingOffDuringAnExchange) {
