@@ -33,10 +33,15 @@ EngineCommand SplitEngineCommand(const std::string& commandLine) {
 EngineCommand ResolveEngineCommand(const std::optional<std::string>& option) {
     if (option) return SplitEngineCommand(*option);
     if (const auto fromEnv = Environment("WEYRA_GTP_ENGINE")) return SplitEngineCommand(*fromEnv);
+    return GnuGoCommand();
+}
 
+EngineCommand GnuGoCommand(const std::vector<std::string>& fallbackFolders) {
+    QStringList folders;
+    for (const std::string& f : fallbackFolders) folders << QString::fromStdString(f);
     QString gnugo = QStandardPaths::findExecutable("gnugo");
-    if (gnugo.isEmpty()) gnugo = QStandardPaths::findExecutable("gnugo", {"/usr/games"});
-    // Not found: starting "gnugo" fails and the user is told so.
+    if (gnugo.isEmpty() && !folders.isEmpty())
+        gnugo = QStandardPaths::findExecutable("gnugo", folders);
     if (gnugo.isEmpty()) gnugo = "gnugo";
     return {gnugo.toStdString(), {"--mode", "gtp", "--never-resign", "--quiet"}};
 }

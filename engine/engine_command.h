@@ -10,11 +10,15 @@ struct EngineCommand {
     std::vector<std::string> arguments;
 };
 
-// The engine given by the --engine option, else by WEYRA_GTP_ENGINE, else GNU Go in GTP mode,
-// found on PATH and then in /usr/games. A command line is split into words as a shell would
-// split plain and double-quoted words, but no shell runs.
+// The engine given by the --engine option, else by WEYRA_GTP_ENGINE, else GnuGoCommand(). A
+// command line is split into words as a shell would split plain and double-quoted words, but no
+// shell runs.
 EngineCommand ResolveEngineCommand(const std::optional<std::string>& option);
 EngineCommand SplitEngineCommand(const std::string& commandLine);
+
+// GNU Go in GTP mode, found on PATH and then in the fallback folders. Found nowhere, it is the
+// bare name, whose start then fails and is reported like any engine that cannot be started.
+EngineCommand GnuGoCommand(const std::vector<std::string>& fallbackFolders = {"/usr/games"});
 
 // Every read gives up after its time-out and then fails like a broken channel.
 struct GtpTimeouts {

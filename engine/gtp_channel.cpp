@@ -52,7 +52,7 @@ bool GtpChannel::Start(const EngineCommand& command) {
 }
 
 bool GtpChannel::IsRunning() const {
-    if (!process_ || process_->state() != QProcess::Running) return false;
+    if (!process_ || abandoned_ || process_->state() != QProcess::Running) return false;
     // While a read is pending the event loop watches the process; polling here could run the
     // read's handler from inside this query.
     if (pending_) return true;
@@ -68,28 +68,42 @@ bool GtpChannel::Write(const std::string& text, int timeoutMs) {
     if (observer_) observer_(text);
     // After a failed write Qt has given up on the engine's input; later bytes would only queue.
     if (writeBroken_ || !IsRunning()) return false;
+    // Output that came since the last read is not the answer to this command.
+    Pump();
+    if (abandoned_) return false;
     const QByteArray data = QByteArray::fromStdString(text);
     writeBroken_ = true;
     if (process_->write(data) != data.size()) return false;
+    // Owed from here: the engine may answer while the last bytes are still on their way.
+    ++owed_;
     const QDeadlineTimer deadline(timeoutMs);
     while (process_->bytesToWrite() > 0)
         if (deadline.hasExpired() || !process_->waitForBytesWritten(Remaining(deadline)))
             return false;
     writeBroken_ = false;
-    ++owed_;
     return true;
 }
 
 void GtpChannel::Pump() {
-    if (!process_) return;
+    if (!process_ || abandoned_) return;
     const QByteArray bytes = process_->readAll();
-    if (!bytes.isEmpty()) framer_.Append(std::string_view(bytes.constData(), bytes.size()));
+    if (bytes.isEmpty()) return;
+    framer_.Append(std::string_view(bytes.constData(), bytes.size()));
+    // More responses than commands waiting for one: some answer nothing.
+    if (framer_.Ready() > static_cast<size_t>(owed_) || framer_.Buffered() > kMaxHeldBytes)
+        Abandon();
+}
+
+void GtpChannel::Abandon() {
+    abandoned_ = true;
+    framer_.Clear();
+    owed_ = 0;
+    process_->kill();  // reaped by Close
 }
 
 std::optional<std::string> GtpChannel::TakeCurrent() {
     while (auto response = framer_.Take()) {
-        if (owed_ > 0) --owed_;
-        if (owed_ == 0) return response;
+        if (--owed_ == 0) return response;
         // Otherwise the late answer to a command whose read already gave up.
     }
     return std::nullopt;
@@ -100,7 +114,7 @@ std::optional<std::string> GtpChannel::Read(int timeoutMs) {
     for (;;) {
         Pump();
         if (auto response = TakeCurrent()) return response;
-        if (!process_ || process_->state() != QProcess::Running) return std::nullopt;
+        if (!process_ || abandoned_ || process_->state() != QProcess::Running) return std::nullopt;
         if (deadline.hasExpired()) return std::nullopt;
         process_->waitForReadyRead(Remaining(deadline));
     }
@@ -122,7 +136,10 @@ void GtpChannel::CancelRead() {
 void GtpChannel::DeliverIfReady() {
     if (!pending_) return;
     auto response = TakeCurrent();
-    if (!response) return;
+    if (!response) {
+        if (abandoned_) FailPending();
+        return;
+    }
     ReplyHandler handler = std::move(pending_);
     CancelRead();
     ++delivering_;
@@ -144,8 +161,13 @@ void GtpChannel::Close(int graceMs) {
     framer_.Clear();
     owed_ = 0;
     writeBroken_ = false;
+    abandoned_ = false;
     if (!process_) return;
     process_->disconnect();
+    // Nothing more is read, so an engine that writes on cannot fill memory meanwhile; the end
+    // of its input tells one that missed the quit to leave.
+    process_->closeReadChannel(QProcess::StandardOutput);
+    process_->closeWriteChannel();
     if (process_->state() != QProcess::NotRunning && !process_->waitForFinished(graceMs)) {
         process_->kill();
         process_->waitForFinished(kReapMs);

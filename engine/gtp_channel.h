@@ -1,6 +1,11 @@
 // The engine process and the byte channel to it: commands go to its standard input, replies
 // (with its standard error merged in) come back framed into GTP responses. No messages here:
 // callers decide what the user is told.
+//
+// An engine that breaks the protocol, by writing more than kMaxHeldBytes without ending a
+// response or by sending more responses than it was sent commands, is killed: nothing it says
+// can be matched to a command any more, and it would go on filling memory. From then until
+// Close every read and write fails as with an engine that has ended.
 #pragma once
 
 #include <functional>
@@ -18,6 +23,9 @@ class GtpChannel {
 public:
     using ReplyHandler = std::function<void(std::optional<std::string> reply)>;
 
+    // Far beyond any response; diagnostic lines are dropped as they end and do not count.
+    static constexpr size_t kMaxHeldBytes = 1 << 20;
+
     GtpChannel();
     ~GtpChannel();  // kills and reaps a process still there
     GtpChannel(const GtpChannel&) = delete;
@@ -25,7 +33,7 @@ public:
 
     // Starts the engine; false when it cannot be started (then there is nothing to close).
     bool Start(const EngineCommand& command);
-    // True from a successful Start to Close, even when the process has ended by itself.
+    // True from a successful Start to Close, even when the process has ended or was killed.
     bool HasProcess() const { return static_cast<bool>(process_); }
     bool IsRunning() const;
     long long ProcessId() const;  // 0 without a process
@@ -53,6 +61,7 @@ public:
 
 private:
     void Pump();
+    void Abandon();
     std::optional<std::string> TakeCurrent();
     void DeliverIfReady();
     void FailPending();
@@ -62,6 +71,7 @@ private:
     GtpFramer framer_;
     int owed_ = 0;  // responses still to come for the commands written
     bool writeBroken_ = false;
+    bool abandoned_ = false;
     ReplyHandler pending_;
     int delivering_ = 0;
     std::function<void(const std::string&)> observer_;

@@ -8,30 +8,40 @@ bool IsEmptyLine(std::string_view text, size_t begin, size_t end) {
 
 }  // namespace
 
-std::optional<std::string> GtpFramer::Take() {
-    // Drop whole lines of noise until one starts a response.
-    size_t start = 0;
-    while (start < buffer_.size() && buffer_[start] != '=' && buffer_[start] != '?') {
-        const size_t lf = buffer_.find('\n', start);
-        if (lf == std::string::npos) {
-            buffer_.erase(0, start);  // an unfinished noise line: wait for its end
-            return std::nullopt;
-        }
-        start = lf + 1;
-    }
-    buffer_.erase(0, start);
-    if (buffer_.empty()) return std::nullopt;
-
-    // The response runs to its first empty line.
-    size_t lineBegin = 0;
+void GtpFramer::Append(std::string_view bytes) {
+    tail_.append(bytes);
+    size_t dropped = 0;  // noise lines and taken responses at the front of tail_
     for (;;) {
-        const size_t lf = buffer_.find('\n', lineBegin);
-        if (lf == std::string::npos) return std::nullopt;
-        if (lineBegin > 0 && IsEmptyLine(buffer_, lineBegin, lf)) {
-            std::string response = buffer_.substr(0, lf + 1);
-            buffer_.erase(0, lf + 1);
-            return response;
+        const size_t lf = tail_.find('\n', lineBegin_);
+        if (lf == std::string::npos) break;
+        if (inResponse_) {
+            // The response runs to its first empty line.
+            if (IsEmptyLine(tail_, lineBegin_, lf)) {
+                ready_.push_back(tail_.substr(dropped, lf + 1 - dropped));
+                inResponse_ = false;
+                dropped = lf + 1;
+            }
+        } else if (tail_[lineBegin_] == '=' || tail_[lineBegin_] == '?') {
+            inResponse_ = true;
+        } else {
+            dropped = lf + 1;  // a whole line of noise
         }
-        lineBegin = lf + 1;
+        lineBegin_ = lf + 1;
     }
+    tail_.erase(0, dropped);
+    lineBegin_ -= dropped;
+}
+
+std::optional<std::string> GtpFramer::Take() {
+    if (ready_.empty()) return std::nullopt;
+    std::string response = std::move(ready_.front());
+    ready_.pop_front();
+    return response;
+}
+
+void GtpFramer::Clear() {
+    ready_.clear();
+    tail_.clear();
+    inResponse_ = false;
+    lineBegin_ = 0;
 }

@@ -101,6 +101,10 @@ std::string FileErrorText(int err, const std::string& path, FileOp op) {
     }
 }
 
+std::string FileTooLargeText(const std::string& path, uint64_t maxBytes) {
+    return path + " 太大（超过 " + std::to_string(maxBytes >> 20) + " MB），不能作为棋谱读入。";
+}
+
 InputFile::~InputFile() {
     if (fd_ >= 0) ::close(fd_);
 }
@@ -127,23 +131,29 @@ FileResult InputFile::Read(size_t n, std::string& out) {
         if (got == 0) break;
         out.append(buf, static_cast<size_t>(got));
         n -= static_cast<size_t>(got);
+        consumed_ += static_cast<uint64_t>(got);
     }
     return FileResult::Ok();
 }
 
-FileResult InputFile::ReadRest(std::string& out) {
-    out.reserve(out.size() + static_cast<size_t>(size_));
-    for (;;) {
+FileResult InputFile::ReadRest(std::string& out, uint64_t maxBytes) {
+    const FileResult tooLarge = FileResult::Fail(FileTooLargeText(path_, maxBytes));
+    if (size_ > maxBytes) return tooLarge;
+    if (size_ > consumed_) out.reserve(out.size() + static_cast<size_t>(size_ - consumed_));
+    // The size is only what the file said when it was opened: it may grow meanwhile, and files
+    // of /proc say 0 whatever they hold.
+    while (consumed_ <= maxBytes) {
         const size_t before = out.size();
         if (FileResult r = Read(1 << 20, out); !r.ok) return r;
         if (out.size() == before) return FileResult::Ok();
     }
+    return tooLarge;
 }
 
-FileResult ReadWholeFile(const std::string& path, std::string& bytes) {
+FileResult ReadWholeFile(const std::string& path, std::string& bytes, uint64_t maxBytes) {
     InputFile in;
     if (FileResult r = in.Open(path); !r.ok) return r;
-    return in.ReadRest(bytes);
+    return in.ReadRest(bytes, maxBytes);
 }
 
 FileResult WriteFileReplacing(const std::string& path, std::string_view bytes) {

@@ -13,6 +13,11 @@
 enum class FileOp { kRead, kWrite };
 std::string FileErrorText(int err, const std::string& path, FileOp op);
 
+// Game files larger than this are refused: no game comes near it, and reading one whole (a
+// sparse file of gigabytes, a /proc file that never ends) could exhaust the memory.
+inline constexpr uint64_t kMaxGameFileBytes = uint64_t{256} << 20;
+std::string FileTooLargeText(const std::string& path, uint64_t maxBytes);
+
 // A regular file opened for reading. Folders, pipes and devices are refused before anything
 // is read from them, so a FIFO cannot block the program.
 class InputFile {
@@ -26,16 +31,20 @@ class InputFile {
     uint64_t Size() const { return size_; }
     // Appends up to n bytes to out; fewer only at the end of the file.
     FileResult Read(size_t n, std::string& out);
-    // Appends everything up to the end of the file, however long it has become.
-    FileResult ReadRest(std::string& out);
+    // Appends everything up to the end of the file, however long it has become, as long as the
+    // whole file holds at most maxBytes; a larger one is refused once that is known, at the
+    // latest a megabyte beyond the limit.
+    FileResult ReadRest(std::string& out, uint64_t maxBytes = kMaxGameFileBytes);
 
   private:
     int fd_ = -1;
     uint64_t size_ = 0;
+    uint64_t consumed_ = 0;  // bytes read so far
     std::string path_;
 };
 
-FileResult ReadWholeFile(const std::string& path, std::string& bytes);
+FileResult ReadWholeFile(const std::string& path, std::string& bytes,
+                         uint64_t maxBytes = kMaxGameFileBytes);
 
 // Writes bytes to path by way of a temporary file in the same folder that replaces the target
 // only once everything is written and flushed: a failed save leaves the old file as it was.

@@ -86,8 +86,8 @@ FileResult SaveRecordFile(CTessikDoc& doc, const std::string& path) {
 }
 
 FileResult OpenRecordFile(CTessikDoc& doc, const std::string& path) {
-    // A file that cannot be read at all leaves the game as it was; only a file that was read
-    // and refused replaces it with a new, empty one.
+    // A file that cannot be read at all, or is too large to be read, leaves the game as it was;
+    // only a file that was read and refused replaces it with a new, empty one.
     InputFile in;
     if (FileResult r = in.Open(path); !r.ok) return r;
     std::string bytes;

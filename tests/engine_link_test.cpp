@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <QEventLoop>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cerrno>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 
@@ -15,6 +18,7 @@
 #include "model/notation.h"
 #include "tests/engine_test_util.h"
 #include "tests/model_test_util.h"
+#include "tests/peak_memory.h"
 
 namespace {
 
@@ -26,6 +30,21 @@ bool Reaped(long long pid) {
 // Long enough never to run out for an engine that answers; the hang cases use their own.
 constexpr GtpTimeouts kPatient{5000, 5000};
 constexpr GtpTimeouts kImpatient{1000, 300};
+
+const MovePoint kA1{1, 9};  // the fake's first free point on 9 x 9
+const std::string kReadFailed = "读取管道消息失败!";
+const std::string kWriteFailed = "写管道消息失败!";
+
+// One user stone at E5 against an engine that answers in some way the channel must cope with.
+struct ExchangeCase {
+    const char* args;
+    GtpTimeouts timeouts;
+    std::vector<std::string> messages;  // during the exchange
+    std::optional<MovePoint> answer;    // the engine's stone, if it is played as given
+    size_t recordSize;
+    bool accepts;
+    std::vector<std::string> stopMessages;
+};
 
 class FakeEngineTest : public ::testing::Test {
 protected:
@@ -49,6 +68,20 @@ protected:
         std::vector<std::string> lines;
         for (std::string line; std::getline(in, line);) lines.push_back(line);
         return lines;
+    }
+
+    void CheckExchange(const ExchangeCase& c);
+
+    // After a lost answer the game holds the user's stone at E5 and nothing else.
+    void ExpectOnlyTheUsersStone() const {
+        CTessikDoc expected;
+        StartGame(expected, 9);
+        expected.PlayMove(5, 5);
+        EXPECT_EQ(doc.m_moveList, expected.m_moveList);
+        EXPECT_EQ(doc.m_nMoveCount, 1);
+        EXPECT_EQ(doc.m_bottomBoard, expected.m_bottomBoard);
+        EXPECT_EQ(doc.m_holoBoard, expected.m_holoBoard);
+        EXPECT_EQ(doc.m_shownBoard, expected.m_shownBoard);
     }
 
     // Drives one exchange from the event loop, as the window does.
@@ -96,71 +129,100 @@ TEST_F(FakeEngineTest, StartTellsTheBoardSizeAndStopQuits) {
     EXPECT_TRUE(sink.messages.empty());
 }
 
-// One user stone at E5 against engines that answer in every way the channel must cope with.
+void FakeEngineTest::CheckExchange(const ExchangeCase& c) {
+    SCOPED_TRACE(c.args);
+    StartGame(doc, 9);
+    std::remove(logPath.c_str());
+    sink.messages.clear();
+    EngineLink& e = Open(c.args, c.timeouts);
+    const long long pid = e.Channel().ProcessId();
+    ASSERT_TRUE(e.AcceptsClicks());
+    e.RunExchange(5, 5);
+    EXPECT_EQ(sink.Texts(), c.messages);
+    ASSERT_EQ(doc.m_moveList.size(), c.recordSize);
+    EXPECT_EQ(doc.m_moveList[0], (MovePoint{5, 5}));
+    if (c.answer) {
+        EXPECT_EQ(doc.m_moveList[1], *c.answer);
+    }
+    if (c.recordSize == 1) ExpectOnlyTheUsersStone();
+    EXPECT_EQ(e.AcceptsClicks(), c.accepts);
+
+    const std::vector<std::string> log = Log();
+    ASSERT_GE(log.size(), 4u);
+    EXPECT_EQ(log[2], "play black E5");
+    EXPECT_EQ(log[3], "genmove white");
+    if (!c.answer && c.recordSize == 2) {  // substituted
+        const MovePoint s = doc.m_moveList[1];
+        EXPECT_TRUE(IsOnBoard(s));
+        EXPECT_EQ(doc.m_bottomBoard.At(s), kWhite);
+        EXPECT_EQ(std::vector<std::string>(log.begin() + 4, log.end()),
+                  (std::vector<std::string>{"undo", "play white " + GtpVertex(s, 9), "undo"}));
+    }
+
+    sink.messages.clear();
+    e.OnTogglePlayMode();  // back to human-human: the board accepts clicks again
+    EXPECT_TRUE(e.AcceptsClicks());
+    EXPECT_FALSE(e.EngineRunning());
+    EXPECT_TRUE(Reaped(pid));
+    EXPECT_EQ(sink.Texts(), c.stopMessages);
+}
+
 TEST_F(FakeEngineTest, ExchangeFaults) {
-    struct Case {
-        const char* args;
-        GtpTimeouts timeouts;
-        std::vector<std::string> messages;  // during the exchange
-        std::optional<MovePoint> answer;    // the engine's stone, if it is played as given
-        size_t recordSize;
-        bool accepts;
-        std::vector<std::string> stopMessages;
-    };
-    const MovePoint a1{1, 9};  // the fake's first free point on 9 x 9
-    const std::string readFailed = "读取管道消息失败!";
     const std::string pass = "无点可下，PASS一手!";
-    const Case cases[] = {
-        {"", kPatient, {}, a1, 2, true, {}},
-        {"--crlf", kPatient, {}, a1, 2, true, {}},
-        {"--split", kPatient, {}, a1, 2, true, {}},
-        {"--noise", kPatient, {}, a1, 2, true, {}},
-        {"--crlf --split --noise", kPatient, {}, a1, 2, true, {}},
-        {"--moves long", kPatient, {}, a1, 2, true, {}},
+    const ExchangeCase cases[] = {
+        {"", kPatient, {}, kA1, 2, true, {}},
+        {"--crlf", kPatient, {}, kA1, 2, true, {}},
+        {"--split", kPatient, {}, kA1, 2, true, {}},
+        {"--noise", kPatient, {}, kA1, 2, true, {}},
+        {"--crlf --split --noise", kPatient, {}, kA1, 2, true, {}},
+        {"--moves long", kPatient, {}, kA1, 2, true, {}},
         {"--moves PASS", kPatient, {pass}, PassPoint(), 2, true, {}},
         {"--moves resign --crlf", kPatient, {pass}, PassPoint(), 2, true, {}},
         {"--moves Z9", kPatient, {}, std::nullopt, 2, true, {}},
         {"--moves A10", kPatient, {}, std::nullopt, 2, true, {}},
         {"--moves E5", kPatient, {}, std::nullopt, 2, true, {}},  // the user's own point
-        {"--moves exit", kPatient, {readFailed}, std::nullopt, 1, false, {}},
-        {"--moves hang", kImpatient, {readFailed}, std::nullopt, 1, false, {readFailed}},
+        {"--moves exit", kPatient, {kReadFailed}, std::nullopt, 1, false, {}},
+        {"--moves hang", kImpatient, {kReadFailed}, std::nullopt, 1, false, {kReadFailed}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.args);
-        StartGame(doc, 9);
-        std::remove(logPath.c_str());
-        sink.messages.clear();
-        EngineLink& e = Open(c.args, c.timeouts);
-        const long long pid = e.Channel().ProcessId();
-        ASSERT_TRUE(e.AcceptsClicks());
-        e.RunExchange(5, 5);
-        EXPECT_EQ(sink.Texts(), c.messages);
-        ASSERT_EQ(doc.m_moveList.size(), c.recordSize);
-        EXPECT_EQ(doc.m_moveList[0], (MovePoint{5, 5}));
-        if (c.answer) {
-            EXPECT_EQ(doc.m_moveList[1], *c.answer);
-        }
-        EXPECT_EQ(e.AcceptsClicks(), c.accepts);
+    for (const ExchangeCase& c : cases) CheckExchange(c);
+}
 
-        const std::vector<std::string> log = Log();
-        ASSERT_GE(log.size(), 4u);
-        EXPECT_EQ(log[2], "play black E5");
-        EXPECT_EQ(log[3], "genmove white");
-        if (!c.answer && c.recordSize == 2) {  // substituted
-            const MovePoint s = doc.m_moveList[1];
-            EXPECT_TRUE(IsOnBoard(s));
-            EXPECT_EQ(doc.m_bottomBoard.At(s), kWhite);
-            EXPECT_EQ(std::vector<std::string>(log.begin() + 4, log.end()),
-                      (std::vector<std::string>{"undo", "play white " + GtpVertex(s, 9), "undo"}));
-        }
+// Engines that break the protocol or the channel: the user's stone stays, the board locks until
+// the next switch, and the channel holds little whatever the engine writes.
+TEST_F(FakeEngineTest, BrokenEngines) {
+    const GtpTimeouts hasty{600, 200};
+    const ExchangeCase cases[] = {
+        {"--moves kill", kPatient, {kReadFailed}, std::nullopt, 1, false, {}},
+        {"--refuse", kPatient, {"读管道消息为空!"}, std::nullopt, 1, false, {}},
+        // Its output is closed, yet it runs: only the time-outs end the waits.
+        {"--mute-after 3", hasty, {kReadFailed}, std::nullopt, 1, false, {kReadFailed}},
+        // Megabytes of diagnostics are no flood: they are dropped line by line.
+        {"--moves chatty", kPatient, {}, kA1, 2, true, {}},
+        {"--moves babble", hasty, {kReadFailed}, std::nullopt, 1, false, {kReadFailed}},
+        // These two are killed as soon as they are caught, so there is nothing to quit.
+        {"--moves flood", kPatient, {kReadFailed}, std::nullopt, 1, false, {}},
+        {"--moves stream", kPatient, {kReadFailed}, std::nullopt, 1, false, {}},
+    };
+    const int64_t before = PeakResidentBytes();
+    for (const ExchangeCase& c : cases) CheckExchange(c);
+    ExpectLittleGrowth(before);
+}
 
-        sink.messages.clear();
-        e.OnTogglePlayMode();  // back to human-human: the board accepts clicks again
-        EXPECT_TRUE(e.AcceptsClicks());
-        EXPECT_FALSE(e.EngineRunning());
-        EXPECT_TRUE(Reaped(pid));
-        EXPECT_EQ(sink.Texts(), c.stopMessages);
-    }
+// An answer nobody asked for, arriving between two exchanges, is caught before the next command
+// is written, so that it cannot be taken for that command's answer.
+TEST_F(FakeEngineTest, AnswerToNothingBetweenExchanges) {
+    EngineLink& e = Open("--moves twice");
+    e.RunExchange(5, 5);
+    EXPECT_TRUE(sink.messages.empty());
+    ::usleep(200000);  // the second answer comes 50 ms after the first
+    e.RunExchange(4, 4);
+    // Play and genmove each fail, as with any engine that is gone.
+    EXPECT_EQ(sink.Texts(),
+              (std::vector<std::string>{kWriteFailed, kReadFailed, kWriteFailed, kReadFailed}));
+    EXPECT_EQ(doc.m_moveList, (std::vector<MovePoint>{{5, 5}, kA1, {4, 4}}));
+    EXPECT_FALSE(e.AcceptsClicks());
+    EXPECT_FALSE(e.EngineRunning());
+    EXPECT_EQ(Log().back(), "genmove white");  // the play of the second stone never went out
 }
 
 TEST_F(FakeEngineTest, MissingEngineClosesTheLinkUntilTheNextSwitch) {
@@ -176,6 +238,56 @@ TEST_F(FakeEngineTest, MissingEngineClosesTheLinkUntilTheNextSwitch) {
     link->OnTogglePlayMode();
     EXPECT_TRUE(link->AcceptsClicks());
     EXPECT_EQ(sink.messages.size(), 1u);
+}
+
+// No GNU Go on PATH nor in the games folder: the start fails with its message, the board takes
+// no clicks until the next switch, and the game stays as it was.
+TEST_F(FakeEngineTest, MachineWithoutGnuGo) {
+    PlayAll(doc, {{5, 5}, {4, 4}});
+    const CTessikDoc before = doc;
+    QTemporaryDir path, games;
+    ASSERT_TRUE(path.isValid() && games.isValid());
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", path.path().toLocal8Bit().constData(), 1);
+    const EngineCommand gnugo = GnuGoCommand({games.path().toStdString()});
+    link = std::make_unique<EngineLink>(doc, sink, gnugo, kPatient);
+    link->OnTogglePlayMode();
+    ::setenv("PATH", oldPath.c_str(), 1);
+    EXPECT_EQ(gnugo.program, "gnugo");
+    EXPECT_EQ(
+        sink.messages,
+        (std::vector<std::pair<std::string, std::string>>{{"Sarketon", "加载程序gnogo失败!"}}));
+    EXPECT_FALSE(link->AcceptsClicks());
+    EXPECT_FALSE(link->EngineRunning());
+    EXPECT_EQ(doc.m_moveList, before.m_moveList);
+    EXPECT_EQ(doc.m_nMoveCount, 2);
+    EXPECT_EQ(doc.m_holoBoard, before.m_holoBoard);
+    link->OnDestroy();
+    EXPECT_EQ(sink.messages.size(), 1u);
+
+    // Installed in the games folder, it is found there and started in GTP mode.
+    const QString program = games.filePath("gnugo");
+    QFile script(program);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(
+        ("#!/bin/sh\necho \"$@\" > \"$0.args\"\nexec \"" + std::string(WEYRA_FAKE_ENGINE) + "\"\n")
+            .c_str());
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    ::setenv("PATH", path.path().toLocal8Bit().constData(), 1);
+    const EngineCommand installed = GnuGoCommand({games.path().toStdString()});
+    ::setenv("PATH", oldPath.c_str(), 1);
+    link = std::make_unique<EngineLink>(doc, sink, installed, kPatient);
+    link->OnTogglePlayMode();
+    EXPECT_TRUE(link->EngineRunning());
+    link->RunExchange(6, 6);
+    EXPECT_EQ(doc.m_moveList.size(), 4u);
+    EXPECT_TRUE(link->AcceptsClicks());
+    link->OnTogglePlayMode();
+    EXPECT_EQ(sink.messages.size(), 1u);
+    QFile args(program + ".args");
+    ASSERT_TRUE(args.open(QIODevice::ReadOnly));
+    EXPECT_EQ(args.readAll().toStdString(), "--mode gtp --never-resign --quiet\n");
 }
 
 TEST_F(FakeEngineTest, EngineThatStaysAfterQuitIsKilled) {
@@ -229,6 +341,43 @@ TEST_F(FakeEngineTest, EventLoopExchangeTimesOut) {
     EXPECT_EQ(sink.Texts(), std::vector<std::string>{"读取管道消息失败!"});
     EXPECT_FALSE(e.AcceptsClicks());
     EXPECT_EQ(doc.m_moveList.size(), 1u);
+}
+
+// Broken engines met from the event loop, as the window meets them, among them one killed from
+// outside while it thinks.
+TEST_F(FakeEngineTest, EventLoopExchangeWithBrokenEngines) {
+    const struct {
+        const char* args;
+        bool killWhileThinking;
+    } cases[] = {
+        {"--moves kill", false},
+        {"--moves hang", true},
+        {"--moves flood", false},
+        {"--moves stream", false},
+    };
+    const int64_t before = PeakResidentBytes();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        StartGame(doc, 9);
+        sink.messages.clear();
+        EngineLink& e = Open(c.args);
+        const long long pid = e.Channel().ProcessId();
+        QTimer killer;
+        killer.setSingleShot(true);
+        QObject::connect(&killer, &QTimer::timeout,
+                         [pid] { ::kill(static_cast<pid_t>(pid), SIGKILL); });
+        if (c.killWhileThinking) killer.start(100);
+        RunAsync(5, 5);
+        killer.stop();
+        EXPECT_EQ(sink.Texts(), std::vector<std::string>{kReadFailed});
+        ExpectOnlyTheUsersStone();
+        EXPECT_FALSE(e.AcceptsClicks());
+        sink.messages.clear();
+        e.OnTogglePlayMode();
+        EXPECT_TRUE(sink.messages.empty());
+        EXPECT_TRUE(Reaped(pid));
+    }
+    ExpectLittleGrowth(before);
 }
 
 TEST_F(FakeEngineTest, SwitchingOffDuringAnExchange) {

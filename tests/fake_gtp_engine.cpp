@@ -4,11 +4,18 @@
 //   --split         write each response in two pieces, the '=' first
 //   --noise         write diagnostics to standard error before each response
 //   --moves W,...   genmove answers; "hang" never answers, "exit" leaves without answering,
-//                   "slow" answers after --slow-ms, "long" answers with a response of many lines
+//                   "kill" dies of SIGKILL without answering, "slow" answers after --slow-ms,
+//                   "long" answers with a response of many lines, "chatty" answers after 4 MB
+//                   of diagnostics, "babble" writes diagnostics for ever, "flood" starts a
+//                   response and writes lines to it for ever, "stream" answers twice at once
+//                   and then goes on answering for ever, "twice" answers again 50 ms later
 //   --slow-ms MS    delay of "slow" (default 500)
 //   --log FILE      appends every command line received
 //   --linger        answers quit but does not leave
 //   --deaf-after N  after N commands closes its standard input and stays
+//   --mute-after N  after N commands closes its standard output and error, and reads on
+//   --refuse        answers every command with an error, and leaves on quit
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -28,7 +35,9 @@ struct Options {
     bool split = false;
     bool noise = false;
     bool linger = false;
+    bool refuse = false;
     int deafAfter = -1;
+    int muteAfter = -1;
     int slowMs = 500;
     std::vector<std::string> moves;
     std::string log;
@@ -82,6 +91,35 @@ public:
             for (;;) Sleep(1000);
         }
         if (word == "exit") std::exit(0);
+        if (word == "kill") ::raise(SIGKILL);
+        const std::string diagnostics = "diagnostics " + std::string(100, '.') + "\n";
+        if (word == "chatty") {
+            for (int i = 0; i < (4 << 20) / static_cast<int>(diagnostics.size()); ++i)
+                WriteAll(2, diagnostics);
+            Take(FirstFree());
+            return;
+        }
+        if (word == "twice") {
+            const std::string v = FirstFree();
+            Take(v);
+            Sleep(50);
+            Respond("= " + v);
+            return;
+        }
+        // Writing stops only when the reader is gone.
+        if (word == "babble") {
+            for (;;) WriteAll(2, diagnostics);
+        }
+        if (word == "flood") {
+            WriteAll(1, "= A1\n");
+            const std::string line = std::string(1000, 'x') + "\n";
+            for (;;) WriteAll(1, line);
+        }
+        if (word == "stream") {
+            const std::string response = "= " + FirstFree() + "\n\n";
+            WriteAll(1, response + response);
+            for (;;) WriteAll(1, response);
+        }
         if (word == "slow") {
             Sleep(o_.slowMs);
             Take(FirstFree());
@@ -112,7 +150,12 @@ public:
             std::istringstream words(line);
             std::string command, colour, vertex;
             words >> command;
-            if (command == "boardsize") {
+            if (muted_) {
+                continue;
+            } else if (o_.refuse) {
+                Respond("? unknown command");
+                if (command == "quit") return 0;
+            } else if (command == "boardsize") {
                 words >> size_;
                 Respond("=");
             } else if (command == "clear_board") {
@@ -143,6 +186,11 @@ public:
                 ::close(0);
                 for (;;) Sleep(1000);
             }
+            if (handled_ == o_.muteAfter) {
+                ::close(1);
+                ::close(2);
+                muted_ = true;
+            }
         }
         return 0;
     }
@@ -152,6 +200,7 @@ private:
     int size_ = 19;
     size_t next_ = 0;
     int handled_ = 0;
+    bool muted_ = false;
     std::set<std::string> taken_;
     std::vector<std::string> history_;
 };
@@ -170,6 +219,8 @@ int main(int argc, char** argv) {
             o.noise = true;
         } else if (a == "--linger") {
             o.linger = true;
+        } else if (a == "--refuse") {
+            o.refuse = true;
         } else if (a == "--moves" && i + 1 < argc) {
             std::istringstream list(argv[++i]);
             for (std::string w; std::getline(list, w, ',');) o.moves.push_back(w);
@@ -177,6 +228,8 @@ int main(int argc, char** argv) {
             o.slowMs = std::atoi(argv[++i]);
         } else if (a == "--deaf-after" && i + 1 < argc) {
             o.deafAfter = std::atoi(argv[++i]);
+        } else if (a == "--mute-after" && i + 1 < argc) {
+            o.muteAfter = std::atoi(argv[++i]);
         } else if (a == "--log" && i + 1 < argc) {
             o.log = argv[++i];
         } else {

@@ -13,13 +13,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "model/record_file.h"
 #include "model/sgf.h"
 #include "tests/file_test_util.h"
 #include "tests/model_test_util.h"
+#include "tests/peak_memory.h"
 
 namespace {
 
@@ -63,6 +66,34 @@ CTessikDoc GameOf(int moves) {
     for (int k = 0; k < moves; ++k) doc.m_moveList.push_back({k % 19 + 1, k / 19 % 19 + 1});
     doc.SetModifiedFlag(true);
     return doc;
+}
+
+// A game in progress with a name of its own: what a refused open or import must leave alone.
+CTessikDoc GameInProgress() {
+    CTessikDoc doc;
+    StartGame(doc, 9);
+    PlayAll(doc, {{5, 5}, {4, 4}, {6, 6}});
+    doc.StepBack();
+    doc.SetPathName("/somewhere/earlier.wyr");
+    doc.SetTitle("earlier.wyr");
+    return doc;
+}
+
+void ExpectSameGame(const CTessikDoc& doc, const CTessikDoc& before) {
+    EXPECT_EQ(doc.m_moveList, before.m_moveList);
+    EXPECT_EQ(doc.m_nMoveCount, before.m_nMoveCount);
+    EXPECT_EQ(doc.m_bottomBoard, before.m_bottomBoard);
+    EXPECT_EQ(doc.m_holoBoard, before.m_holoBoard);
+    EXPECT_EQ(doc.m_shownBoard, before.m_shownBoard);
+    EXPECT_EQ(doc.IsModified(), before.IsModified());
+    EXPECT_EQ(doc.PathName(), before.PathName());
+    EXPECT_EQ(doc.Title(), before.Title());
+}
+
+// A file of `size` bytes that holds `head` and then nothing but a hole.
+void MakeSparseFile(const std::string& path, const std::string& head, off_t size) {
+    WriteBytes(path, head);
+    ASSERT_EQ(::truncate(path.c_str(), size), 0) << std::strerror(errno);
 }
 
 // Both kinds of save onto path fail with message and leave path's bytes and the document alone.
@@ -182,6 +213,10 @@ TEST(SaveFaults, DiskFullKeepsTheOldFile) {
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(ReadBytes(path), old);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk), {}), 1);
+    r = ExportSgfFile(doc, path);
+    EXPECT_EQ(r.message, "磁盘空间不足，无法写入 " + path + "。");
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk), {}), 1);
     // Once it fits, the save goes through.
     doc.m_moveList.resize(100);
     r = SaveRecordFile(doc, path);
@@ -234,6 +269,126 @@ TEST(OpenFaults, FoldersPipesAndMissingFiles) {
         EXPECT_EQ(imported.message, c.message);
         EXPECT_EQ(doc.m_moveList.size(), 2u);
     }
+}
+
+// The file chosen in the dialog is gone, or no longer a file, when it is read.
+TEST(OpenFaults, FileGoneAfterTheDialog) {
+    const struct {
+        const char* name;
+        std::function<void(const std::string& file, const std::string& folder)> change;
+        std::string message;  // %1 is the file
+    } cases[] = {
+        {"removed", [](const std::string& f, const std::string&) { std::filesystem::remove(f); },
+         "没有找到 %1。"},
+        {"its folder removed",
+         [](const std::string&, const std::string& d) { std::filesystem::remove_all(d); },
+         "没有找到 %1。"},
+        {"replaced by a folder",
+         [](const std::string& f, const std::string&) {
+             std::filesystem::remove(f);
+             std::filesystem::create_directory(f);
+         },
+         "%1 是一个文件夹，不是文件。"},
+        {"replaced by a link to nowhere",
+         [](const std::string& f, const std::string& d) {
+             std::filesystem::remove(f);
+             std::filesystem::create_symlink(d + "/moved away", f);
+         },
+         "没有找到 %1。"},
+    };
+    for (const auto& c : cases) {
+        for (const char* name : {"game.wyr", "game.sgf"}) {
+            SCOPED_TRACE(std::string(c.name) + " " + name);
+            TempDir dir;
+            const std::string folder = dir.Path("games");
+            std::filesystem::create_directory(folder);
+            const std::string file = folder + "/" + name;
+            WriteBytes(file, name[5] == 'w' ? EncodeRecord({{1, 1}}) : "(;B[aa])");
+            c.change(file, folder);
+            std::string message = c.message;
+            message.replace(message.find("%1"), 2, file);
+
+            CTessikDoc doc = GameInProgress();
+            const CTessikDoc before = GameInProgress();
+            const FileResult r =
+                name[5] == 'w' ? OpenRecordFile(doc, file) : ImportSgfFile(doc, file);
+            EXPECT_EQ(r.message, message);
+            ExpectSameGame(doc, before);
+            EXPECT_FALSE(std::filesystem::is_regular_file(file));
+        }
+    }
+}
+
+// Two gigabytes that are all hole: refused from their size, never read, never held.
+TEST(OpenFaults, HugeSparseFiles) {
+    TempDir dir;
+    constexpr off_t kTwoGb = off_t{2} << 30;
+    const int64_t before = PeakResidentBytes();
+    {
+        // Zeros read as a count of 0, which says the file should be 2 bytes long.
+        const std::string path = dir.Path("zeros.wyr");
+        MakeSparseFile(path, "", kTwoGb);
+        CTessikDoc doc = GameInProgress();
+        EXPECT_EQ(OpenRecordFile(doc, path).message, "非预期的文件格式。");
+        EXPECT_TRUE(doc.m_moveList.empty());
+        EXPECT_EQ(doc.PathName(), "");
+        doc = GameInProgress();
+        EXPECT_EQ(ImportSgfFile(doc, path).message, FileTooLargeText(path, kMaxGameFileBytes));
+        ExpectSameGame(doc, GameInProgress());
+    }
+    {
+        // A count that agrees with the size: a record of 268 million entries.
+        const std::string path = dir.Path("agreeing.wyr");
+        const uint32_t n = static_cast<uint32_t>((kTwoGb - 6) / 8);
+        const std::string head{'\xff',
+                               '\xff',
+                               static_cast<char>(n & 0xff),
+                               static_cast<char>(n >> 8 & 0xff),
+                               static_cast<char>(n >> 16 & 0xff),
+                               static_cast<char>(n >> 24)};
+        MakeSparseFile(path, head, 6 + off_t{8} * n);
+        for (bool record : {true, false}) {
+            CTessikDoc doc = GameInProgress();
+            const FileResult r = record ? OpenRecordFile(doc, path) : ImportSgfFile(doc, path);
+            EXPECT_EQ(r.message, FileTooLargeText(path, kMaxGameFileBytes));
+            ExpectSameGame(doc, GameInProgress());
+        }
+        EXPECT_EQ(std::filesystem::file_size(path), 6 + uint64_t{8} * n);
+        std::ifstream in(path, std::ios::binary);
+        std::string kept(6, '\0');
+        in.read(kept.data(), 6);
+        EXPECT_EQ(kept, head);
+    }
+    EXPECT_EQ(FileTooLargeText("a.sgf", kMaxGameFileBytes),
+              "a.sgf 太大（超过 256 MB），不能作为棋谱读入。");
+    ExpectLittleGrowth(before);
+}
+
+// A size given when the file was opened is no bound on what reading it yields: files grow, and
+// those of /proc say 0 whatever they hold. The limit holds for what is read.
+TEST(OpenFaults, LimitHoldsForTheBytesRead) {
+    TempDir dir;
+    constexpr uint64_t kLimit = 1 << 20;
+    const std::string atLimit = dir.Path("at.sgf");
+    const std::string overLimit = dir.Path("over.sgf");
+    WriteBytes(atLimit, std::string(kLimit, 'x'));
+    WriteBytes(overLimit, std::string(kLimit + 1, 'x'));
+    std::string bytes;
+    EXPECT_TRUE(ReadWholeFile(atLimit, bytes, kLimit).ok);
+    EXPECT_EQ(bytes.size(), kLimit);
+    bytes.clear();
+    EXPECT_EQ(ReadWholeFile(overLimit, bytes, kLimit).message, FileTooLargeText(overLimit, kLimit));
+
+    // Eight bytes for every page of the address space, and a size of 0.
+    const std::string pagemap = "/proc/self/pagemap";
+    struct stat st {};
+    if (::stat(pagemap.c_str(), &st) != 0 || st.st_size != 0)
+        GTEST_SKIP() << "no /proc/self/pagemap here";
+    bytes.clear();
+    const FileResult r = ReadWholeFile(pagemap, bytes, kLimit);
+    if (r.message == "对 " + pagemap + " 的存取被拒绝。") GTEST_SKIP() << "pagemap is not ours";
+    EXPECT_EQ(r.message, FileTooLargeText(pagemap, kLimit));
+    EXPECT_LE(bytes.size(), 2 * kLimit);
 }
 
 TEST(OpenFaults, UnreadableFile) {

@@ -57,4 +57,32 @@ TEST(GtpFramer, NoiseLineIsDroppedOnlyOnceComplete) {
     EXPECT_EQ(framer.Buffered(), 0u);
 }
 
+// What the channel measures a flood by: diagnostics cost nothing once their lines end, an
+// unfinished response costs all of itself, and finished ones wait to be taken.
+TEST(GtpFramer, HoldsOnlyWhatIsUnfinished) {
+    GtpFramer framer;
+    const std::string noise = "diagnostics ...\n";
+    for (int i = 0; i < 10000; ++i) {
+        framer.Append(noise.substr(0, 5));
+        framer.Append(noise.substr(5));
+    }
+    EXPECT_EQ(framer.Buffered(), 0u);
+    EXPECT_EQ(framer.Ready(), 0u);
+
+    framer.Append("= A1\n");
+    const std::string line(1000, 'x');
+    for (int i = 0; i < 100; ++i) framer.Append(line + "\n");
+    EXPECT_EQ(framer.Buffered(), 5 + 100 * 1001u);
+    framer.Append("\n= B2\n\n= C");
+    EXPECT_EQ(framer.Ready(), 2u);
+    EXPECT_EQ(framer.Buffered(), 3u);
+    EXPECT_EQ(framer.Take()->size(), 5 + 100 * 1001u + 1);
+    EXPECT_EQ(framer.Take(), "= B2\n\n");
+    EXPECT_EQ(framer.Ready(), 0u);
+    framer.Clear();
+    framer.Append("3\n\n");  // the rest of "= C" is gone with it
+    EXPECT_EQ(framer.Ready(), 0u);
+    EXPECT_EQ(framer.Buffered(), 0u);
+}
+
 }  // namespace
