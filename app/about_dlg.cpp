@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/toolbar_icons.h"
+#include "view/app_icon.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     setFixedSize(Units(0, 0, 235, 46).size());
 
     auto* icon = new QLabel(this);
-    icon->setPixmap(AppIconPicture(32));
+    icon->setPixmap(QPixmap::fromImage(WeyraIconImage(32)));
     icon->setGeometry(QRect(Units(11, 11, 0, 0).topLeft(), QSize(32, 32)));
 
     auto* text = new QLabel(QString::fromUtf8("Korvel三色围棋Weyra3.0版"), this);

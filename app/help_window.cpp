@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "app/toolbar_icons.h"
+#include "view/app_icon.h"
 
 namespace {
 constexpr char kHelpFile[] = "weyra-help.html";
@@ -24,7 +24,7 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QTextBrowser(parent) {
     setWindowFlag(Qt::Window, true);
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QString::fromUtf8("Weyra软件帮助文档"));
-    setWindowIcon(AppIcon());
+    setWindowIcon(WeyraIcon());
     setOpenExternalLinks(true);
     resize(820, 760);
 }

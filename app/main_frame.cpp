@@ -19,6 +19,7 @@
 #include "app/key_locks.h"
 #include "app/print_board.h"
 #include "app/toolbar_icons.h"
+#include "view/app_icon.h"
 #include "model/record_file.h"
 #include "model/sgf.h"
 #include "ui/command_ids.h"
@@ -62,7 +63,7 @@ CMainFrame::CMainFrame(EngineCommand engine, QWidget* parent)
     : QMainWindow(parent), view_(doc_, std::move(engine)) {
     // The title names the program, never the game: it stays for the life of the window.
     setWindowTitle(MainFrameTitle());
-    setWindowIcon(AppIcon());
+    setWindowIcon(WeyraIcon());
     setContextMenuPolicy(Qt::NoContextMenu);  // the toolbar stays; no menu offers to hide it
     doc_.OnNewDocument();
     doc_.ShowPosition(false);

@@ -7,13 +7,14 @@
 #include <optional>
 
 #include "app/main_frame.h"
-#include "app/toolbar_icons.h"
+#include "view/app_icon.h"
 #include "engine/engine_command.h"
 #include "model/globals.h"
 
 CTessikApp::CTessikApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Sarketon"));
-    setWindowIcon(AppIcon());
+    setDesktopFileName(QStringLiteral("weyra"));  // matches the window to its menu entry
+    setWindowIcon(WeyraIcon());
     // The program stores no settings, not even those the file dialog would keep on its own.
     if (qtSettings_.isValid()) {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qtSettings_.path());

@@ -225,37 +225,3 @@ QPixmap ToolbarPicture(int id) {
     }
     return picture;
 }
-
-QPixmap AppIconPicture(int side) {
-    QPixmap picture(side, side);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    const double s = side / 32.0;
-    p.setPen(QPen(QColor(120, 80, 30), 1));
-    p.setBrush(QColor(222, 176, 98));
-    p.drawRoundedRect(QRectF(0.5, 0.5, side - 1, side - 1), 3 * s, 3 * s);
-    p.setPen(QPen(QColor(70, 45, 15), std::max(1.0, s * 0.8)));
-    for (int i = 1; i <= 3; ++i) {
-        const double at = i * 8 * s;
-        p.drawLine(QPointF(at, 3 * s), QPointF(at, side - 3 * s));
-        p.drawLine(QPointF(3 * s, at), QPointF(side - 3 * s, at));
-    }
-    const BoardArtwork& art = BoardArtwork::Instance();
-    const double d = 14 * s;
-    p.drawImage(QRectF(8 * s - d / 2, 8 * s - d / 2, d, d),
-                art.MaskedStone(*StonePictureId(9, 0, kBlack)));
-    p.drawImage(QRectF(24 * s - d / 2, 8 * s - d / 2, d, d),
-                art.MaskedStone(*StonePictureId(9, 0, kWhite)));
-    const double f = 17 * s;
-    p.drawImage(QRectF(16 * s - f / 2, 22 * s - f / 2, f, f),
-                art.MaskedStone(*StonePictureId(9, 0, kFlower)));
-    return picture;
-}
-
-QIcon AppIcon() {
-    QIcon icon;
-    for (int side : {16, 32, 48, 64}) icon.addPixmap(AppIconPicture(side));
-    return icon;
-}

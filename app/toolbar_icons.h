@@ -1,4 +1,4 @@
-// The toolbar's 16 x 15 pictures and the application icon, drawn by the program itself.
+// The toolbar's 16 x 15 pictures, drawn by the program itself.
 #pragma once
 
 #include <QIcon>
@@ -9,7 +9,3 @@ constexpr int kToolbarIconHeight = 15;
 
 // The button picture of a toolbar command; a blank picture for the commands without a motif.
 QPixmap ToolbarPicture(int id);
-
-// The application icon (32 x 32, with a 16 x 16 form), also shown in the About box.
-QIcon AppIcon();
-QPixmap AppIconPicture(int side);

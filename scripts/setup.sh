@@ -6,6 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev libx11-dev qt6-translations-l10n fonts-wqy-microhei
+  desktop-file-utils shared-mime-info
   gnugo xvfb xauth xdotool
   clang libclang-rt-14-dev
 )

@@ -10,6 +10,7 @@
 #include "model/document.h"
 #include "model/globals.h"
 #include "tests/model_test_util.h"
+#include "view/app_icon.h"
 #include "view/artwork.h"
 #include "view/geometry.h"
 #include "view/render.h"
@@ -510,3 +511,30 @@ TEST_F(PaintTest, WindowPictureAndWidget) {
 }
 
 }  // namespace
+
+// The program's icon: each size drawn for its own pixels, a rounded square, and the flower
+// stone's three colours still apart at the smallest size.
+TEST(AppIconTest, EverySizeShowsTheFlowerStoneOnARoundedSquare) {
+    std::vector<QSize> expected;
+    for (int px : kWeyraIconSizes) expected.emplace_back(px, px);
+    EXPECT_EQ(WeyraIcon().availableSizes(), QList<QSize>(expected.begin(), expected.end()));
+
+    for (int px : kWeyraIconSizes) {
+        SCOPED_TRACE(px);
+        const QImage icon = WeyraIconImage(px);
+        ASSERT_EQ(icon.size(), QSize(px, px));
+        EXPECT_LT(qAlpha(icon.pixel(0, 0)), 64);
+        EXPECT_LT(qAlpha(icon.pixel(px - 1, px - 1)), 64);
+        EXPECT_EQ(qAlpha(icon.pixel(px / 2, px / 32)), 255);  // the square's top edge
+        bool dark = false, light = false, grey = false;
+        for (int step = 0; step < 72; ++step) {
+            const double angle = step * 2 * M_PI / 72, r = 0.22 * px;
+            const QColor c = icon.pixelColor(std::lround(px / 2.0 + r * std::cos(angle)),
+                                             std::lround(px / 2.0 + r * std::sin(angle)));
+            dark = dark || IsDark(c);
+            light = light || IsLight(c);
+            grey = grey || IsGrey(c);
+        }
+        EXPECT_TRUE(dark && light && grey) << dark << light << grey;
+    }
+}

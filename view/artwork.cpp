@@ -417,10 +417,9 @@ void PaintStar(QPainter& p, const Disc& d, Star star) {
 }
 
 // The stone alone on a transparent square, its disc antialiased.
-QImage DrawStone(const BoardGeometry& g, StoneLook look) {
-    QImage img(g.cell, g.cell, QImage::Format_ARGB32_Premultiplied);
+QImage DrawStone(int side, const Disc& d, StoneLook look) {
+    QImage img(side, side, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
-    const Disc d = DiscOf(g);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
@@ -528,6 +527,12 @@ std::optional<int> StonePictureId(int n, int style, int cellValue) {
     return std::nullopt;
 }
 
+QImage DrawStoneImage(int side, int cellValue, int style) {
+    // Centred on the square itself: the board's stones centre on a pixel of odd-sized cells.
+    const Disc d{QPointF(side / 2.0, side / 2.0), side / 2.0 - 0.6};
+    return DrawStone(side, d, LookOf(cellValue, style));
+}
+
 QFont BoardFont(int pixelSize, bool bold) {
     QFont font(QStringLiteral("WenQuanYi Micro Hei"));
     font.setPixelSize(pixelSize);
@@ -543,6 +548,12 @@ const BoardArtwork& BoardArtwork::Instance() {
 
 BoardArtwork::BoardArtwork() {
     const std::vector<float> grain = ComputeGrain();
+    wood_ = QImage(kBoardPixels, kBoardPixels, QImage::Format_RGB32);
+    for (int y = 0; y < kBoardPixels; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(wood_.scanLine(y));
+        for (int x = 0; x < kBoardPixels; ++x)
+            line[x] = ToRgb(kBoardWood, grain[y * kBoardPixels + x]);
+    }
     for (int n : kSizes) {
         const BoardGeometry g = *GeometryOf(n);
         pictures_[*BoardPictureId(n)] = DrawBoardPicture(g, grain);
@@ -551,7 +562,8 @@ BoardArtwork::BoardArtwork() {
             for (int style : {0, 1}) {
                 const int id = row.ids[SizeColumn(n)][style];
                 if (pictures_.contains(id)) continue;  // shared by both styles
-                const QImage picture = OnWood(DrawStone(g, LookOf(row.cellValue, style)));
+                const QImage picture =
+                    OnWood(DrawStone(g.cell, DiscOf(g), LookOf(row.cellValue, style)));
                 pictures_[id] = picture;
                 masked_[id] = Masked(picture, mask);
             }

@@ -16,6 +16,9 @@ std::optional<int> MaskPictureId(int n);
 // style 0 or 1; nothing for other values, sizes or styles.
 std::optional<int> StonePictureId(int n, int style, int cellValue);
 
+// A stone picture drawn alone at any size, transparent outside its disc (the program's icon).
+QImage DrawStoneImage(int side, int cellValue, int style);
+
 // The font of the board's labels, the move numbers and the status line.
 QFont BoardFont(int pixelSize, bool bold = false);
 
@@ -30,10 +33,13 @@ class BoardArtwork {
     // A stone picture combined with its board's mask: the disc alone, ready to lay on the board
     // (premultiplied ARGB, transparent outside the disc). Null for ids that are no stone.
     const QImage& MaskedStone(int id) const;
+    // The board's wood without frame or lines, 600 x 600 (RGB32).
+    const QImage& Wood() const { return wood_; }
 
   private:
     BoardArtwork();
 
     std::map<int, QImage> pictures_;
     std::map<int, QImage> masked_;
+    QImage wood_;
 };

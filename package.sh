@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds optimised and makes the Debian package in build-package/.
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/setup.sh
+cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DWEYRA_SANITIZED_TESTS=OFF >/dev/null
+cmake --build build-package --target weyra_installed
+rm -f build-package/weyra_*.deb
+(cd build-package && cpack -G DEB)
+ls build-package/weyra_*.deb
