@@ -60,10 +60,13 @@ void KoState::Apply(MovePoint p, int moveNumber, MovePoint previous, MovePoint d
 const KoState& CTessikDoc::KoStateAfter(int count) {
     // Positions stay valid while the board size and the entries before them are unchanged.
     const int n = SelectedBoardSize();
+    if (koBoardSize_ != n) {
+        koStates_.clear();  // even the empty position has the border of its size
+        koEntries_.clear();
+        koBoardSize_ = n;
+    }
     size_t same = 0;
-    if (koBoardSize_ == n)
-        while (same < koEntries_.size() && same < m_moveList.size() && koEntries_[same] == m_moveList[same]) ++same;
-    koBoardSize_ = n;
+    while (same < koEntries_.size() && same < m_moveList.size() && koEntries_[same] == m_moveList[same]) ++same;
     koEntries_.resize(same);
     koStates_.resize(std::min(koStates_.size(), same + 1));
     if (koStates_.empty()) koStates_.push_back(KoState::Start(n));
