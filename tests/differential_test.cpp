@@ -43,7 +43,9 @@ TEST(Differential, FastPathsAgreeWithTheLiteralRules) {
         ref.RunLine(size);
         std::ostringstream log;
         for (int i = 0; i < 250; ++i) {
-            const std::string line = commands.Next(fast.Document());
+            // Size changes now and then: cached positions must not outlive their board.
+            static const char* const kSizes[] = {"size 9", "size 13", "size 19"};
+            const std::string line = i % 60 == 59 ? kSizes[(game + i) % 3] : commands.Next(fast.Document());
             log << line << '\n';
             fast.RunLine(line);
             ref.RunLine(line);
