@@ -1,12 +1,10 @@
 // SGF import on arbitrary text: refused with a message, or its moves replay with the
 // invariants intact, and the program's own export of them reads back unchanged.
-#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
-#include "model/globals.h"
+#include "fuzz/replay_check.h"
 #include "model/sgf.h"
-#include "tests/invariants.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -18,19 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         const SgfParse again = ParseSgf(SgfText(parse.moves, n), n);
         if (!again.ok() || again.moves != parse.moves) std::abort();
-        SelectBoardFlags(n);
-        CTessikDoc doc;
-        doc.OnNewDocument();
-        doc.m_moveList = parse.moves;
-        if (doc.m_moveList.size() > 400) doc.m_moveList.resize(400);  // replay cost, not parsing
-        doc.GoToEnd();
-        doc.StepBack();
-        doc.ShowPosition(false);
-        const std::string broken = CheckInvariants(doc);
-        if (!broken.empty()) {
-            std::fprintf(stderr, "%s\n", broken.c_str());
-            std::abort();
-        }
+        ReplayAndCheck(parse.moves, n);
     }
     return 0;
 }

@@ -1,5 +1,6 @@
-// The desktop program's tests run on the offscreen platform with one application object; no
-// message box or file dialog ever waits for a user (the tests answer them through hooks).
+// The painting and window tests run on the offscreen platform with one application object, which
+// exists while the tests run (not while ctest lists them). No message box or file dialog ever
+// waits for a user: the tests answer them through hooks.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,7 +18,7 @@ class QtEnvironment : public ::testing::Environment {
 
   private:
     int argc_ = 1;
-    char name_[16] = "app_tests";
+    char name_[16] = "weyra_tests";
     char* argv_[2] = {name_, nullptr};
     std::unique_ptr<QApplication> app_;
 };
