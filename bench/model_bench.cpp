@@ -21,8 +21,10 @@ std::vector<MovePoint> EmptyPoints(const CTessikDoc& doc) {
     return empty;
 }
 
-// The user's stone at move 300 of a 19 x 19 game: every test of a click, then the move.
+// The user's stone at move 300 of a 19 x 19 game: every test of a click, then the move; with
+// argument 1 by the literal algorithms, for comparison.
 void BM_UserStoneAtMove300(benchmark::State& state) {
+    const bool literal = state.range(0) == 1;
     CTessikDoc doc;
     PlayBenchGame(doc, 19, 361);
     while (doc.m_nMoveCount > 300) doc.StepBack();
@@ -30,13 +32,16 @@ void BM_UserStoneAtMove300(benchmark::State& state) {
     size_t next = 0;
     for (auto _ : state) {
         const MovePoint p = empty[next++ % empty.size()];
+        doc.SetReferenceMode(literal);
         if (!doc.TestUserStone(p.col, p.row)) doc.PlayMove(p.col, p.row);
         state.PauseTiming();
+        doc.SetReferenceMode(false);
         if (doc.m_nMoveCount > 300) doc.StepBack();
         state.ResumeTiming();
     }
+    state.SetLabel(literal ? "literal" : "");
 }
-BENCHMARK(BM_UserStoneAtMove300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UserStoneAtMove300)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_StepBackAndForwardAt361(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
@@ -87,25 +92,6 @@ void BM_FirstStepBackAfterPlaying(benchmark::State& state) {
 BENCHMARK(BM_FirstStepBackAfterPlaying)->Unit(benchmark::kMillisecond);
 
 // The literal algorithms on the same work, for comparison.
-void BM_ReferenceUserStoneAtMove300(benchmark::State& state) {
-    CTessikDoc doc;
-    PlayBenchGame(doc, 19, 361);
-    while (doc.m_nMoveCount > 300) doc.StepBack();
-    doc.SetReferenceMode(true);
-    const std::vector<MovePoint> empty = EmptyPoints(doc);
-    size_t next = 0;
-    for (auto _ : state) {
-        const MovePoint p = empty[next++ % empty.size()];
-        if (!doc.TestUserStone(p.col, p.row)) doc.PlayMove(p.col, p.row);
-        state.PauseTiming();
-        doc.SetReferenceMode(false);
-        if (doc.m_nMoveCount > 300) doc.StepBack();
-        doc.SetReferenceMode(true);
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_ReferenceUserStoneAtMove300)->Unit(benchmark::kMillisecond);
-
 void BM_ReferenceStepBackAt361(benchmark::State& state) {
     CTessikDoc doc;
     PlayBenchGame(doc, 19, 361);
