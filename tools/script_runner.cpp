@@ -58,6 +58,24 @@ const std::map<std::string, RightClickMode>& RightModes() {
     return modes;
 }
 
+struct ReplayCommand {
+    void (CTessikDoc::*step)();
+    int times;
+    bool back;  // enabled as the back commands, else as the forward ones
+};
+
+const std::map<std::string, ReplayCommand>& ReplayCommands() {
+    static const std::map<std::string, ReplayCommand> commands{
+        {"back", {&CTessikDoc::StepBack, 1, true}},
+        {"back10", {&CTessikDoc::StepBack, 10, true}},
+        {"start", {&CTessikDoc::GoToStart, 1, true}},
+        {"forward", {&CTessikDoc::StepForward, 1, false}},
+        {"forward10", {&CTessikDoc::StepForward, 10, false}},
+        {"end", {&CTessikDoc::GoToEnd, 1, false}},
+    };
+    return commands;
+}
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(std::ostream& out, EngineCommand engine)
@@ -66,7 +84,9 @@ ScriptRunner::ScriptRunner(std::ostream& out, EngineCommand engine)
     doc_.OnNewDocument();
 }
 
-ScriptRunner::~ScriptRunner() { engine_.OnDestroy(); }
+ScriptRunner::~ScriptRunner() {
+    engine_.OnDestroy();
+}
 
 void ScriptRunner::OutputSink::ShowMessage(const std::string&, const std::string& text) {
     out_ << "message " << text << '\n';
@@ -93,7 +113,9 @@ bool ScriptRunner::RunLine(const std::string& rawLine) {
     return false;
 }
 
-void ScriptRunner::AfterCommand() { doc_.ShowPosition(layerToggles_ % 2 == 1); }
+void ScriptRunner::AfterCommand() {
+    doc_.ShowPosition(layerToggles_ % 2 == 1);
+}
 
 bool ScriptRunner::Dispatch(const std::vector<std::string>& words, const std::string& line) {
     const std::string& cmd = words[0];
@@ -150,14 +172,11 @@ bool ScriptRunner::Dispatch(const std::vector<std::string>& words, const std::st
         ++layerToggles_;
     } else if (cmd == "clearstars") {
         doc_.ClearAllStars();
-    } else if (cmd == "back" || cmd == "back10" || cmd == "start") {
-        if (!doc_.CanStepBack()) return true;
-        if (cmd == "start") doc_.GoToStart();
-        for (int i = 0; i < (cmd == "back" ? 1 : cmd == "back10" ? 10 : 0); ++i) doc_.StepBack();
-    } else if (cmd == "forward" || cmd == "forward10" || cmd == "end") {
-        if (!doc_.CanStepForward()) return true;
-        if (cmd == "end") doc_.GoToEnd();
-        for (int i = 0; i < (cmd == "forward" ? 1 : cmd == "forward10" ? 10 : 0); ++i) doc_.StepForward();
+    } else if (const auto replay = ReplayCommands().find(cmd); replay != ReplayCommands().end()) {
+        // A command the window would show disabled does nothing.
+        const ReplayCommand& r = replay->second;
+        if (!(r.back ? doc_.CanStepBack() : doc_.CanStepForward())) return true;
+        for (int i = 0; i < r.times; ++i) (doc_.*r.step)();
     } else if (cmd == "mode") {
         engine_.OnTogglePlayMode();
     } else if (cmd == "dump") {
