@@ -19,12 +19,12 @@
 #include "app/key_locks.h"
 #include "app/print_board.h"
 #include "app/toolbar_icons.h"
-#include "view/app_icon.h"
 #include "model/record_file.h"
 #include "model/sgf.h"
 #include "ui/command_ids.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
+#include "view/app_icon.h"
 
 namespace {
 

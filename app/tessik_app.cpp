@@ -7,9 +7,9 @@
 #include <optional>
 
 #include "app/main_frame.h"
-#include "view/app_icon.h"
 #include "engine/engine_command.h"
 #include "model/globals.h"
+#include "view/app_icon.h"
 
 CTessikApp::CTessikApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Sarketon"));

@@ -18,7 +18,9 @@ void PlayBenchGame(CTessikDoc& doc, int n, int entries) {
         // Near the last moves, so that strings fight; anywhere when the neighbourhood is full.
         int c, r;
         if (!doc.m_moveList.empty() && misses < 20) {
-            const MovePoint last = doc.m_moveList[doc.m_moveList.size() - 1 - rng() % std::min<size_t>(6, doc.m_moveList.size())];
+            const MovePoint last =
+                doc.m_moveList[doc.m_moveList.size() - 1 -
+                               rng() % std::min<size_t>(6, doc.m_moveList.size())];
             c = last.col + static_cast<int>(rng() % 5) - 2;
             r = last.row + static_cast<int>(rng() % 5) - 2;
         } else {

@@ -10,7 +10,7 @@
 namespace {
 
 class NoMessages : public MessageSink {
-public:
+  public:
     void ShowMessage(const std::string&, const std::string&) override {}
 };
 

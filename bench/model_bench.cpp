@@ -1,6 +1,5 @@
 // Speed of the rules on full games: a click, replay steps, going to the end.
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <fstream>

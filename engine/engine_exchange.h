@@ -22,7 +22,7 @@ struct GtpRequest {
 };
 
 class EngineExchange {
-public:
+  public:
     enum class Outcome {
         kRunning,   // a request is out
         kFinished,  // the board accepts clicks again
@@ -40,7 +40,7 @@ public:
 
     Outcome outcome() const { return outcome_; }
 
-private:
+  private:
     enum class Step { kPlayBlack, kGenmove, kUndoEngineMove, kPlaySubstitute, kUndoSubstitute };
 
     std::optional<GtpRequest> OnMoveReply(const std::optional<std::string>& reply);

@@ -17,7 +17,7 @@
 #include "model/document.h"
 
 class EngineLink {
-public:
+  public:
     // Sets g_bEngineLinkOpen, as creating the board window does.
     EngineLink(CTessikDoc& doc, MessageSink& sink, EngineCommand command,
                GtpTimeouts timeouts = GtpTimeouts::FromEnvironment());
@@ -57,7 +57,7 @@ public:
     uint8_t m_bAcceptClicks = 1;
     int m_nGtpBoardSize = 0;  // the size the engine was told at its start
 
-private:
+  private:
     void SendAsync(const GtpRequest& request);
     void OnAsyncReply(std::optional<std::string> reply);
     void EndExchange();

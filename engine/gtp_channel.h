@@ -20,7 +20,7 @@ class QProcess;
 class QTimer;
 
 class GtpChannel {
-public:
+  public:
     using ReplyHandler = std::function<void(std::optional<std::string> reply)>;
 
     // Far beyond any response; diagnostic lines are dropped as they end and do not count.
@@ -59,7 +59,7 @@ public:
         observer_ = std::move(observer);
     }
 
-private:
+  private:
     void Pump();
     void Abandon();
     std::optional<std::string> TakeCurrent();

@@ -9,7 +9,7 @@
 #include <string_view>
 
 class GtpFramer {
-public:
+  public:
     // Frames as the bytes come, looking at each byte once, so that only the unfinished line or
     // response stays held: a flood shows in Buffered, however the engine writes it.
     void Append(std::string_view bytes);
@@ -19,7 +19,7 @@ public:
     void Clear();
     size_t Buffered() const { return tail_.size(); }  // bytes of no complete response yet
 
-private:
+  private:
     std::deque<std::string> ready_;
     std::string tail_;         // an unfinished noise line, or a response from its first byte
     bool inResponse_ = false;  // tail_ holds a response's complete first line

@@ -10,7 +10,7 @@ inline constexpr char kAppCaption[] = "Sarketon";
 inline constexpr char kErrorCaption[] = "错误提示";
 
 class MessageSink {
-public:
+  public:
     virtual ~MessageSink() = default;
     // Modal in the desktop program: returns when the user has closed the message.
     virtual void ShowMessage(const std::string& caption, const std::string& text) = 0;

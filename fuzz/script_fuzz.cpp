@@ -17,13 +17,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int lines = 0;
     while (std::getline(in, line) && lines++ < 400) {
         // File commands would touch the disk; the file fuzzers cover the loaders.
-        if (line.rfind("save", 0) == 0 || line.rfind("open", 0) == 0 || line.rfind("export", 0) == 0 ||
-            line.rfind("import", 0) == 0 || line.rfind("mode", 0) == 0)
+        if (line.rfind("save", 0) == 0 || line.rfind("open", 0) == 0 ||
+            line.rfind("export", 0) == 0 || line.rfind("import", 0) == 0 ||
+            line.rfind("mode", 0) == 0)
             continue;
         runner.RunLine(line);
         const std::string broken = CheckInvariants(runner.Document());
         if (!broken.empty()) {
-            std::fprintf(stderr, "invariant broken after '%s':\n%s\n", line.c_str(), broken.c_str());
+            std::fprintf(stderr, "invariant broken after '%s':\n%s\n", line.c_str(),
+                         broken.c_str());
             std::abort();
         }
     }

@@ -105,7 +105,7 @@ void CTessikDoc::ShowPosition(bool bottomLayer) {
             int shown = bottom;
             if (bottom == kFlower) {
                 const int holo = m_holoBoard.At(c, r);
-                shown = bottomLayer ? kShownFlowerBottom
+                shown = bottomLayer      ? kShownFlowerBottom
                         : holo == kBlack ? kShownFlowerBlack
                         : holo == kWhite ? kShownFlowerWhite
                                          : kFlower;
@@ -122,6 +122,7 @@ void CTessikDoc::SelectBoardSize(int n) {
 }
 
 std::optional<MovePoint> CTessikDoc::CurrentMovePoint() const {
-    if (m_nMoveCount <= 0 || m_nMoveCount > static_cast<int>(m_moveList.size())) return std::nullopt;
+    if (m_nMoveCount <= 0 || m_nMoveCount > static_cast<int>(m_moveList.size()))
+        return std::nullopt;
     return m_moveList[m_nMoveCount - 1];
 }

@@ -12,14 +12,21 @@
 #include "model/types.h"
 
 // What a right click does; owned by the board view, handed to the document per click.
-enum class RightClickMode { kNone, kDeleteString, kDeleteStone, kAddBlackStar, kAddWhiteStar, kDeleteStars };
+enum class RightClickMode {
+    kNone,
+    kDeleteString,
+    kDeleteStone,
+    kAddBlackStar,
+    kAddWhiteStar,
+    kDeleteStars
+};
 
 class CTessikDoc {
-public:
+  public:
     CTessikDoc();
 
     // --- Document lifecycle -----------------------------------------------------------------
-    bool OnNewDocument();  // reset, modified flag cleared, title "Weyra"
+    bool OnNewDocument();   // reset, modified flag cleared, title "Weyra"
     void DeleteContents();  // the reset for the selected board size
     bool IsModified() const { return modified_; }
     void SetModifiedFlag(bool modified) { modified_ = modified; }
@@ -130,9 +137,9 @@ public:
     std::vector<MovePoint> m_blackNeighbours;
     std::vector<MovePoint> m_whiteNeighbours;
 
-private:
-    void ResetMainLayers();  // border and empty cells for the selected size
-    void ClearBoard();  // replay's clearing: layers and both string lists
+  private:
+    void ResetMainLayers();         // border and empty cells for the selected size
+    void ClearBoard();              // replay's clearing: layers and both string lists
     void RecordEntry(MovePoint p);  // appends at move m_nMoveCount, dropping entries ahead
     void SetNotation(MovePoint p);
     void EditStars(int col, int row, int code);

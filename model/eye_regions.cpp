@@ -5,7 +5,9 @@
 
 EyeRegions::EyeRegions(const Layer& bottom, int k, int n) : bottom_(bottom) {
     regionOf_.fill(-1);
-    auto interior = [n](MovePoint p) { return p.col >= 1 && p.col <= n && p.row >= 1 && p.row <= n; };
+    auto interior = [n](MovePoint p) {
+        return p.col >= 1 && p.col <= n && p.row >= 1 && p.row <= n;
+    };
     auto inRegion = [&](MovePoint p) {
         const int v = bottom.At(p);
         return interior(p) && (v == kEmpty || v == -k);
@@ -43,7 +45,8 @@ EyeRegions::EyeRegions(const Layer& bottom, int k, int n) : bottom_(bottom) {
             }
             region.cellCount = static_cast<int>(cells_.size()) - region.firstCell;
             region.neighbourCount = static_cast<int>(ownColour_.size()) - region.firstNeighbour;
-            for (int i = 0; i < region.neighbourCount; ++i) seenNeighbour[ownColour_[region.firstNeighbour + i]] = false;
+            for (int i = 0; i < region.neighbourCount; ++i)
+                seenNeighbour[ownColour_[region.firstNeighbour + i]] = false;
             regions_.push_back(region);
         }
     }
@@ -64,13 +67,15 @@ bool EyeRegions::Eye(const StoneString& s) const {
         for (const MovePoint& q : Neighbours(p)) {
             if (!Layer::InArray(q.col, q.row)) continue;
             const int id = regionOf_[Layer::Index(q.col, q.row)];
-            if (id >= 0 && std::find(touched.begin(), touched.end(), id) == touched.end()) touched.push_back(id);
+            if (id >= 0 && std::find(touched.begin(), touched.end(), id) == touched.end())
+                touched.push_back(id);
         }
     }
     for (int id : touched) {
         const Region& region = regions_[id];
         const auto own = ownColour_.begin() + region.firstNeighbour;
-        if (std::any_of(own, own + region.neighbourCount, [&inS](int cell) { return !inS[cell]; })) continue;
+        if (std::any_of(own, own + region.neighbourCount, [&inS](int cell) { return !inS[cell]; }))
+            continue;
         if (region.opposing == 0) return true;
         if (region.empty == 0) continue;
         int far = 0, farEmpty = 0;

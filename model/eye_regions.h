@@ -10,7 +10,7 @@
 #include "model/types.h"
 
 class EyeRegions {
-public:
+  public:
     // Regions of empty points and stones of colour -k on `bottom`, for strings of colour k.
     EyeRegions(const Layer& bottom, int k, int n);
 
@@ -18,9 +18,9 @@ public:
     // has no opposing stone or every empty point next to `s`.
     bool Eye(const StoneString& s) const;
 
-private:
+  private:
     struct Region {
-        int firstCell = 0, cellCount = 0;          // in cells_
+        int firstCell = 0, cellCount = 0;            // in cells_
         int firstNeighbour = 0, neighbourCount = 0;  // in ownColour_: distinct cells holding k
         int opposing = 0, empty = 0;
     };

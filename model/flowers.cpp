@@ -78,7 +78,8 @@ bool CTessikDoc::RecomputeFlowerColoursFast(const StringList& list, const Layer&
     const int n = SelectedBoardSize();
     std::array<int16_t, kLayerCells> owner;
     owner.fill(-1);
-    std::vector<std::pair<int, int>> moreOwners;  // (cell, string): a cell listed twice, e.g. a dud point
+    std::vector<std::pair<int, int>>
+        moreOwners;  // (cell, string): a cell listed twice, e.g. a dud point
     for (size_t i = 0; i < list.size(); ++i) {
         for (const MovePoint& p : list[i].points) {
             const int idx = Layer::Index(p.col, p.row);
@@ -100,8 +101,9 @@ bool CTessikDoc::RecomputeFlowerColoursFast(const StringList& list, const Layer&
         if (eyeOf[id] < 0) {
             const StoneString& s = list[id];
             const int k = m_bottomBoard.At(s.points.front());
-            const bool consistent = std::all_of(s.points.begin(), s.points.end(),
-                                                [&](MovePoint p) { return m_bottomBoard.At(p) == k; });
+            const bool consistent = std::all_of(s.points.begin(), s.points.end(), [&](MovePoint p) {
+                return m_bottomBoard.At(p) == k;
+            });
             bool eye;
             if (consistent && (k == kBlack || k == kWhite)) {
                 auto& r = regions[k == kBlack ? 0 : 1];
@@ -137,8 +139,10 @@ bool CTessikDoc::RecomputeFlowerColoursFast(const StringList& list, const Layer&
                     } else if ((v == kBlack || v == kWhite) && Layer::InArray(q.col, q.row)) {
                         const int idx = Layer::Index(q.col, q.row);
                         auto touch = [&](int id) {
-                            auto t = std::find_if(touches.begin(), touches.end(), [id](const Touch& x) { return x.id == id; });
-                            if (t == touches.end()) t = touches.insert(touches.end(), Touch{id, false, false});
+                            auto t = std::find_if(touches.begin(), touches.end(),
+                                                  [id](const Touch& x) { return x.id == id; });
+                            if (t == touches.end())
+                                t = touches.insert(touches.end(), Touch{id, false, false});
                             (v == kBlack ? t->black : t->white) = true;
                         };
                         if (owner[idx] >= 0) touch(owner[idx]);
@@ -184,7 +188,7 @@ bool CTessikDoc::HasEye(const StoneString& s) {
     for (const MovePoint& p : s.points) region.Set(p, kEmpty);
 
     for (const StoneString& rg : regions) {
-        if (CountLiberties(region, rg) == 0) continue;  // does not touch s
+        if (CountLiberties(region, rg) == 0) continue;       // does not touch s
         if (CollectNeighbours(region, rg, k) > 0) continue;  // touches another string of k
         int opposing = 0, empty = 0;
         for (const MovePoint& p : rg.points) {
@@ -197,8 +201,8 @@ bool CTessikDoc::HasEye(const StoneString& s) {
         int far = 0, farEmpty = 0;
         for (const MovePoint& p : rg.points) {
             const auto nbs = Neighbours(p);
-            const bool nextToS =
-                std::any_of(nbs.begin(), nbs.end(), [&region](MovePoint q) { return region.At(q) == kEmpty; });
+            const bool nextToS = std::any_of(
+                nbs.begin(), nbs.end(), [&region](MovePoint q) { return region.At(q) == kEmpty; });
             if (nextToS) continue;
             ++far;
             if (m_bottomBoard.At(p) == kEmpty) ++farEmpty;

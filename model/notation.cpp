@@ -10,9 +10,13 @@ NotationChars PointNotation(MovePoint p, int n) {
     return c;
 }
 
-char GtpLetter(int col) { return static_cast<char>(col <= 8 ? 'A' + (col - 1) : 'A' + col); }
+char GtpLetter(int col) {
+    return static_cast<char>(col <= 8 ? 'A' + (col - 1) : 'A' + col);
+}
 
-int GtpNumber(int row, int n) { return n - row + 1; }
+int GtpNumber(int row, int n) {
+    return n - row + 1;
+}
 
 std::string GtpVertex(MovePoint p, int n) {
     return std::string(1, GtpLetter(p.col)) + std::to_string(GtpNumber(p.row, n));

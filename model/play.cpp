@@ -9,7 +9,8 @@ void CTessikDoc::PlayMove(int col, int row) {
         SetNotation(p);
         int stone = n % 2 == 1 ? kBlack : kWhite;
         m_strMoveColour = n % 2 == 1 ? "黑" : "白";
-        if (n >= 2 && n - 2 < static_cast<int>(m_moveList.size()) && m_moveList[n - 2] == DudPoint()) {
+        if (n >= 2 && n - 2 < static_cast<int>(m_moveList.size()) &&
+            m_moveList[n - 2] == DudPoint()) {
             stone = kFlower;
             m_strMoveColour = "花";
         }

@@ -60,10 +60,17 @@ void CTessikDoc::ApplyStarRecord(int record) {
         // Stars belong to flower stones; a point that holds none now gets nothing.
         if (m_bottomBoard.At(q) != kFlower) continue;
         switch (codes[j]) {
-            case kShownFlowerBlack: m_holoBoard.Set(q, kBlack); break;
-            case kShownFlowerWhite: m_holoBoard.Set(q, kWhite); break;
-            case kFlower: m_holoBoard.Set(q, kFlower); break;
-            default: continue;
+            case kShownFlowerBlack:
+                m_holoBoard.Set(q, kBlack);
+                break;
+            case kShownFlowerWhite:
+                m_holoBoard.Set(q, kWhite);
+                break;
+            case kFlower:
+                m_holoBoard.Set(q, kFlower);
+                break;
+            default:
+                continue;
         }
         m_shownBoard.Set(q, codes[j]);
     }
@@ -102,7 +109,8 @@ void CTessikDoc::GoToEnd() {
     if (!reference_ && m_nMoveCount < end) {
         // From a replayed position the end is the replayed end; the interior of the shown
         // layer belongs to the display, which every command redraws afterwards.
-        const bool replayed = LiveMatches(m_nMoveCount == 0 ? nullptr : &ReplayStateAfter(m_nMoveCount));
+        const bool replayed =
+            LiveMatches(m_nMoveCount == 0 ? nullptr : &ReplayStateAfter(m_nMoveCount));
         if (replayed) {
             LoadState(ReplayStateAfter(end));
             m_nMoveCount = end;
@@ -166,8 +174,8 @@ bool CTessikDoc::LiveMatches(const ReplayState* s) const {
         cleared.holo = blank.m_holoBoard;
         s = &cleared;
     }
-    if (!(m_bottomBoard == s->bottom && m_holoBoard == s->holo && m_bottomStrings == s->bottomStrings &&
-          m_holoStrings == s->holoStrings))
+    if (!(m_bottomBoard == s->bottom && m_holoBoard == s->holo &&
+          m_bottomStrings == s->bottomStrings && m_holoStrings == s->holoStrings))
         return false;
     for (int c = 0; c < kLayerSide; ++c)
         for (int r = 0; r < kLayerSide; ++r)
@@ -178,7 +186,7 @@ bool CTessikDoc::LiveMatches(const ReplayState* s) const {
 bool CTessikDoc::PrepareReplay(int entries) {
     if (reference_ || m_nMoveCount < 2) return false;
     const int target = m_nMoveCount - 1;  // what the next step back needs
-    ReplayStateAfter(1);  // validates the cache against the record and the modes
+    ReplayStateAfter(1);                  // validates the cache against the record and the modes
     const int have = static_cast<int>(replay_.states.size());
     if (have >= target) return false;
     ReplayStateAfter(std::min(target, have + entries));

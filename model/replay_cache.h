@@ -18,9 +18,9 @@ struct ReplayState {
 
 struct ReplayKey {
     int boardSize = 0;
-    int capture = 0;      // capture-toggle parity
+    int capture = 0;  // capture-toggle parity
     int manualStars = 0;
-    uint64_t stars = 0;   // star-record version, while manual stars are on
+    uint64_t stars = 0;  // star-record version, while manual stars are on
     friend bool operator==(const ReplayKey&, const ReplayKey&) = default;
 };
 
@@ -38,7 +38,8 @@ struct ReplayCache {
             return;
         }
         size_t same = 0;
-        while (same < entries.size() && same < record.size() && entries[same] == record[same]) ++same;
+        while (same < entries.size() && same < record.size() && entries[same] == record[same])
+            ++same;
         entries.resize(same);
         if (states.size() > same) states.resize(same);
     }

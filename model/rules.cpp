@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "model/document.h"
-#include "model/ko_state.h"
 #include "model/globals.h"
+#include "model/ko_state.h"
 
 namespace {
 
@@ -13,10 +13,12 @@ const StoneString* FirstStringListing(const StringList& list, MovePoint p) {
     return nullptr;
 }
 
-Layer ReplayScratch(const std::vector<MovePoint>& record, int count, std::optional<MovePoint> extra) {
+Layer ReplayScratch(const std::vector<MovePoint>& record, int count,
+                    std::optional<MovePoint> extra) {
     KoState state = KoState::Start(SelectedBoardSize());
     const MovePoint dud = DudPoint();
-    for (int i = 0; i < count; ++i) state.Apply(record[i], i + 1, i > 0 ? record[i - 1] : MovePoint{}, dud);
+    for (int i = 0; i < count; ++i)
+        state.Apply(record[i], i + 1, i > 0 ? record[i - 1] : MovePoint{}, dud);
     if (extra) state.Apply(*extra, count + 1, count > 0 ? record[count - 1] : MovePoint{}, dud);
     return state.board;
 }
@@ -25,7 +27,8 @@ Layer ReplayScratch(const std::vector<MovePoint>& record, int count, std::option
 
 bool CTessikDoc::AllNeighboursOccupied(int col, int row) const {
     const auto nbs = Neighbours({col, row});
-    return std::none_of(nbs.begin(), nbs.end(), [this](MovePoint q) { return m_holoBoard.At(q) == kEmpty; });
+    return std::none_of(nbs.begin(), nbs.end(),
+                        [this](MovePoint q) { return m_holoBoard.At(q) == kEmpty; });
 }
 
 bool CTessikDoc::IsSuicide(int colour, int col, int row) {
@@ -45,7 +48,8 @@ bool CTessikDoc::IsSuicide(int colour, int col, int row) {
 KoState KoState::Start(int n) {
     KoState s;
     for (int c = 0; c < kLayerSide; ++c)
-        for (int r = 0; r < kLayerSide; ++r) s.board.Set(c, r, (c >= 1 && c <= n && r >= 1 && r <= n) ? kEmpty : kBorder);
+        for (int r = 0; r < kLayerSide; ++r)
+            s.board.Set(c, r, (c >= 1 && c <= n && r >= 1 && r <= n) ? kEmpty : kBorder);
     return s;
 }
 
@@ -66,7 +70,9 @@ const KoState& CTessikDoc::KoStateAfter(int count) {
         koBoardSize_ = n;
     }
     size_t same = 0;
-    while (same < koEntries_.size() && same < m_moveList.size() && koEntries_[same] == m_moveList[same]) ++same;
+    while (same < koEntries_.size() && same < m_moveList.size() &&
+           koEntries_[same] == m_moveList[same])
+        ++same;
     koEntries_.resize(same);
     koStates_.resize(std::min(koStates_.size(), same + 1));
     if (koStates_.empty()) koStates_.push_back(KoState::Start(n));
@@ -85,7 +91,8 @@ bool CTessikDoc::IsKo(int col, int row) {
     if (!reference_) {
         const Layer before = KoStateAfter(std::max(onBoard - 1, 0)).board;
         KoState after = KoStateAfter(onBoard);
-        after.Apply({col, row}, onBoard + 1, onBoard > 0 ? m_moveList[onBoard - 1] : MovePoint{}, DudPoint());
+        after.Apply({col, row}, onBoard + 1, onBoard > 0 ? m_moveList[onBoard - 1] : MovePoint{},
+                    DudPoint());
         return before == after.board;
     }
     const Layer before = ReplayScratch(m_moveList, std::max(onBoard - 1, 0), std::nullopt);
@@ -100,7 +107,8 @@ bool CTessikDoc::FlowerFillsLastLiberty(int col, int row) {
     std::array<int, 4> liberties{-1, -1, -1, -1};
     for (const StoneString& s : m_holoStrings) {
         for (int i = 0; i < 4; ++i)
-            if (values[i] != kFlower && s.Lists(nbs[i])) liberties[i] = CountLiberties(m_holoBoard, s);
+            if (values[i] != kFlower && s.Lists(nbs[i]))
+                liberties[i] = CountLiberties(m_holoBoard, s);
     }
     return std::find(liberties.begin(), liberties.end(), 1) != liberties.end();
 }
@@ -133,7 +141,8 @@ bool CTessikDoc::FlowerCapturesByChange(int col, int row) {
     const int n = SelectedBoardSize();
     bool occupancyAgrees = true;
     for (int c = 1; c <= n; ++c)
-        for (int r = 1; r <= n; ++r) occupancyAgrees &= (savedBottom.At(c, r) != 0) == (savedHolo.At(c, r) != 0);
+        for (int r = 1; r <= n; ++r)
+            occupancyAgrees &= (savedBottom.At(c, r) != 0) == (savedHolo.At(c, r) != 0);
     if (!reference_ && occupancyAgrees) {
         // Each layer's strings are then exactly those of its own scan.
         RebuildStringsOf(m_bottomStrings, m_bottomBoard);

@@ -14,7 +14,9 @@ void CTessikDoc::EditStars(int col, int row, int code) {
     }
     if (!group) return;
 
-    const int holo = code == kShownFlowerBlack ? kBlack : code == kShownFlowerWhite ? kWhite : kFlower;
+    const int holo = code == kShownFlowerBlack   ? kBlack
+                     : code == kShownFlowerWhite ? kWhite
+                                                 : kFlower;
     std::vector<MovePoint> points;
     std::vector<int> codes;
     for (const MovePoint& q : group->points) {
@@ -58,12 +60,23 @@ void CTessikDoc::RightClick(std::optional<MovePoint> hit, RightClickMode mode) {
     if (hit && m_bottomBoard.At(*hit) != kEmpty) {
         const int c = hit->col, r = hit->row;
         switch (mode) {
-            case RightClickMode::kDeleteString: RemoveStringAt(m_bottomStrings, m_bottomBoard, c, r); break;
-            case RightClickMode::kDeleteStone: RemoveStoneAt(m_bottomBoard, c, r); break;
-            case RightClickMode::kAddBlackStar: AddBlackStar(c, r); break;
-            case RightClickMode::kAddWhiteStar: AddWhiteStar(c, r); break;
-            case RightClickMode::kDeleteStars: DeleteStars(c, r); break;
-            case RightClickMode::kNone: break;
+            case RightClickMode::kDeleteString:
+                RemoveStringAt(m_bottomStrings, m_bottomBoard, c, r);
+                break;
+            case RightClickMode::kDeleteStone:
+                RemoveStoneAt(m_bottomBoard, c, r);
+                break;
+            case RightClickMode::kAddBlackStar:
+                AddBlackStar(c, r);
+                break;
+            case RightClickMode::kAddWhiteStar:
+                AddWhiteStar(c, r);
+                break;
+            case RightClickMode::kDeleteStars:
+                DeleteStars(c, r);
+                break;
+            case RightClickMode::kNone:
+                break;
         }
     }
     RebuildHoloStrings(CurrentMovePoint());

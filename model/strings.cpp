@@ -24,7 +24,7 @@ bool HasPointOnBoard(const StoneString& s) {
 // Forms a fresh list in scan order. Every point is listed at most once there, so a map from
 // cell to string answers the searches that AddStoneToStrings makes by walking the list.
 class ScanOrderBuilder {
-public:
+  public:
     void Add(const Layer& layer, MovePoint p) {
         const int k = layer.At(p);
         const auto nbs = Neighbours(p);
@@ -61,7 +61,7 @@ public:
         return list;
     }
 
-private:
+  private:
     int OwnerOf(MovePoint q) const {
         return Layer::InArray(q.col, q.row) ? owner_[Layer::Index(q.col, q.row)] : -1;
     }
@@ -216,7 +216,9 @@ void CTessikDoc::RebuildHoloStrings(std::optional<MovePoint> tail) {
     if (i >= 0) MoveToTail(m_holoStrings, i);
 }
 
-void CTessikDoc::RebuildBottomStrings() { RebuildStringsOf(m_bottomStrings, m_bottomBoard); }
+void CTessikDoc::RebuildBottomStrings() {
+    RebuildStringsOf(m_bottomStrings, m_bottomBoard);
+}
 
 void CTessikDoc::RebuildStringsOf(StringList& list, Layer& layer) {
     RebuildInScanOrder(list, layer, nullptr, reference_);

@@ -22,16 +22,16 @@ enum CellValue : int32_t {
     kWhite = -1,
     kFlower = 2,
     kBorder = 4,
-    kShownFlowerBlack = 5,  // shown layer only: flower counted black (black star)
-    kShownFlowerWhite = 6,  // shown layer only: flower counted white (white star)
+    kShownFlowerBlack = 5,   // shown layer only: flower counted black (black star)
+    kShownFlowerWhite = 6,   // shown layer only: flower counted white (white star)
     kShownFlowerBottom = 7,  // shown layer only: flower in the bottom-layer display
-    kRegion = 9,  // eye test's private region board only
+    kRegion = 9,             // eye test's private region board only
 };
 
 // One 22 x 22 board layer, stored column after column (index = row + column * 22).
 // Any point outside the array reads as border, so neighbour walks never need bounds logic.
 class Layer {
-public:
+  public:
     Layer() { cells_.fill(0); }
 
     static constexpr bool InArray(int col, int row) {
@@ -39,7 +39,9 @@ public:
     }
     static constexpr int Index(int col, int row) { return row + col * kLayerSide; }
 
-    int32_t At(int col, int row) const { return InArray(col, row) ? cells_[Index(col, row)] : kBorder; }
+    int32_t At(int col, int row) const {
+        return InArray(col, row) ? cells_[Index(col, row)] : kBorder;
+    }
     int32_t At(MovePoint p) const { return At(p.col, p.row); }
     // Writes outside the array are dropped: such cells do not exist.
     void Set(int col, int row, int32_t v) {
@@ -50,7 +52,7 @@ public:
     const std::array<int32_t, kLayerCells>& Cells() const { return cells_; }
     friend bool operator==(const Layer&, const Layer&) = default;
 
-private:
+  private:
     std::array<int32_t, kLayerCells> cells_;
 };
 
@@ -59,7 +61,8 @@ constexpr std::array<MovePoint, 4> kNeighbourSteps{{{-1, 0}, {1, 0}, {0, -1}, {0
 
 inline std::array<MovePoint, 4> Neighbours(MovePoint p) {
     std::array<MovePoint, 4> n{};
-    for (int i = 0; i < 4; ++i) n[i] = {p.col + kNeighbourSteps[i].col, p.row + kNeighbourSteps[i].row};
+    for (int i = 0; i < 4; ++i)
+        n[i] = {p.col + kNeighbourSteps[i].col, p.row + kNeighbourSteps[i].row};
     return n;
 }
 

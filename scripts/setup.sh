@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev libx11-dev qt6-translations-l10n fonts-wqy-microhei
   desktop-file-utils shared-mime-info
   gnugo xvfb xauth xdotool
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
 )
 
 missing=()

@@ -45,11 +45,13 @@ TEST(Differential, FastPathsAgreeWithTheLiteralRules) {
         for (int i = 0; i < 250; ++i) {
             // Size changes now and then: cached positions must not outlive their board.
             static const char* const kSizes[] = {"size 9", "size 13", "size 19"};
-            const std::string line = i % 60 == 59 ? kSizes[(game + i) % 3] : commands.Next(fast.Document());
+            const std::string line =
+                i % 60 == 59 ? kSizes[(game + i) % 3] : commands.Next(fast.Document());
             log << line << '\n';
             fast.RunLine(line);
             ref.RunLine(line);
-            ExpectSameGame(fast.Document(), ref.Document(), "game " + std::to_string(game) + ":\n" + log.str());
+            ExpectSameGame(fast.Document(), ref.Document(),
+                           "game " + std::to_string(game) + ":\n" + log.str());
             ASSERT_EQ(fastOut.str(), refOut.str());
         }
     }

@@ -30,7 +30,7 @@ std::vector<std::string> Drive(EngineExchange& exchange, MovePoint user,
 }
 
 class ExchangeTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { StartGame(doc, 9); }
 
     CTessikDoc doc;

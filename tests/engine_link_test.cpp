@@ -47,7 +47,7 @@ struct ExchangeCase {
 };
 
 class FakeEngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         logPath = dir.filePath("commands.log").toStdString();

@@ -9,7 +9,7 @@
 
 // Keeps every message the bridge shows, caption and text.
 class RecordingSink : public MessageSink {
-public:
+  public:
     void ShowMessage(const std::string& caption, const std::string& text) override {
         messages.emplace_back(caption, text);
     }

@@ -57,7 +57,7 @@ void Sleep(int ms) {
 }
 
 class Engine {
-public:
+  public:
     explicit Engine(Options options) : o_(std::move(options)) {}
 
     void Respond(const std::string& body) {
@@ -195,7 +195,7 @@ public:
         return 0;
     }
 
-private:
+  private:
     Options o_;
     int size_ = 19;
     size_t next_ = 0;

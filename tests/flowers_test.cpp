@@ -6,7 +6,7 @@
 namespace {
 
 class FlowersTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { StartGame(doc, 9); }
     bool EyeOfStringAt(MovePoint p) {
         for (const auto& s : doc.m_bottomStrings)
@@ -30,9 +30,13 @@ TEST_F(FlowersTest, HasEye) {
         {"second black string shares the point", {".XO", "X.O", "OOO"}, {2, 1}, false},
         {"white stone and empty point next to the string", {"OX", ".X", "XX", "O."}, {2, 1}, true},
         {"empty point of the region away from the string",
-         {".F...", "OF...", "XX...", ".....", "....X"}, {1, 3}, false},
+         {".F...", "OF...", "XX...", ".....", "....X"},
+         {1, 3},
+         false},
         {"opposing stones and an empty point, all next to the ring",
-         {"XXXX", "XOOX", "XO.X", "XXXX", "O..."}, {1, 1}, true},
+         {"XXXX", "XOOX", "XO.X", "XXXX", "O..."},
+         {1, 1},
+         true},
         {"only white stones", {"OX", "XX", "O."}, {2, 1}, false},
         {"flower and edge on the boundary", {".XO", "FXO", "XXO", "OOO"}, {2, 1}, true},
     };
@@ -59,9 +63,13 @@ struct ColourCase {
 TEST_F(FlowersTest, GroupColourFollowsNeighbouringStringsWithEyes) {
     // Black strings with an eye: the corner shapes ".X/XX". White ones likewise with O.
     const ColourCase cases[] = {
-        {"black with eye against two eyeless whites", {".X.O", "XXFO", ".OF.", "...."}, {3, 2},
+        {"black with eye against two eyeless whites",
+         {".X.O", "XXFO", ".OF.", "...."},
+         {3, 2},
          kShownFlowerBlack},
-        {"one eye each, one eyeless black decides", {".XFO.O", "XXFOOO", "..X..."}, {3, 2},
+        {"one eye each, one eyeless black decides",
+         {".XFO.O", "XXFOOO", "..X..."},
+         {3, 2},
          kShownFlowerBlack},
         {"one eye each, nothing else", {".X..O.O", "XXFOOOO", "......."}, {3, 2}, kFlower},
         {"white eye outnumbers", {".O.X", "OOFX", "..F.", "...."}, {3, 2}, kShownFlowerWhite},
@@ -73,7 +81,9 @@ TEST_F(FlowersTest, GroupColourFollowsNeighbouringStringsWithEyes) {
         SetPosition(doc, c.rows);
         doc.RecomputeFlowerColours(doc.m_bottomStrings, doc.m_bottomBoard);
         EXPECT_EQ(doc.m_shownBoard.At(c.flower), c.shown) << c.name;
-        const int holo = c.shown == kShownFlowerBlack ? kBlack : c.shown == kShownFlowerWhite ? kWhite : kFlower;
+        const int holo = c.shown == kShownFlowerBlack   ? kBlack
+                         : c.shown == kShownFlowerWhite ? kWhite
+                                                        : kFlower;
         EXPECT_EQ(doc.m_holoBoard.At(c.flower), holo) << c.name;
         EXPECT_EQ(doc.m_bottomBoard.At(c.flower), kFlower) << c.name;
         EXPECT_TRUE(doc.m_flowerStrings.empty());

@@ -22,7 +22,7 @@ EngineCommand GnuGo(const std::vector<std::string>& extra = {}) {
 }
 
 class GnuGoTest : public ::testing::Test {
-protected:
+  protected:
     EngineLink& Open(const EngineCommand& command) {
         link = std::make_unique<EngineLink>(doc, sink, command);
         link->Channel().SetCommandObserver([this](const std::string& c) { sent.push_back(c); });

@@ -34,11 +34,14 @@ std::string CheckInvariants(const CTessikDoc& doc) {
                       holo = doc.m_holoBoard.At(c, r);
             if (!OneOf(shown, {0, 1, -1, 2, 4, 5, 6, 7}) || !OneOf(bottom, {0, 1, -1, 2, 4}) ||
                 !OneOf(holo, {0, 1, -1, 2, 4}))
-                err << "cell value at " << c << "," << r << ": " << shown << " " << bottom << " " << holo << '\n';
+                err << "cell value at " << c << "," << r << ": " << shown << " " << bottom << " "
+                    << holo << '\n';
             if (!IsOnBoard({c, r})) continue;
-            if (bottom == kBorder || holo == kBorder || shown == kBorder) err << "border inside at " << c << "," << r << '\n';
+            if (bottom == kBorder || holo == kBorder || shown == kBorder)
+                err << "border inside at " << c << "," << r << '\n';
             if ((shown != 0) != (bottom != 0) || (holo != 0) != (bottom != 0))
-                err << "layers disagree at " << c << "," << r << ": " << shown << " " << bottom << " " << holo << '\n';
+                err << "layers disagree at " << c << "," << r << ": " << shown << " " << bottom
+                    << " " << holo << '\n';
             const int times = listed[Layer::Index(c, r)];
             if ((bottom != 0 && times != 1) || (bottom == 0 && times != 0))
                 err << "bottom point " << c << "," << r << " listed " << times << " times\n";

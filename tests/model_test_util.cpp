@@ -12,10 +12,17 @@ void SetPosition(CTessikDoc& doc, const std::vector<std::string>& rows) {
         for (size_t c = 0; c < rows[r].size(); ++c) {
             int v = kEmpty;
             switch (rows[r][c]) {
-                case 'X': v = kBlack; break;
-                case 'O': v = kWhite; break;
-                case 'F': v = kFlower; break;
-                default: continue;
+                case 'X':
+                    v = kBlack;
+                    break;
+                case 'O':
+                    v = kWhite;
+                    break;
+                case 'F':
+                    v = kFlower;
+                    break;
+                default:
+                    continue;
             }
             const int col = static_cast<int>(c) + 1, row = static_cast<int>(r) + 1;
             doc.m_shownBoard.Set(col, row, v);
@@ -53,11 +60,21 @@ std::vector<std::string> Picture(const Layer& layer) {
         std::string line;
         for (int c = 1; c <= n; ++c) {
             switch (layer.At(c, r)) {
-                case kEmpty: line += '.'; break;
-                case kBlack: line += 'X'; break;
-                case kWhite: line += 'O'; break;
-                case kFlower: line += 'F'; break;
-                default: line += static_cast<char>('0' + layer.At(c, r)); break;
+                case kEmpty:
+                    line += '.';
+                    break;
+                case kBlack:
+                    line += 'X';
+                    break;
+                case kWhite:
+                    line += 'O';
+                    break;
+                case kFlower:
+                    line += 'F';
+                    break;
+                default:
+                    line += static_cast<char>('0' + layer.At(c, r));
+                    break;
             }
         }
         rows.push_back(line);

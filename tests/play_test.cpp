@@ -42,7 +42,8 @@ TEST(PlayMove, FirstMovesLabelsAndRecord) {
     EXPECT_EQ(doc.m_nMoveCount, 1);
     EXPECT_EQ(doc.MoveLabel(), "黑1.f6");
     EXPECT_TRUE(doc.IsModified());
-    for (const Layer* l : {&doc.m_shownBoard, &doc.m_bottomBoard, &doc.m_holoBoard}) EXPECT_EQ(l->At(4, 4), kBlack);
+    for (const Layer* l : {&doc.m_shownBoard, &doc.m_bottomBoard, &doc.m_holoBoard})
+        EXPECT_EQ(l->At(4, 4), kBlack);
     doc.PlayMove(16, 4);
     EXPECT_EQ(doc.MoveLabel(), "白2.66");
     EXPECT_EQ(doc.m_holoBoard.At(16, 4), kWhite);
@@ -98,7 +99,8 @@ TEST(PlayMove, CaptureRemovesFromAllLayers) {
     CTessikDoc doc;
     StartGame(doc, 9);
     PlayAll(doc, {{2, 1}, {1, 1}, {1, 2}});
-    for (const Layer* l : {&doc.m_shownBoard, &doc.m_bottomBoard, &doc.m_holoBoard}) EXPECT_EQ(l->At(1, 1), kEmpty);
+    for (const Layer* l : {&doc.m_shownBoard, &doc.m_bottomBoard, &doc.m_holoBoard})
+        EXPECT_EQ(l->At(1, 1), kEmpty);
     EXPECT_EQ(doc.m_strCaptureMode, " ");
 }
 

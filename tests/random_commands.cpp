@@ -36,6 +36,7 @@ std::string RandomCommands::Next(const CTessikDoc& doc) {
     if (roll < 885) return "layer";
     if (roll < 893) return "clearstars";
     if (roll < 896) return "new";
-    if (roll < 899) return std::string("size ") + (Uniform(0, 2) == 0 ? "19" : Uniform(0, 1) ? "13" : "9");
+    if (roll < 899)
+        return std::string("size ") + (Uniform(0, 2) == 0 ? "19" : Uniform(0, 1) ? "13" : "9");
     return "dump";
 }

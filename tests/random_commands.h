@@ -8,13 +8,13 @@
 #include "model/document.h"
 
 class RandomCommands {
-public:
+  public:
     explicit RandomCommands(uint32_t seed) : rng_(seed) {}
 
     // One command line for the game in `doc` (read only, to aim clicks near stones).
     std::string Next(const CTessikDoc& doc);
 
-private:
+  private:
     int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
     std::string Point(const CTessikDoc& doc);
 

@@ -40,7 +40,8 @@ TEST(Replay, DudBombAndPassEntriesOnNineteen) {
     doc.GoToStart();
     for (int i = 0; i < 5; ++i) doc.StepForward();
     EXPECT_EQ(doc.m_strMoveColour, "花");
-    for (const Layer* l : {&doc.m_shownBoard, &doc.m_bottomBoard, &doc.m_holoBoard}) EXPECT_EQ(l->At(21, 21), kFlower);
+    for (const Layer* l : {&doc.m_shownBoard, &doc.m_bottomBoard, &doc.m_holoBoard})
+        EXPECT_EQ(l->At(21, 21), kFlower);
     doc.StepForward();
     EXPECT_EQ(doc.m_bottomBoard.At(10, 10), kFlower);
     EXPECT_EQ(doc.m_strMoveColour, "花");
@@ -89,7 +90,8 @@ TEST(Replay, EntryOnAStillStandingStoneReplacesIt) {
     for (const auto& s : doc.m_holoStrings) listing += s.Lists({1, 1});
     EXPECT_EQ(listing, 1);
     for (const auto& s : doc.m_bottomStrings)
-        for (const MovePoint& p : s.points) EXPECT_EQ(doc.m_bottomBoard.At(p), doc.m_bottomBoard.At(s.points[0]));
+        for (const MovePoint& p : s.points)
+            EXPECT_EQ(doc.m_bottomBoard.At(p), doc.m_bottomBoard.At(s.points[0]));
 }
 
 // Random games with many flower stones: going to the end lands on the position that stepping

@@ -6,7 +6,7 @@
 namespace {
 
 class RulesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { StartGame(doc, 9); }
     CTessikDoc doc;
 };
@@ -46,7 +46,8 @@ TEST_F(RulesTest, BasicKoAndItsRelease) {
 }
 
 TEST_F(RulesTest, KoIsNeverFoundRightAfterAPass) {
-    PlayAll(doc, {{2, 1}, {3, 1}, {1, 2}, {4, 2}, {2, 3}, {3, 3}, {5, 5}, {2, 2}, {3, 2}, {-1, -1}});
+    PlayAll(doc,
+            {{2, 1}, {3, 1}, {1, 2}, {4, 2}, {2, 3}, {3, 3}, {5, 5}, {2, 2}, {3, 2}, {-1, -1}});
     EXPECT_FALSE(doc.IsKo(2, 2));
 }
 
@@ -69,7 +70,10 @@ TEST_F(RulesTest, FlowerStoneRefusals) {
     const FlowerCase cases[] = {
         {"next to black in atari", {"X.", "OO"}, {2, 1}, kBlack, "花子禁手!紧气式提吃!"},
         {"next to white in atari", {"O.", "XX"}, {2, 1}, kWhite, "花子禁手!紧气式提吃!"},
-        {"single eye of white, black to move", {".O...", "O.O..", ".O..."}, {1, 1}, kBlack,
+        {"single eye of white, black to move",
+         {".O...", "O.O..", ".O..."},
+         {1, 1},
+         kBlack,
          "花子禁手!彼方一气眼!"},
         {"single eye of white, white to move", {"O.O..", ".O..."}, {2, 1}, kWhite, nullptr},
         {"tiger's mouth of white", {"O.O..", "....."}, {2, 1}, kBlack, "花子禁手!彼方虎口!"},

@@ -7,7 +7,7 @@ namespace {
 
 // Three connected flower stones at (5,5), (5,6), (5,7), each after its dud bomb: move 6.
 class StarsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         StartGame(doc, 9);
         PlayAll(doc, {{0, 0}, {5, 5}, {0, 0}, {5, 6}, {0, 0}, {5, 7}});
@@ -34,8 +34,8 @@ TEST_F(StarsTest, RightClickModesOnEveryKindOfPoint) {
         {RightClickMode::kNone, {5, 5}, kFlower, kBlack},
         {RightClickMode::kAddBlackStar, {5, 6}, kShownFlowerBlack, kBlack},
         {RightClickMode::kAddWhiteStar, {5, 7}, kShownFlowerWhite, kBlack},
-        {RightClickMode::kAddBlackStar, {1, 1}, kFlower, kBlack},   // not a flower: nothing
-        {RightClickMode::kAddBlackStar, {2, 2}, kFlower, kBlack},   // empty point: nothing
+        {RightClickMode::kAddBlackStar, {1, 1}, kFlower, kBlack},  // not a flower: nothing
+        {RightClickMode::kAddBlackStar, {2, 2}, kFlower, kBlack},  // empty point: nothing
         {RightClickMode::kDeleteString, {1, 1}, kFlower, kEmpty},
         {RightClickMode::kDeleteStone, {1, 1}, kFlower, kEmpty},
     };
@@ -74,8 +74,10 @@ TEST_F(StarsTest, BlackStarredGroupWithoutLibertiesIsCaptured) {
     EXPECT_EQ(doc.m_bottomBoard.At(1, 1), kFlower);  // manual capture keeps it
     EXPECT_EQ(doc.m_strCaptureMode, "全局手动提吃");
     doc.ToggleCaptureMode();
-    doc.RightClick(std::nullopt, RightClickMode::kNone);  // a click that hits nothing still captures
-    for (const Layer* l : {&doc.m_shownBoard, &doc.m_bottomBoard, &doc.m_holoBoard}) EXPECT_EQ(l->At(1, 1), kEmpty);
+    doc.RightClick(std::nullopt,
+                   RightClickMode::kNone);  // a click that hits nothing still captures
+    for (const Layer* l : {&doc.m_shownBoard, &doc.m_bottomBoard, &doc.m_holoBoard})
+        EXPECT_EQ(l->At(1, 1), kEmpty);
 }
 
 TEST_F(StarsTest, DeletedStoneLeavesNoPhantomForLaterStars) {
@@ -102,7 +104,7 @@ TEST_F(StarsTest, ClearAllStarsReturnsFlowersToUndecidedEverywhere) {
 
 TEST_F(StarsTest, ManualStarsReplayAppliesRecordsAtTheirMoveNumbers) {
     doc.ToggleManualStars();
-    PlayAll(doc, {{1, 1}});  // move 7
+    PlayAll(doc, {{1, 1}});                                          // move 7
     doc.RightClick(MovePoint{5, 5}, RightClickMode::kAddBlackStar);  // record at move 7
     doc.StepBack();
     ExpectGroup(kFlower, kFlower);

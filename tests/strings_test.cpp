@@ -6,7 +6,7 @@
 namespace {
 
 class StringsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { StartGame(doc, 9); }
     CTessikDoc doc;
 };

@@ -12,7 +12,7 @@
 #include "model/document.h"
 
 class ScriptRunner {
-public:
+  public:
     explicit ScriptRunner(std::ostream& out,
                           EngineCommand engine = ResolveEngineCommand(std::nullopt));
     // The end of the script closes the window: a running engine is told to quit.
@@ -26,7 +26,7 @@ public:
     CTessikDoc& Document() { return doc_; }
     EngineLink& Engine() { return engine_; }
 
-private:
+  private:
     bool Dispatch(const std::vector<std::string>& words, const std::string& line);
     void Click(int col, int row);
     void Dump() const;
@@ -34,11 +34,11 @@ private:
 
     // Every message box of the engine bridge becomes a line "message <text>".
     class OutputSink : public MessageSink {
-    public:
+      public:
         explicit OutputSink(std::ostream& out) : out_(out) {}
         void ShowMessage(const std::string& caption, const std::string& text) override;
 
-    private:
+      private:
         std::ostream& out_;
     };
 
