@@ -1,6 +1,7 @@
 // The file system refusing a save or an open: the message names the cause and the file, the old
 // file stays as it was, and nothing is left behind. Root ignores permission bits, so there the
-// read-only cases use the immutable flag and read-only mounts, and are skipped without them.
+// read-only cases use the immutable flag and read-only mounts, and are skipped without them;
+// the test model_tests.unprivileged_file_faults runs them again without privileges.
 #include "model/file_io.h"
 
 #include <fcntl.h>
