@@ -1,188 +1,424 @@
 #include "app/command_table.h"
 
+#include <QStatusBar>
+#include <algorithm>
 #include <map>
 
+#include "app/main_frame.h"
 #include "ui/command_ids.h"
 
-const std::vector<MenuDefinition>& MenuBarDefinition() {
-    static const std::vector<MenuDefinition> menus{
-        {"文件(&F)",
-         {{kFileNew, "新建(&N)\tCtrl+N"},
-          {kFileOpen, "打开(&O)...\tCtrl+O"},
-          {kImportSgf, "导入SGF文件(&W)..."},
-          {kFileSave, "保存(&S)\tCtrl+S"},
-          {kFileSaveAs, "另存为(&A)..."},
-          {kSaveAsSgf, "另存为SGF文件(&F)..."},
-          {},
-          {kFilePrint, "打印(&P)...\tCtrl+P"},
-          {kFilePrintPreview, "打印预览(&V)"},
-          {kFilePrintSetup, "打印设置(&R)..."},
-          {},
-          {kFileRecent, "最近文件"},
-          {},
-          {kAppExit, "退出(&X)"},
-          {},
-          {}}},  // the empty last item shows as one more line
-        {"编辑(&E)",
-         {{kEditUndo, "撤消(&U)\tCtrl+Z"},
-          {},
-          {kEditCut, "剪切(&T)\tCtrl+X"},
-          {kEditCopy, "复制(&C)\tCtrl+C"},
-          {kEditPaste, "粘贴(&P)\tCtrl+V"}}},
-        {"功能(&G)",
-         {{kPass, "虚着Pass(&P)"},
-          {kDudBomb, "扔虚弹(&D)\tCtrl+D"},
-          {kClearAllStars, "清空全部黑白星(&Q)"},
-          {kFlowerCondition, "花子条件变黑白(&B)"}}},
-        {"打谱(&D)",
-         {{kStepBack, "后退一手(&B)\tCtrl+B"},
-          {kStepForward, "前进一手(&F)\tCtrl+F"},
-          {kStepBackTen, "后退十手"},
-          {kStepForwardTen, "前进十手"},
-          {kGoToStart, "后退到开局(&S)"},
-          {kGoToEnd, "前进到终局(&E)"}}},
-        {"设置(&S)",
-         {{kTogglePlayMode, "切换人人和人机对弈模式"},
-          {kToggleLayerDisplay, "切换显示全息和底层棋局"},
-          {kToggleCaptureMode, "切换自动和手动提吃棋串"},
-          {kToggleManualStars, "切换自动和手动加删黑白星"},
-          {kBoard19, "切换为19路棋盘"},
-          {kBoard13, "切换为13路棋盘"},
-          {kBoard9, "切换为9路棋盘"},
-          {kToggleFlowerStyle, "切换显示全息棋局花子图案"}}},
-        {"查看(&V)",
-         {{kShowNoNumbers, "不显示手数(&O)"},
-          {kShowLastNumber, "显示最后1手手数(&A)"},
-          {kShowLastTenNumbers, "显示最后10手手数(&J)"},
-          {kShowAllNumbers, "显示全部手数(&N)"},
-          {kViewToolbar, "工具栏(&T)"},
-          {kViewStatusBar, "状态栏(&S)"}}},
-        {"帮助(&H)",
-         {{kHelpDocument, "Weyra软件帮助文档(&H)..."},
-          {kAppAbout, "关于Korvel三色围棋Weyra(&A)..."}}},
-    };
-    return menus;
+namespace {
+
+QKeySequence Ctrl(Qt::Key key) {
+    return QKeySequence(Qt::CTRL | key);
 }
 
-const std::vector<int>& ToolbarDefinition() {
-    static const std::vector<int> buttons{
-        kFileNew,
-        kFileOpen,
-        kFileSave,
-        0,
-        kGoToStart,
-        kStepBackTen,
-        kStepBack,
-        kStepForward,
-        kStepForwardTen,
-        kGoToEnd,
-        0,
-        kPass,
-        kShowNoNumbers,
-        kShowLastNumber,
-        kShowLastTenNumbers,
-        kShowAllNumbers,
-        kDudBomb,
-        0,
-        kRightDeleteString,
-        kRightAddBlackStar,
-        kRightAddWhiteStar,
-        kRightDeleteStars,
-        kRightDeleteStone,
-        0,
-        kToggleManualStars,
-        kTogglePlayMode,
-        kToggleLayerDisplay,
-        kToggleCaptureMode,
-        kFlowerCondition,
-    };
-    return buttons;
+bool CanStepBack(const CMainFrame& f) {
+    return f.Document().CanStepBack();
+}
+bool CanStepForward(const CMainFrame& f) {
+    return f.Document().CanStepForward();
 }
 
-QList<QKeySequence> ShortcutsOf(int id) {
-    // The keys the menu names; the undo, cut, copy and paste keys reach commands that are
-    // always grey, so they do nothing.
-    switch (id) {
-        case kFileNew:
-            return {QKeySequence(Qt::CTRL | Qt::Key_N)};
-        case kFileOpen:
-            return {QKeySequence(Qt::CTRL | Qt::Key_O)};
-        case kFileSave:
-            return {QKeySequence(Qt::CTRL | Qt::Key_S)};
-        case kFilePrint:
-            return {QKeySequence(Qt::CTRL | Qt::Key_P)};
-        case kDudBomb:
-            return {QKeySequence(Qt::CTRL | Qt::Key_D)};
-        case kStepBack:
-            return {QKeySequence(Qt::CTRL | Qt::Key_B)};
-        case kStepForward:
-            return {QKeySequence(Qt::CTRL | Qt::Key_F)};
-        case kEditUndo:
-            return {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)};
-        case kEditCut:
-            return {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)};
-        case kEditCopy:
-            return {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)};
-        case kEditPaste:
-            return {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)};
-        default:
-            return {};
+}  // namespace
+
+const std::vector<Command>& Commands() {
+    // Prompts and tooltips as the string table holds them; the framework's own commands carry
+    // its standard prompts. The undo, cut, copy, paste and recent-file commands have no handler,
+    // so their keys reach a grey command and do nothing.
+    static const std::vector<Command> commands{
+        // 文件(&F)
+        {.id = kFileNew,
+         .menu = Menu::kFile,
+         .text = "新建(&N)",
+         .keys = {Ctrl(Qt::Key_N)},
+         .prompt = "建立新文档",
+         .tooltip = "新建",
+         .toolbar = {1, 1},
+         .run = [](CMainFrame& f) { f.OnFileNew(); },
+         .changesGame = true},
+        {.id = kFileOpen,
+         .menu = Menu::kFile,
+         .text = "打开(&O)...",
+         .keys = {Ctrl(Qt::Key_O)},
+         .prompt = "打开一个现有文档",
+         .tooltip = "打开",
+         .toolbar = {1, 2},
+         .run = [](CMainFrame& f) { f.OnFileOpen(); },
+         .changesGame = true},
+        {.id = kImportSgf,
+         .menu = Menu::kFile,
+         .text = "导入SGF文件(&W)...",
+         .prompt = "导入SGF棋谱文件",
+         .tooltip = "导入sgf文件",
+         .run = [](CMainFrame& f) { f.OnImportSgf(); },
+         .changesGame = true},
+        {.id = kFileSave,
+         .menu = Menu::kFile,
+         .text = "保存(&S)",
+         .keys = {Ctrl(Qt::Key_S)},
+         .prompt = "保存活动文档",
+         .tooltip = "保存",
+         .toolbar = {1, 3},
+         .run = [](CMainFrame& f) { f.OnFileSave(); },
+         .enabled = [](const CMainFrame& f) { return f.Document().CanSave(); }},
+        {.id = kFileSaveAs,
+         .menu = Menu::kFile,
+         .text = "另存为(&A)...",
+         .prompt = "用新名称保存活动文档",
+         .tooltip = "另存为",
+         .run = [](CMainFrame& f) { f.OnFileSaveAs(); }},
+        {.id = kSaveAsSgf,
+         .menu = Menu::kFile,
+         .text = "另存为SGF文件(&F)...",
+         .separatorsAfter = 1,
+         .prompt = "将棋谱保存为SGF格式",
+         .tooltip = "另存为SGF文件",
+         .run = [](CMainFrame& f) { f.OnSaveAsSgf(); }},
+        {.id = kFilePrint,
+         .menu = Menu::kFile,
+         .text = "打印(&P)...",
+         .keys = {Ctrl(Qt::Key_P)},
+         .prompt = "打印活动文档",
+         .tooltip = "打印",
+         .run = [](CMainFrame& f) { f.OnFilePrint(); }},
+        {.id = kFilePrintPreview,
+         .menu = Menu::kFile,
+         .text = "打印预览(&V)",
+         .prompt = "显示整页",
+         .tooltip = "打印预览",
+         .run = [](CMainFrame& f) { f.OnFilePrintPreview(); }},
+        {.id = kFilePrintSetup,
+         .menu = Menu::kFile,
+         .text = "打印设置(&R)...",
+         .separatorsAfter = 1,
+         .prompt = "改变打印机及打印选项",
+         .tooltip = "打印设置",
+         .run = [](CMainFrame& f) { f.OnFilePrintSetup(); }},
+        {.id = kFileRecent,
+         .menu = Menu::kFile,
+         .text = "最近文件",
+         .separatorsAfter = 1,
+         .prompt = "打开该文档",
+         .tooltip = "最近文件"},
+        {.id = kAppExit,
+         .menu = Menu::kFile,
+         .text = "退出(&X)",
+         .separatorsAfter = 2,  // the menu's empty last item shows as one more line
+         .prompt = "退出应用程序；提示保存文档",
+         .tooltip = "退出",
+         .run = [](CMainFrame& f) { f.close(); }},
+
+        // 编辑(&E)
+        {.id = kEditUndo,
+         .menu = Menu::kEdit,
+         .text = "撤消(&U)",
+         .separatorsAfter = 1,
+         .keys = {Ctrl(Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)},
+         .prompt = "撤消最后一步操作",
+         .tooltip = "撤消"},
+        {.id = kEditCut,
+         .menu = Menu::kEdit,
+         .text = "剪切(&T)",
+         .keys = {Ctrl(Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
+         .prompt = "剪切所选内容，将其放入剪贴板",
+         .tooltip = "剪切"},
+        {.id = kEditCopy,
+         .menu = Menu::kEdit,
+         .text = "复制(&C)",
+         .keys = {Ctrl(Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)},
+         .prompt = "复制所选内容，将其放入剪贴板",
+         .tooltip = "复制"},
+        {.id = kEditPaste,
+         .menu = Menu::kEdit,
+         .text = "粘贴(&P)",
+         .keys = {Ctrl(Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
+         .prompt = "插入剪贴板内容",
+         .tooltip = "粘贴"},
+
+        // 功能(&G)
+        {.id = kPass,
+         .menu = Menu::kFunctions,
+         .text = "虚着Pass(&P)",
+         .prompt = "Pass 1手/虚着1手",
+         .tooltip = "虚着Pass",
+         .toolbar = {3, 1},
+         .run = [](CMainFrame& f) { f.View().OnPass(); },
+         .changesGame = true},
+        {.id = kDudBomb,
+         .menu = Menu::kFunctions,
+         .text = "扔虚弹(&D)",
+         .keys = {Ctrl(Qt::Key_D)},
+         .prompt = "扔虚弹",
+         .tooltip = "扔虚弹",
+         .toolbar = {3, 6},
+         .run = [](CMainFrame& f) { f.View().OnDudBomb(); },
+         .changesGame = true},
+        {.id = kClearAllStars,
+         .menu = Menu::kFunctions,
+         .text = "清空全部黑白星(&Q)",
+         .prompt = "清空全部花棋串所加黑白星",
+         .tooltip = "清空全部黑白星",
+         .run = [](CMainFrame& f) { f.View().OnClearAllStars(); },
+         .changesGame = true},
+        {.id = kFlowerCondition,
+         .menu = Menu::kFunctions,
+         .text = "花子条件变黑白(&B)",
+         .prompt = "花子条件变黑白",
+         .tooltip = "花子条件变黑白",
+         .toolbar = {5, 5}},
+
+        // 打谱(&D)
+        {.id = kStepBack,
+         .menu = Menu::kReplay,
+         .text = "后退一手(&B)",
+         .keys = {Ctrl(Qt::Key_B)},
+         .prompt = "后退一手",
+         .tooltip = "后退1手",
+         .toolbar = {2, 3},
+         .run = [](CMainFrame& f) { f.View().OnStepBack(); },
+         .changesGame = true,
+         .enabled = CanStepBack},
+        {.id = kStepForward,
+         .menu = Menu::kReplay,
+         .text = "前进一手(&F)",
+         .keys = {Ctrl(Qt::Key_F)},
+         .prompt = "前进一手",
+         .tooltip = "前进1手",
+         .toolbar = {2, 4},
+         .run = [](CMainFrame& f) { f.View().OnStepForward(); },
+         .changesGame = true,
+         .enabled = CanStepForward},
+        {.id = kStepBackTen,
+         .menu = Menu::kReplay,
+         .text = "后退十手",
+         .prompt = "后退十手",
+         .tooltip = "后退10手",
+         .toolbar = {2, 2},
+         .run = [](CMainFrame& f) { f.View().OnStepBackTen(); },
+         .changesGame = true,
+         .enabled = CanStepBack},
+        {.id = kStepForwardTen,
+         .menu = Menu::kReplay,
+         .text = "前进十手",
+         .prompt = "前进十手",
+         .tooltip = "前进10手",
+         .toolbar = {2, 5},
+         .run = [](CMainFrame& f) { f.View().OnStepForwardTen(); },
+         .changesGame = true,
+         .enabled = CanStepForward},
+        {.id = kGoToStart,
+         .menu = Menu::kReplay,
+         .text = "后退到开局(&S)",
+         .prompt = "到棋谱还没有落子的开始",
+         .tooltip = "到开局",
+         .toolbar = {2, 1},
+         .run = [](CMainFrame& f) { f.View().OnGoToStart(); },
+         .changesGame = true,
+         .enabled = CanStepBack},
+        {.id = kGoToEnd,
+         .menu = Menu::kReplay,
+         .text = "前进到终局(&E)",
+         .prompt = "前进到棋谱的最后一手",
+         .tooltip = "到终局",
+         .toolbar = {2, 6},
+         .run = [](CMainFrame& f) { f.View().OnGoToEnd(); },
+         .changesGame = true,
+         .enabled = CanStepForward},
+
+        // 设置(&S)
+        {.id = kTogglePlayMode,
+         .menu = Menu::kSettings,
+         .text = "切换人人和人机对弈模式",
+         .prompt = "切换人人和人机对弈模式",
+         .tooltip = "切换人人和人机对弈模式",
+         .toolbar = {5, 2},
+         .run = [](CMainFrame& f) { f.View().OnTogglePlayMode(); }},
+        {.id = kToggleLayerDisplay,
+         .menu = Menu::kSettings,
+         .text = "切换显示全息和底层棋局",
+         .prompt = "切换显示全息和底层棋局",
+         .tooltip = "切换显示全息和底层棋局",
+         .toolbar = {5, 3},
+         .run = [](CMainFrame& f) { f.View().OnToggleLayerDisplay(); }},
+        {.id = kToggleCaptureMode,
+         .menu = Menu::kSettings,
+         .text = "切换自动和手动提吃棋串",
+         .prompt = "切换自动和手动提吃棋串",
+         .tooltip = "切换自动和手动提吃棋串",
+         .toolbar = {5, 4},
+         .run = [](CMainFrame& f) { f.View().OnToggleCaptureMode(); },
+         .changesGame = true},
+        {.id = kToggleManualStars,
+         .menu = Menu::kSettings,
+         .text = "切换自动和手动加删黑白星",
+         .prompt = "切换自动和手动加删黑白星",
+         .tooltip = "切换自动和手动加删黑白星",
+         .toolbar = {5, 1},
+         .run = [](CMainFrame& f) { f.View().OnToggleManualStars(); },
+         .changesGame = true},
+        {.id = kBoard19,
+         .menu = Menu::kSettings,
+         .text = "切换为19路棋盘",
+         .run = [](CMainFrame& f) { f.View().OnBoard19(); },
+         .changesGame = true},
+        {.id = kBoard13,
+         .menu = Menu::kSettings,
+         .text = "切换为13路棋盘",
+         .run = [](CMainFrame& f) { f.View().OnBoard13(); },
+         .changesGame = true},
+        {.id = kBoard9,
+         .menu = Menu::kSettings,
+         .text = "切换为9路棋盘",
+         .run = [](CMainFrame& f) { f.View().OnBoard9(); },
+         .changesGame = true},
+        {.id = kToggleFlowerStyle,
+         .menu = Menu::kSettings,
+         .text = "切换显示全息棋局花子图案",
+         .prompt = "切换显示全息棋局花子图案",
+         .tooltip = "切换显示全息棋局花子图案",
+         .run = [](CMainFrame& f) { f.View().OnToggleFlowerStyle(); }},
+
+        // 查看(&V)
+        {.id = kShowNoNumbers,
+         .menu = Menu::kView,
+         .text = "不显示手数(&O)",
+         .prompt = "不显示手数",
+         .tooltip = "不显示手数",
+         .toolbar = {3, 2},
+         .run = [](CMainFrame& f) { f.View().OnShowNoNumbers(); }},
+        {.id = kShowLastNumber,
+         .menu = Menu::kView,
+         .text = "显示最后1手手数(&A)",
+         .prompt = "显示最后1手手数",
+         .tooltip = "显示最后1手手数",
+         .toolbar = {3, 3},
+         .run = [](CMainFrame& f) { f.View().OnShowLastNumber(); }},
+        {.id = kShowLastTenNumbers,
+         .menu = Menu::kView,
+         .text = "显示最后10手手数(&J)",
+         .prompt = "显示最后10手手数",
+         .tooltip = "显示最后10手手数",
+         .toolbar = {3, 4},
+         .run = [](CMainFrame& f) { f.View().OnShowLastTenNumbers(); }},
+        {.id = kShowAllNumbers,
+         .menu = Menu::kView,
+         .text = "显示全部手数(&N)",
+         .prompt = "显示全部手数",
+         .tooltip = "显示全部手数",
+         .toolbar = {3, 5},
+         .run = [](CMainFrame& f) { f.View().OnShowAllNumbers(); }},
+        {.id = kViewToolbar,
+         .menu = Menu::kView,
+         .text = "工具栏(&T)",
+         .prompt = "显示或隐藏工具栏",
+         .tooltip = "显隐工具栏",
+         .run = [](CMainFrame& f) { f.ToolBar().setVisible(f.Action(kViewToolbar)->isChecked()); }},
+        {.id = kViewStatusBar,
+         .menu = Menu::kView,
+         .text = "状态栏(&S)",
+         .prompt = "显示或隐藏状态栏",
+         .tooltip = "显隐状态栏",
+         .run =
+             [](CMainFrame& f) {
+                 f.statusBar()->setVisible(f.Action(kViewStatusBar)->isChecked());
+             }},
+
+        // 帮助(&H)
+        {.id = kHelpDocument,
+         .menu = Menu::kHelp,
+         .text = "Weyra软件帮助文档(&H)...",
+         .run = [](CMainFrame& f) { f.OnHelp(); }},
+        {.id = kAppAbout,
+         .menu = Menu::kHelp,
+         .text = "关于Korvel三色围棋Weyra(&A)...",
+         .prompt = "显示程序信息，版本号和版权",
+         .tooltip = "关于",
+         .run = [](CMainFrame& f) { f.OnAppAbout(); }},
+
+        // The right-click modes, on the toolbar only.
+        {.id = kRightDeleteString,
+         .prompt = "定义鼠标右键点击手动删除棋串",
+         .tooltip = "定义鼠标右键点击手动删除棋串",
+         .toolbar = {4, 1},
+         .run = [](CMainFrame& f) { f.View().OnRightDeleteString(); }},
+        {.id = kRightAddBlackStar,
+         .prompt = "定义鼠标右键点击花棋串加黑星",
+         .tooltip = "定义鼠标右键点击花棋串加黑星",
+         .toolbar = {4, 2},
+         .run = [](CMainFrame& f) { f.View().OnRightAddBlackStar(); }},
+        {.id = kRightAddWhiteStar,
+         .prompt = "定义鼠标右键点击花棋串加白星",
+         .tooltip = "定义鼠标右键点击花棋串加白星",
+         .toolbar = {4, 3},
+         .run = [](CMainFrame& f) { f.View().OnRightAddWhiteStar(); }},
+        {.id = kRightDeleteStars,
+         .prompt = "定义鼠标右键点击花棋串删除其黑白星",
+         .tooltip = "定义鼠标右键点击花棋串删除其黑白星",
+         .toolbar = {4, 4},
+         .run = [](CMainFrame& f) { f.View().OnRightDeleteStars(); }},
+        {.id = kRightDeleteStone,
+         .prompt = "定义鼠标右键点击手动删除单个棋子",
+         .tooltip = "定义鼠标右键点击手动删除单个棋子",
+         .toolbar = {4, 5},
+         .run = [](CMainFrame& f) { f.View().OnRightDeleteStone(); }},
+    };
+    return commands;
+}
+
+const Command* FindCommand(int id) {
+    static const std::map<int, const Command*> byId = [] {
+        std::map<int, const Command*> rows;
+        for (const Command& c : Commands()) rows[c.id] = &c;
+        return rows;
+    }();
+    const auto it = byId.find(id);
+    return it == byId.end() ? nullptr : it->second;
+}
+
+const char* MenuTitle(Menu menu) {
+    switch (menu) {
+        case Menu::kFile:
+            return "文件(&F)";
+        case Menu::kEdit:
+            return "编辑(&E)";
+        case Menu::kFunctions:
+            return "功能(&G)";
+        case Menu::kReplay:
+            return "打谱(&D)";
+        case Menu::kSettings:
+            return "设置(&S)";
+        case Menu::kView:
+            return "查看(&V)";
+        case Menu::kHelp:
+            return "帮助(&H)";
+        case Menu::kNone:
+            break;
     }
+    return "";
 }
 
-std::optional<CommandStrings> CommandStringsOf(int id) {
-    // prompt \n tooltip, as the string table holds them; the framework's own commands carry
-    // its standard prompts.
-    static const std::map<int, const char*> strings{
-        {kFileNew, "建立新文档\n新建"},
-        {kFileOpen, "打开一个现有文档\n打开"},
-        {kFileSave, "保存活动文档\n保存"},
-        {kFileSaveAs, "用新名称保存活动文档\n另存为"},
-        {kFilePrintSetup, "改变打印机及打印选项\n打印设置"},
-        {kFilePrint, "打印活动文档\n打印"},
-        {kFilePrintPreview, "显示整页\n打印预览"},
-        {kFileRecent, "打开该文档\n最近文件"},
-        {kAppExit, "退出应用程序；提示保存文档\n退出"},
-        {kEditUndo, "撤消最后一步操作\n撤消"},
-        {kEditCut, "剪切所选内容，将其放入剪贴板\n剪切"},
-        {kEditCopy, "复制所选内容，将其放入剪贴板\n复制"},
-        {kEditPaste, "插入剪贴板内容\n粘贴"},
-        {kAppAbout, "显示程序信息，版本号和版权\n关于"},
-        {kViewToolbar, "显示或隐藏工具栏\n显隐工具栏"},
-        {kViewStatusBar, "显示或隐藏状态栏\n显隐状态栏"},
-        {kDudBomb, "扔虚弹\n扔虚弹"},
-        {kStepBack, "后退一手\n后退1手"},
-        {kStepForward, "前进一手\n前进1手"},
-        {kGoToStart, "到棋谱还没有落子的开始\n到开局"},
-        {kGoToEnd, "前进到棋谱的最后一手\n到终局"},
-        {kPass, "Pass 1手/虚着1手\n虚着Pass"},
-        {kShowLastTenNumbers, "显示最后10手手数\n显示最后10手手数"},
-        {kShowAllNumbers, "显示全部手数\n显示全部手数"},
-        {kShowLastNumber, "显示最后1手手数\n显示最后1手手数"},
-        {kRightDeleteString, "定义鼠标右键点击手动删除棋串\n定义鼠标右键点击手动删除棋串"},
-        {kRightAddBlackStar, "定义鼠标右键点击花棋串加黑星\n定义鼠标右键点击花棋串加黑星"},
-        {kRightAddWhiteStar, "定义鼠标右键点击花棋串加白星\n定义鼠标右键点击花棋串加白星"},
-        {kRightDeleteStars,
-         "定义鼠标右键点击花棋串删除其黑白星\n定义鼠标右键点击花棋串删除其黑白星"},
-        {kRightDeleteStone, "定义鼠标右键点击手动删除单个棋子\n定义鼠标右键点击手动删除单个棋子"},
-        {kClearAllStars, "清空全部花棋串所加黑白星\n清空全部黑白星"},
-        {kStepBackTen, "后退十手\n后退10手"},
-        {kStepForwardTen, "前进十手\n前进10手"},
-        {kToggleCaptureMode, "切换自动和手动提吃棋串\n切换自动和手动提吃棋串"},
-        {kShowNoNumbers, "不显示手数\n不显示手数"},
-        {kImportSgf, "导入SGF棋谱文件\n导入sgf文件"},
-        {kToggleLayerDisplay, "切换显示全息和底层棋局\n切换显示全息和底层棋局"},
-        {kToggleManualStars, "切换自动和手动加删黑白星\n切换自动和手动加删黑白星"},
-        {kTogglePlayMode, "切换人人和人机对弈模式\n切换人人和人机对弈模式"},
-        {kSaveAsSgf, "将棋谱保存为SGF格式\n另存为SGF文件"},
-        {kFlowerCondition, "花子条件变黑白\n花子条件变黑白"},
-        {kToggleFlowerStyle, "切换显示全息棋局花子图案\n切换显示全息棋局花子图案"},
-    };
-    const auto it = strings.find(id);
-    if (it == strings.end()) return std::nullopt;
-    const QString both = QString::fromUtf8(it->second);
-    const qsizetype cut = both.indexOf('\n');
-    return CommandStrings{both.left(cut), both.mid(cut + 1)};
+std::vector<int> ToolbarLayout() {
+    std::vector<const Command*> buttons;
+    for (const Command& c : Commands())
+        if (c.toolbar.group != 0) buttons.push_back(&c);
+    std::sort(buttons.begin(), buttons.end(), [](const Command* a, const Command* b) {
+        return std::pair(a->toolbar.group, a->toolbar.order) <
+               std::pair(b->toolbar.group, b->toolbar.order);
+    });
+    std::vector<int> ids;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (i > 0 && buttons[i]->toolbar.group != buttons[i - 1]->toolbar.group) ids.push_back(0);
+        ids.push_back(buttons[i]->id);
+    }
+    return ids;
+}
+
+QString MenuItemText(const Command& command) {
+    QString text = QString::fromUtf8(command.text);
+    if (!command.keys.isEmpty())
+        text += '\t' + command.keys.first().toString(QKeySequence::PortableText);
+    return text;
 }
 
 QString MainFrameTitle() {

@@ -1,40 +1,57 @@
-// The program's command vocabulary: menu texts, accelerators, toolbar order and the string
-// table of status-bar prompts and tooltips.
+// The program's command vocabulary, one row per command: where it sits in the menus and on the
+// toolbar, its keys, its prompt and tooltip, what runs it and when it may run. The menus, the
+// toolbar, the shortcuts, the prompts and the enabling are all built from these rows, so a new
+// command is one new row.
 #pragma once
 
 #include <QKeySequence>
 #include <QList>
 #include <QString>
-#include <optional>
 #include <vector>
 
-// One item of a menu; a separator when id is 0.
-struct MenuItem {
+class CMainFrame;
+
+// The menus of the menu bar, in their order; kNone for the commands only the toolbar offers.
+enum class Menu { kFile, kEdit, kFunctions, kReplay, kSettings, kView, kHelp, kNone };
+
+// A button's place: buttons are ordered by group, then by order within it, with a gap between
+// groups. Group 0: no button.
+struct ToolbarPlace {
+    int group = 0;
+    int order = 0;
+};
+
+struct Command {
     int id = 0;
+    Menu menu = Menu::kNone;
+    // The menu item's text; the menu adds the first key as its hint.
     const char* text = "";
+    int separatorsAfter = 0;  // separator lines below the item in its menu
+    QList<QKeySequence> keys = {};
+    const char* prompt = "";   // the status bar's message pane while the pointer rests on it
+    const char* tooltip = "";  // beside its toolbar button; a toolbar-only command's name
+    ToolbarPlace toolbar = {};
+    // Null for a command without a handler: it is always grey.
+    void (*run)(CMainFrame&) = nullptr;
+    // A command that changes the game is refused while the engine's answer is under way, as the
+    // answer is played onto the position the engine was sent.
+    bool changesGame = false;
+    // When it may run besides; null: whenever it has a handler.
+    bool (*enabled)(const CMainFrame&) = nullptr;
 };
 
-struct MenuDefinition {
-    const char* title;
-    std::vector<MenuItem> items;
-};
+// Every command, in menu order.
+const std::vector<Command>& Commands();
+// The row of a command id; null for an unknown id.
+const Command* FindCommand(int id);
 
-// The menu bar, menu by menu and item by item.
-const std::vector<MenuDefinition>& MenuBarDefinition();
+const char* MenuTitle(Menu menu);
 
-// Toolbar buttons in order; 0 marks a separator gap.
-const std::vector<int>& ToolbarDefinition();
+// The toolbar's buttons in order, 0 where a gap separates two groups.
+std::vector<int> ToolbarLayout();
 
-// The keys bound to a command (the first is the one the menu names).
-QList<QKeySequence> ShortcutsOf(int id);
-
-struct CommandStrings {
-    QString prompt;   // shown in the status bar's message pane
-    QString tooltip;  // shown beside a toolbar button
-};
-
-// The string of a command, or nothing for the commands without one.
-std::optional<CommandStrings> CommandStringsOf(int id);
+// The menu item's text with the hint of its first key ("新建(&N)\tCtrl+N").
+QString MenuItemText(const Command& command);
 
 // Texts of the main window.
 QString MainFrameTitle();

@@ -31,32 +31,6 @@ namespace {
 const QString kRecordFilters = QString::fromUtf8("Qipu Files(*.wyr);;所有文件 (*.*)");
 const QString kSgfFilter = QStringLiteral("Weyra File (*.sgf)");
 
-// Commands that change the game: not while the engine's answer is under way.
-bool ChangesGame(int id) {
-    switch (id) {
-        case kFileNew:
-        case kFileOpen:
-        case kImportSgf:
-        case kDudBomb:
-        case kPass:
-        case kClearAllStars:
-        case kStepBack:
-        case kStepBackTen:
-        case kGoToStart:
-        case kStepForward:
-        case kStepForwardTen:
-        case kGoToEnd:
-        case kToggleCaptureMode:
-        case kToggleManualStars:
-        case kBoard19:
-        case kBoard13:
-        case kBoard9:
-            return true;
-        default:
-            return false;
-    }
-}
-
 }  // namespace
 
 CMainFrame::CMainFrame(EngineCommand engine, QWidget* parent)
@@ -92,25 +66,19 @@ QAction* CMainFrame::Action(int id) const {
 }
 
 void CMainFrame::CreateActions() {
-    auto make = [this](int id, const QString& text) {
+    for (const Command& command : Commands()) {
+        const QString text = command.menu == Menu::kNone ? QString::fromUtf8(command.tooltip)
+                                                         : MenuItemText(command);
         auto action = std::make_unique<QAction>(text, this);
+        const int id = command.id;
         action->setData(id);
-        action->setShortcuts(ShortcutsOf(id));
-        if (const auto strings = CommandStringsOf(id)) {
-            action->setStatusTip(strings->prompt);
-            action->setToolTip(strings->tooltip);
-        }
+        action->setShortcuts(command.keys);
+        action->setStatusTip(QString::fromUtf8(command.prompt));
+        action->setToolTip(QString::fromUtf8(command.tooltip));
         connect(action.get(), &QAction::triggered, this, [this, id] { OnCommand(id); });
         addAction(action.get());  // keys work with the menu bar hidden, too
         actions_[id] = std::move(action);
-    };
-    for (const MenuDefinition& menu : MenuBarDefinition())
-        for (const MenuItem& item : menu.items)
-            if (item.id != 0) make(item.id, QString::fromUtf8(item.text));
-    // Toolbar-only commands take their menu-less name from their tooltip.
-    for (int id : ToolbarDefinition())
-        if (id != 0 && !Action(id)) make(id, CommandStringsOf(id)->tooltip);
-
+    }
     for (int id : {kViewToolbar, kViewStatusBar}) {
         Action(id)->setCheckable(true);
         Action(id)->setChecked(true);
@@ -118,15 +86,18 @@ void CMainFrame::CreateActions() {
 }
 
 void CMainFrame::CreateMenus() {
-    for (const MenuDefinition& definition : MenuBarDefinition()) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(definition.title));
+    std::map<Menu, QMenu*> menus;
+    for (Menu m : {Menu::kFile, Menu::kEdit, Menu::kFunctions, Menu::kReplay, Menu::kSettings,
+                   Menu::kView, Menu::kHelp}) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(MenuTitle(m)));
         menu->setSeparatorsCollapsible(false);
-        for (const MenuItem& item : definition.items) {
-            if (item.id == 0)
-                menu->addSeparator();
-            else
-                menu->addAction(Action(item.id));
-        }
+        menus[m] = menu;
+    }
+    for (const Command& command : Commands()) {
+        if (command.menu == Menu::kNone) continue;
+        QMenu* menu = menus.at(command.menu);
+        menu->addAction(Action(command.id));
+        for (int i = 0; i < command.separatorsAfter; ++i) menu->addSeparator();
     }
 }
 
@@ -137,7 +108,7 @@ void CMainFrame::CreateToolBar() {
     m_wndToolBar.setFloatable(false);
     m_wndToolBar.setIconSize(QSize(kToolbarIconWidth, kToolbarIconHeight));
     m_wndToolBar.layout()->setSpacing(0);
-    for (int id : ToolbarDefinition()) {
+    for (int id : ToolbarLayout()) {
         if (id == 0) {
             m_wndToolBar.addSeparator();
             continue;
@@ -178,29 +149,10 @@ void CMainFrame::UpdateIndicators() {
 }
 
 bool CMainFrame::CommandEnabled(int id) const {
-    const CTessikDoc& doc = doc_;
-    if (view_.EngineBusy() && ChangesGame(id)) return false;
-    switch (id) {
-        case kEditUndo:
-        case kEditCut:
-        case kEditCopy:
-        case kEditPaste:
-        case kFileRecent:
-        case kFlowerCondition:
-            return false;  // no handler
-        case kStepBack:
-        case kStepBackTen:
-        case kGoToStart:
-            return doc.CanStepBack();
-        case kStepForward:
-        case kStepForwardTen:
-        case kGoToEnd:
-            return doc.CanStepForward();
-        case kFileSave:
-            return doc.CanSave();
-        default:
-            return true;
-    }
+    const Command* command = FindCommand(id);
+    if (!command || !command->run) return false;
+    if (command->changesGame && view_.EngineBusy()) return false;
+    return !command->enabled || command->enabled(*this);
 }
 
 void CMainFrame::UpdateCommandUI() {
@@ -214,130 +166,7 @@ void CMainFrame::OnEngineBusy(bool busy) {
 
 void CMainFrame::OnCommand(int id) {
     if (!CommandEnabled(id)) return;
-    switch (id) {
-        case kFileNew:
-            OnFileNew();
-            break;
-        case kFileOpen:
-            OnFileOpen();
-            break;
-        case kImportSgf:
-            OnImportSgf();
-            break;
-        case kFileSave:
-            OnFileSave();
-            break;
-        case kFileSaveAs:
-            OnFileSaveAs();
-            break;
-        case kSaveAsSgf:
-            OnSaveAsSgf();
-            break;
-        case kFilePrint:
-            OnFilePrint();
-            break;
-        case kFilePrintPreview:
-            OnFilePrintPreview();
-            break;
-        case kFilePrintSetup:
-            OnFilePrintSetup();
-            break;
-        case kAppExit:
-            close();
-            break;
-        case kPass:
-            view_.OnPass();
-            break;
-        case kDudBomb:
-            view_.OnDudBomb();
-            break;
-        case kClearAllStars:
-            view_.OnClearAllStars();
-            break;
-        case kStepBack:
-            view_.OnStepBack();
-            break;
-        case kStepForward:
-            view_.OnStepForward();
-            break;
-        case kStepBackTen:
-            view_.OnStepBackTen();
-            break;
-        case kStepForwardTen:
-            view_.OnStepForwardTen();
-            break;
-        case kGoToStart:
-            view_.OnGoToStart();
-            break;
-        case kGoToEnd:
-            view_.OnGoToEnd();
-            break;
-        case kTogglePlayMode:
-            view_.OnTogglePlayMode();
-            break;
-        case kToggleLayerDisplay:
-            view_.OnToggleLayerDisplay();
-            break;
-        case kToggleCaptureMode:
-            view_.OnToggleCaptureMode();
-            break;
-        case kToggleManualStars:
-            view_.OnToggleManualStars();
-            break;
-        case kBoard19:
-            view_.OnBoard19();
-            break;
-        case kBoard13:
-            view_.OnBoard13();
-            break;
-        case kBoard9:
-            view_.OnBoard9();
-            break;
-        case kToggleFlowerStyle:
-            view_.OnToggleFlowerStyle();
-            break;
-        case kShowNoNumbers:
-            view_.OnShowNoNumbers();
-            break;
-        case kShowLastNumber:
-            view_.OnShowLastNumber();
-            break;
-        case kShowLastTenNumbers:
-            view_.OnShowLastTenNumbers();
-            break;
-        case kShowAllNumbers:
-            view_.OnShowAllNumbers();
-            break;
-        case kRightDeleteString:
-            view_.OnRightDeleteString();
-            break;
-        case kRightDeleteStone:
-            view_.OnRightDeleteStone();
-            break;
-        case kRightAddBlackStar:
-            view_.OnRightAddBlackStar();
-            break;
-        case kRightAddWhiteStar:
-            view_.OnRightAddWhiteStar();
-            break;
-        case kRightDeleteStars:
-            view_.OnRightDeleteStars();
-            break;
-        case kViewToolbar:
-            m_wndToolBar.setVisible(Action(id)->isChecked());
-            break;
-        case kViewStatusBar:
-            m_wndStatusBar.setVisible(Action(id)->isChecked());
-            break;
-        case kHelpDocument:
-            OnHelp();
-            break;
-        case kAppAbout:
-            OnAppAbout();
-            break;
-        default:
-            break;
-    }
+    FindCommand(id)->run(*this);
     UpdateCommandUI();
 }
 

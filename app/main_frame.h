@@ -29,7 +29,9 @@ class CMainFrame : public QMainWindow {
     ~CMainFrame() override;
 
     CTessikDoc& Document() { return doc_; }
+    const CTessikDoc& Document() const { return doc_; }
     CPlayView& View() { return view_; }
+    const CPlayView& View() const { return view_; }
     // The action of a command id of the menus, toolbar or keys; null for an unknown id.
     QAction* Action(int id) const;
     QLabel& MessagePane() { return messagePane_; }
@@ -59,6 +61,9 @@ class CMainFrame : public QMainWindow {
 
     // Every action enabled or greyed by its rule.
     void UpdateCommandUI();
+    // The one gate of every command, whether from the menu, a button or a key: it has a handler,
+    // it does not change the game while the engine's answer is under way, and its own rule
+    // allows it.
     bool CommandEnabled(int id) const;
 
     // Where the help command looks for its document (the executable's folder by default).

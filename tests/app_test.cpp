@@ -119,12 +119,13 @@ TEST_F(AppTest, ToolbarButtonsPromptsAndTooltips) {
         if (a->isSeparator()) continue;
         const QPixmap icon = a->icon().pixmap(QSize(16, 15));
         EXPECT_EQ(icon.size(), QSize(16, 15));
-        const auto strings = CommandStringsOf(a->data().toInt());
-        ASSERT_TRUE(strings.has_value());
-        EXPECT_EQ(a->toolTip(), strings->tooltip);
-        EXPECT_EQ(a->statusTip(), strings->prompt);
+        const Command* command = FindCommand(a->data().toInt());
+        ASSERT_NE(command, nullptr);
+        EXPECT_FALSE(a->toolTip().isEmpty());
+        EXPECT_EQ(a->toolTip(), QString::fromUtf8(command->tooltip));
+        EXPECT_EQ(a->statusTip(), QString::fromUtf8(command->prompt));
     }
-    EXPECT_EQ(ids, ToolbarDefinition());
+    EXPECT_EQ(ids, ToolbarLayout());
     EXPECT_EQ(std::count_if(ids.begin(), ids.end(), [](int id) { return id != 0; }), 25);
     EXPECT_EQ(
         ids, (std::vector<int>{57600, 57601, 57603, 0,     32780, 32798, 32776, 32778, 32799, 32782,

@@ -92,7 +92,7 @@ void CPlayView::OnLButtonDown(int x, int y) {
 }
 
 void CPlayView::OnRButtonDown(int x, int y) {
-    if (busy_) return;  // an edit now would change the game under the engine's answer
+    if (EngineBusy()) return;  // an edit now would change the game under the engine's answer
     doc_.RightClick(HitTestSelected(x, y), RightMode());
     UpdateAfterChange();
 }
@@ -116,19 +116,16 @@ void CPlayView::SelectRightMode(RightClickMode mode) {
 }
 
 void CPlayView::OnDudBomb() {
-    if (busy_) return;
     doc_.DudBomb();
     UpdateAfterChange();
 }
 
 void CPlayView::OnPass() {
-    if (busy_) return;
     doc_.Pass();
     UpdateAfterChange();
 }
 
 void CPlayView::OnClearAllStars() {
-    if (busy_) return;
     doc_.ClearAllStars();
     UpdateAfterChange();
 }
@@ -141,27 +138,27 @@ void CPlayView::Replay(void (CTessikDoc::*step)(), int count) {
 }
 
 void CPlayView::OnStepBack() {
-    if (!busy_ && doc_.CanStepBack()) Replay(&CTessikDoc::StepBack, 1);
+    Replay(&CTessikDoc::StepBack, 1);
 }
 
 void CPlayView::OnStepBackTen() {
-    if (!busy_ && doc_.CanStepBack()) Replay(&CTessikDoc::StepBack, 10);
+    Replay(&CTessikDoc::StepBack, 10);
 }
 
 void CPlayView::OnGoToStart() {
-    if (!busy_ && doc_.CanStepBack()) Replay(&CTessikDoc::GoToStart, 1);
+    Replay(&CTessikDoc::GoToStart, 1);
 }
 
 void CPlayView::OnStepForward() {
-    if (!busy_ && doc_.CanStepForward()) Replay(&CTessikDoc::StepForward, 1);
+    Replay(&CTessikDoc::StepForward, 1);
 }
 
 void CPlayView::OnStepForwardTen() {
-    if (!busy_ && doc_.CanStepForward()) Replay(&CTessikDoc::StepForward, 10);
+    Replay(&CTessikDoc::StepForward, 10);
 }
 
 void CPlayView::OnGoToEnd() {
-    if (!busy_ && doc_.CanStepForward()) Replay(&CTessikDoc::GoToEnd, 1);
+    Replay(&CTessikDoc::GoToEnd, 1);
 }
 
 void CPlayView::OnTogglePlayMode() {
@@ -180,13 +177,11 @@ void CPlayView::OnToggleLayerDisplay() {
 }
 
 void CPlayView::OnToggleCaptureMode() {
-    if (busy_) return;
     doc_.ToggleCaptureMode();
     UpdateAfterChange();
 }
 
 void CPlayView::OnToggleManualStars() {
-    if (busy_) return;
     doc_.ToggleManualStars();
     UpdateAfterChange();
 }
@@ -217,7 +212,6 @@ void CPlayView::OnShowAllNumbers() {
 }
 
 void CPlayView::SelectBoard(int n) {
-    if (busy_) return;
     // A modified game is not thrown away without the question the other commands ask.
     if (saveModified_ && !saveModified_()) return;
     doc_.SelectBoardSize(n);

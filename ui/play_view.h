@@ -30,6 +30,8 @@ class CPlayView : public CTessikView {
     void OnDestroy();
 
     // --- Commands ---------------------------------------------------------------------------
+    // Run through the main frame's command gate, which holds back those that change the game
+    // while the engine's answer is under way and the replay steps that have nowhere to go.
     void OnDudBomb();
     void OnPass();
     void OnClearAllStars();
