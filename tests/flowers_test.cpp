@@ -39,6 +39,10 @@ TEST_F(FlowersTest, HasEye) {
          true},
         {"only white stones", {"OX", "XX", "O."}, {2, 1}, false},
         {"flower and edge on the boundary", {".XO", "FXO", "XXO", "OOO"}, {2, 1}, true},
+        {"white stone away from the ring, empty points next to it",
+         {"XXXXX", "X...X", "X.O.X", "X...X", "XXXXX", ".....", "....X"},
+         {1, 1},
+         true},
     };
     for (const auto& c : cases) {
         StartGame(doc, 9);
@@ -75,6 +79,10 @@ TEST_F(FlowersTest, GroupColourFollowsNeighbouringStringsWithEyes) {
         {"white eye outnumbers", {".O.X", "OOFX", "..F.", "...."}, {3, 2}, kShownFlowerWhite},
         {"only eyeless strings", {"..X....", ".OFX...", "..O...."}, {3, 2}, kFlower},
         {"no neighbour at all", {".....", "..F..", "....."}, {3, 2}, kFlower},
+        {"eye around a white stone away from the ring",
+         {"XXXXX.", "X...X.", "X.O.XF", "X...X.", "XXXXX.", "......", "....X."},
+         {6, 3},
+         kShownFlowerBlack},
     };
     for (const auto& c : cases) {
         StartGame(doc, 9);

@@ -24,6 +24,10 @@ TEST_F(RulesTest, SuicideForBlack) {
         {"captures a white string in atari", {"XOX..", "O.O..", ".O..."}, {2, 2}, false},
         {"joins black with a liberty elsewhere", {".O...", "X.O..", ".O..."}, {2, 2}, false},
         {"joins black whose only liberty is here", {"OO...", "X.O..", "OO..."}, {2, 2}, true},
+        {"only liberty touches two stones of the string",
+         {".XO..", "XXO..", "OO..."},
+         {1, 1},
+         true},
         {"corner with two healthy whites", {".O...", "O...."}, {1, 1}, true},
         {"undecided flower neighbour saves nothing", {".F...", "O.O..", ".O..."}, {2, 2}, true},
     };
@@ -78,6 +82,11 @@ TEST_F(RulesTest, FlowerStoneRefusals) {
         {"single eye of white, white to move", {"O.O..", ".O..."}, {2, 1}, kWhite, nullptr},
         {"tiger's mouth of white", {"O.O..", "....."}, {2, 1}, kBlack, "花子禁手!彼方虎口!"},
         {"two empty neighbours", {".....", "O.O..", "....."}, {2, 2}, kBlack, nullptr},
+        {"next to an undecided flower with one liberty",
+         {"X..", "F..", "X.."},
+         {2, 2},
+         kBlack,
+         nullptr},
     };
     for (const auto& c : cases) {
         StartGame(doc, 9);
