@@ -38,7 +38,7 @@ void BM_ExchangeWithInstantEngine(benchmark::State& state) {
             r = 1 + next / 19;
             ++next;
         } while (doc.m_shownBoard.At(c, r) != kEmpty || doc.TestUserStone(c, r));
-        link.RunExchange(c, r);
+        link.Click({c, r});
     }
     state.SetLabel(std::to_string(doc.m_nMoveCount) + " moves on the board");
     link.OnDestroy();

@@ -19,35 +19,25 @@ EngineLink::EngineLink(CTessikDoc& doc, MessageSink& sink, EngineCommand command
       sink_(sink),
       command_(std::move(command)),
       timeouts_(timeouts),
-      random_(std::random_device{}()) {
-    g_bEngineLinkOpen = 1;
-}
+      random_(std::random_device{}()) {}
 
 EngineLink::~EngineLink() {
     channel_.CancelRead();
     exchange_.reset();
 }
 
-bool EngineLink::AcceptsClicks() const {
-    return m_bAcceptClicks != 0 && g_bEngineLinkOpen != 0;
-}
-
 void EngineLink::OnTogglePlayMode() {
-    ++m_nModeToggles;
-    g_bEngineLinkOpen = 1;
-    m_bAcceptClicks = 1;
-    if (m_nModeToggles % 2 == 1) {
-        m_nPlayMode = 2;
-        StartEngine();  // on failure the link is closed and clicks wait for the next switch
+    if (state_ == LinkState::kHumanHuman) {
+        state_ = StartEngine() ? LinkState::kReady : LinkState::kStartFailed;
     } else {
-        m_nPlayMode = 0;
+        state_ = LinkState::kHumanHuman;
         StopEngine();
     }
 }
 
 void EngineLink::OnDestroy() {
-    if (g_bEngineLinkOpen != 1 || m_nPlayMode != 2) return;
-    g_bEngineLinkOpen = 0;
+    if (state_ == LinkState::kHumanHuman || state_ == LinkState::kStartFailed) return;
+    state_ = LinkState::kLocked;
     StopEngine();
 }
 
@@ -56,14 +46,13 @@ int EngineLink::TimeoutOf(ReplyWait wait) const {
 }
 
 bool EngineLink::StartEngine() {
-    m_nGtpBoardSize = SelectedBoardSize();
+    engineBoardSize_ = SelectedBoardSize();
     if (!channel_.Start(command_)) {
         sink_.ShowMessage(kAppCaption, kStartFailedText);
-        g_bEngineLinkOpen = 0;
         return false;
     }
     // Failures here are reported by the channel operations and do not undo the start.
-    WritePipeMessage("boardsize " + std::to_string(m_nGtpBoardSize) + "\n");
+    WritePipeMessage("boardsize " + std::to_string(engineBoardSize_) + "\n");
     ReadPipeMessage(ReplyWait::kCommand);
     WritePipeMessage("clear_board\n");
     ReadPipeMessage(ReplyWait::kCommand);
@@ -100,10 +89,29 @@ std::optional<std::string> EngineLink::ReadPipeMessage(ReplyWait wait) {
     return reply;
 }
 
-void EngineLink::RunExchange(int col, int row) {
-    m_bAcceptClicks = 0;
-    EngineExchange exchange(doc_, sink_, m_nGtpBoardSize, random_);
-    GtpRequest request = exchange.Begin({col, row});
+std::optional<std::string> EngineLink::Click(MovePoint p) {
+    if (!AcceptsClicks()) return std::nullopt;
+    if (auto refusal = doc_.TestUserStone(p.col, p.row)) return refusal;
+    if (state_ == LinkState::kHumanHuman) {
+        doc_.PlayMove(p.col, p.row);
+        if (events_.documentChanged) events_.documentChanged();
+        return std::nullopt;
+    }
+    if (eventLoop_)
+        BeginExchange(p);
+    else
+        RunExchange(p);
+    return std::nullopt;
+}
+
+void EngineLink::SettleAfter(EngineExchange::Outcome outcome) {
+    state_ = outcome == EngineExchange::Outcome::kFinished ? LinkState::kReady : LinkState::kLocked;
+}
+
+void EngineLink::RunExchange(MovePoint userStone) {
+    state_ = LinkState::kThinking;
+    EngineExchange exchange(doc_, sink_, engineBoardSize_, random_);
+    GtpRequest request = exchange.Begin(userStone);
     for (;;) {
         WritePipeMessage(request.command);  // a failed write shows up again as a failed read
         const auto reply = ReadPipeMessage(request.wait);
@@ -111,17 +119,17 @@ void EngineLink::RunExchange(int col, int row) {
         if (!next) break;
         request = *next;
     }
-    if (exchange.outcome() == EngineExchange::Outcome::kFinished) m_bAcceptClicks = 1;
+    SettleAfter(exchange.outcome());
 }
 
-void EngineLink::BeginExchange(int col, int row, std::function<void()> documentChanged,
-                               std::function<void()> finished) {
-    m_bAcceptClicks = 0;
-    documentChanged_ = std::move(documentChanged);
-    finished_ = std::move(finished);
+void EngineLink::BeginExchange(MovePoint userStone) {
+    state_ = LinkState::kThinking;
     exchangeCancelled_ = false;
-    exchange_.emplace(doc_, sink_, m_nGtpBoardSize, random_);
-    SendAsync(exchange_->Begin({col, row}));
+    exchange_.emplace(doc_, sink_, engineBoardSize_, random_);
+    const GtpRequest first = exchange_->Begin(userStone);
+    // The user's stone is drawn before the engine is asked.
+    if (events_.documentChanged) events_.documentChanged();
+    if (exchange_) SendAsync(first);
 }
 
 void EngineLink::SendAsync(const GtpRequest& request) {
@@ -145,9 +153,9 @@ void EngineLink::OnAsyncReply(std::optional<std::string> reply) {
         exchangeCancelled_ = false;
         return;
     }
-    if (documentChanged_ &&
+    if (events_.documentChanged &&
         (doc_.m_nMoveCount != movesBefore || doc_.m_moveList.size() != recordBefore))
-        documentChanged_();
+        events_.documentChanged();
     if (!exchange_) return;
     if (next)
         SendAsync(*next);
@@ -156,10 +164,7 @@ void EngineLink::OnAsyncReply(std::optional<std::string> reply) {
 }
 
 void EngineLink::EndExchange() {
-    if (exchange_->outcome() == EngineExchange::Outcome::kFinished) m_bAcceptClicks = 1;
+    SettleAfter(exchange_->outcome());
     exchange_.reset();
-    documentChanged_ = nullptr;
-    auto finished = std::move(finished_);
-    finished_ = nullptr;
-    if (finished) finished();
+    if (events_.finished) events_.finished();
 }

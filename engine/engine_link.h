@@ -1,9 +1,9 @@
 // The play-mode side of the board window: human-human or human-computer play, the engine's
-// start and stop, the channel operations that show their own failures, and the engine's answer
-// to a stone of the user, run either blocking (batch tool) or from the event loop (window).
+// start and stop, the channel operations that show their own failures, and the user's click
+// with the engine's answer to it, run either blocking (batch tool) or from the event loop
+// (window).
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,21 +16,49 @@
 #include "engine/message_sink.h"
 #include "model/document.h"
 
+// Where the link stands; the click gate is open in kHumanHuman and kReady only.
+enum class LinkState {
+    kHumanHuman,   // no engine: the user plays both sides
+    kReady,        // human-computer mode, the engine waits for the user's stone
+    kThinking,     // an exchange is under way
+    kLocked,       // a move reply was lost or unusable, or the window is gone
+    kStartFailed,  // human-computer mode, but the engine could not be started
+};
+
 class EngineLink {
   public:
-    // Sets g_bEngineLinkOpen, as creating the board window does.
     EngineLink(CTessikDoc& doc, MessageSink& sink, EngineCommand command,
                GtpTimeouts timeouts = GtpTimeouts::FromEnvironment());
     ~EngineLink();  // a running engine is killed without a word; OnDestroy is the polite stop
     EngineLink(const EngineLink&) = delete;
     EngineLink& operator=(const EngineLink&) = delete;
 
+    // What the window hears while the link is driven from the event loop.
+    struct Events {
+        std::function<void()> documentChanged;  // after each stone the link plays
+        std::function<void()> finished;         // an exchange has ended
+    };
+    // From now on exchanges run from the event loop; without it they block until done. Do not
+    // destroy the link from inside an event.
+    void DriveFromEventLoop(Events events) {
+        events_ = std::move(events);
+        eventLoop_ = true;
+    }
+
     // --- Play mode (command 切换人人和人机对弈模式) and window destruction -------------------
     void OnTogglePlayMode();
     void OnDestroy();
-    bool ComputerMode() const { return m_nPlayMode == 2; }
-    // The click gate: closed during an exchange, after a lost move reply, after a failed start.
-    bool AcceptsClicks() const;
+    LinkState State() const { return state_; }
+    bool ComputerMode() const { return state_ != LinkState::kHumanHuman; }
+    bool AcceptsClicks() const {
+        return state_ == LinkState::kHumanHuman || state_ == LinkState::kReady;
+    }
+    bool ExchangeRunning() const { return state_ == LinkState::kThinking; }
+
+    // --- The user's left click ----------------------------------------------------------------
+    // The gate, the user's tests, the stone, and in human-computer mode the engine's answer.
+    // Answers the refusal text when the stone is refused; the caller shows it.
+    std::optional<std::string> Click(MovePoint p);
 
     // --- Engine and channel -----------------------------------------------------------------
     bool StartEngine();  // true when the engine runs; it has then been sent its board
@@ -38,29 +66,17 @@ class EngineLink {
     bool WritePipeMessage(const std::string& text);
     std::optional<std::string> ReadPipeMessage(ReplyWait wait);
     bool EngineRunning() const { return channel_.IsRunning(); }
-
-    // --- The engine's answer to the user's stone --------------------------------------------
-    // The stone has passed the user's tests; it is played first. Blocks until the exchange ends.
-    void RunExchange(int col, int row);
-    // The same driven by the event loop: returns once the user's stone is played and the first
-    // command is out. documentChanged runs after each stone the exchange adds, finished once at
-    // the end. Do not destroy the link from inside either.
-    void BeginExchange(int col, int row, std::function<void()> documentChanged,
-                       std::function<void()> finished);
-    bool ExchangeRunning() const { return static_cast<bool>(exchange_); }
+    int EngineBoardSize() const { return engineBoardSize_; }  // told at the engine's start
 
     GtpChannel& Channel() { return channel_; }
 
-    // --- Board-window state -----------------------------------------------------------------
-    int m_nPlayMode = 0;     // 0 human-human, 2 human-computer
-    int m_nModeToggles = 0;  // odd: human-computer mode was just switched on
-    uint8_t m_bAcceptClicks = 1;
-    int m_nGtpBoardSize = 0;  // the size the engine was told at its start
-
   private:
+    void RunExchange(MovePoint userStone);
+    void BeginExchange(MovePoint userStone);
     void SendAsync(const GtpRequest& request);
     void OnAsyncReply(std::optional<std::string> reply);
     void EndExchange();
+    void SettleAfter(EngineExchange::Outcome outcome);
     int TimeoutOf(ReplyWait wait) const;
 
     CTessikDoc& doc_;
@@ -69,9 +85,11 @@ class EngineLink {
     GtpTimeouts timeouts_;
     GtpChannel channel_;
     std::mt19937 random_;
+    LinkState state_ = LinkState::kHumanHuman;
+    int engineBoardSize_ = 0;
+    Events events_;
+    bool eventLoop_ = false;
     std::optional<EngineExchange> exchange_;
-    std::function<void()> documentChanged_;
-    std::function<void()> finished_;
     int insideExchange_ = 0;
     bool exchangeCancelled_ = false;
 };

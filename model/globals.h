@@ -1,4 +1,4 @@
-// The few process-wide settings of the program: the selected board size and the engine link.
+// The one process-wide setting of the program: the selected board size.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +9,6 @@
 inline uint8_t g_bBoard19 = 0;
 inline uint8_t g_bBoard13 = 0;
 inline uint8_t g_bBoard9 = 1;
-
-// 1 while left clicks may be served; cleared when the engine link is shut down or fails.
-inline int g_bEngineLinkOpen = 1;
 
 // N of the selected board.
 inline int SelectedBoardSize() {

@@ -71,7 +71,7 @@ TEST_F(AppTest, WindowAtStartUp) {
     EXPECT_EQ(Doc().m_nMoveCount, 0);
     EXPECT_EQ(Doc().Title(), "Weyra");
     EXPECT_EQ(frame->MessagePane().text(), QString::fromUtf8("就绪"));
-    EXPECT_EQ(frame->View().Engine().m_nPlayMode, 0);
+    EXPECT_EQ(frame->View().Engine().State(), LinkState::kHumanHuman);
     EXPECT_FALSE(frame->windowIcon().isNull());
 }
 

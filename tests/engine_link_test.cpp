@@ -92,12 +92,13 @@ class FakeEngineTest : public ::testing::Test {
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
         guard.start(30000);
-        link->BeginExchange(
-            col, row, [this] { ++changes; },
-            [&] {
-                done = true;
-                loop.quit();
-            });
+        link->DriveFromEventLoop({.documentChanged = [this] { ++changes; },
+                                  .finished =
+                                      [&] {
+                                          done = true;
+                                          loop.quit();
+                                      }});
+        link->Click({col, row});
         if (!done) loop.exec();
         ASSERT_TRUE(done);
     }
@@ -116,12 +117,12 @@ TEST_F(FakeEngineTest, StartTellsTheBoardSizeAndStopQuits) {
         StartGame(doc, n);
         std::remove(logPath.c_str());
         EngineLink& e = Open("");
-        EXPECT_EQ(e.m_nGtpBoardSize, n);
-        EXPECT_EQ(e.m_nPlayMode, 2);
+        EXPECT_EQ(e.EngineBoardSize(), n);
+        EXPECT_EQ(e.State(), LinkState::kReady);
         EXPECT_TRUE(e.EngineRunning());
         EXPECT_TRUE(e.AcceptsClicks());
         e.OnTogglePlayMode();
-        EXPECT_EQ(e.m_nPlayMode, 0);
+        EXPECT_EQ(e.State(), LinkState::kHumanHuman);
         EXPECT_FALSE(e.EngineRunning());
         EXPECT_EQ(Log(), (std::vector<std::string>{"boardsize " + std::to_string(n), "clear_board",
                                                    "quit"}));
@@ -137,7 +138,7 @@ void FakeEngineTest::CheckExchange(const ExchangeCase& c) {
     EngineLink& e = Open(c.args, c.timeouts);
     const long long pid = e.Channel().ProcessId();
     ASSERT_TRUE(e.AcceptsClicks());
-    e.RunExchange(5, 5);
+    e.Click({5, 5});
     EXPECT_EQ(sink.Texts(), c.messages);
     ASSERT_EQ(doc.m_moveList.size(), c.recordSize);
     EXPECT_EQ(doc.m_moveList[0], (MovePoint{5, 5}));
@@ -212,10 +213,10 @@ TEST_F(FakeEngineTest, BrokenEngines) {
 // is written, so that it cannot be taken for that command's answer.
 TEST_F(FakeEngineTest, AnswerToNothingBetweenExchanges) {
     EngineLink& e = Open("--moves twice");
-    e.RunExchange(5, 5);
+    e.Click({5, 5});
     EXPECT_TRUE(sink.messages.empty());
     ::usleep(200000);  // the second answer comes 50 ms after the first
-    e.RunExchange(4, 4);
+    e.Click({4, 4});
     // Play and genmove each fail, as with any engine that is gone.
     EXPECT_EQ(sink.Texts(),
               (std::vector<std::string>{kWriteFailed, kReadFailed, kWriteFailed, kReadFailed}));
@@ -232,7 +233,7 @@ TEST_F(FakeEngineTest, MissingEngineClosesTheLinkUntilTheNextSwitch) {
     EXPECT_EQ(
         sink.messages,
         (std::vector<std::pair<std::string, std::string>>{{"Sarketon", "加载程序gnogo失败!"}}));
-    EXPECT_EQ(g_bEngineLinkOpen, 0);
+    EXPECT_EQ(link->State(), LinkState::kStartFailed);
     EXPECT_FALSE(link->AcceptsClicks());
     link->OnDestroy();  // nothing to quit
     link->OnTogglePlayMode();
@@ -280,7 +281,7 @@ TEST_F(FakeEngineTest, MachineWithoutGnuGo) {
     link = std::make_unique<EngineLink>(doc, sink, installed, kPatient);
     link->OnTogglePlayMode();
     EXPECT_TRUE(link->EngineRunning());
-    link->RunExchange(6, 6);
+    link->Click({6, 6});
     EXPECT_EQ(doc.m_moveList.size(), 4u);
     EXPECT_TRUE(link->AcceptsClicks());
     link->OnTogglePlayMode();
@@ -294,7 +295,7 @@ TEST_F(FakeEngineTest, EngineThatStaysAfterQuitIsKilled) {
     EngineLink& e = Open("--linger");
     const long long pid = e.Channel().ProcessId();
     e.OnDestroy();
-    EXPECT_EQ(g_bEngineLinkOpen, 0);
+    EXPECT_FALSE(e.AcceptsClicks());
     EXPECT_FALSE(e.EngineRunning());
     EXPECT_TRUE(Reaped(pid));
     EXPECT_EQ(Log().back(), "quit");
@@ -307,14 +308,14 @@ TEST_F(FakeEngineTest, WritingToADeafEngineFails) {
     // Large enough to fill the pipe, so the write meets the closed end rather than a buffer.
     EXPECT_FALSE(e.WritePipeMessage(std::string(1 << 20, '#') + "\n"));
     EXPECT_EQ(sink.Texts(), std::vector<std::string>{"写管道消息失败!"});
-    e.RunExchange(5, 5);
+    e.Click({5, 5});
     EXPECT_FALSE(e.AcceptsClicks());
 }
 
 // A reply that comes after its read gave up is not taken for the answer to a later command.
 TEST_F(FakeEngineTest, LateReplyIsDropped) {
     EngineLink& e = Open("--moves slow --slow-ms 600", {5000, 100});
-    e.RunExchange(5, 5);
+    e.Click({5, 5});
     EXPECT_EQ(sink.Texts(), std::vector<std::string>{"读取管道消息失败!"});
     ASSERT_TRUE(e.WritePipeMessage("name\n"));
     EXPECT_EQ(e.ReadPipeMessage(ReplyWait::kCommand), "=\n\n");
@@ -328,7 +329,7 @@ TEST_F(FakeEngineTest, ExchangeFromTheEventLoop) {
     RunAsync(4, 4);  // Z9 is off the board: a substitute
     ASSERT_EQ(doc.m_moveList.size(), 4u);
     EXPECT_EQ(doc.m_bottomBoard.At(doc.m_moveList[3]), kWhite);
-    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(changes, 4);  // each user's stone and each answer
     EXPECT_TRUE(e.AcceptsClicks());
     EXPECT_FALSE(e.ExchangeRunning());
     EXPECT_TRUE(sink.messages.empty());
@@ -382,7 +383,9 @@ TEST_F(FakeEngineTest, EventLoopExchangeWithBrokenEngines) {
 
 TEST_F(FakeEngineTest, SwitchingOffDuringAnExchange) {
     EngineLink& e = Open("--moves slow --slow-ms 200");
-    e.BeginExchange(5, 5, nullptr, [] { FAIL() << "an abandoned exchange does not finish"; });
+    e.DriveFromEventLoop({.documentChanged = nullptr,
+                          .finished = [] { FAIL() << "an abandoned exchange does not finish"; }});
+    e.Click({5, 5});
     EXPECT_TRUE(e.ExchangeRunning());
     e.OnTogglePlayMode();
     EXPECT_FALSE(e.ExchangeRunning());

@@ -45,7 +45,7 @@ TEST_F(GnuGoTest, StartsOnEachSizeAndQuits) {
         sent.clear();
         EngineLink& e = Open(GnuGo());
         EXPECT_TRUE(e.EngineRunning());
-        EXPECT_EQ(e.m_nGtpBoardSize, n);
+        EXPECT_EQ(e.EngineBoardSize(), n);
         ASSERT_TRUE(e.WritePipeMessage("query_boardsize\n"));
         EXPECT_EQ(e.ReadPipeMessage(ReplyWait::kCommand), "= " + std::to_string(n) + "\n\n");
         e.OnTogglePlayMode();
@@ -61,7 +61,7 @@ TEST_F(GnuGoTest, PlaysAFewMoves) {
     EngineLink& e = Open(GnuGo({"--level", "1"}));
     for (MovePoint p : {MovePoint{4, 4}, MovePoint{10, 10}, MovePoint{4, 10}}) {
         if (doc.m_shownBoard.At(p) != kEmpty) continue;  // the engine took it
-        e.RunExchange(p.col, p.row);
+        e.Click(p);
         ASSERT_TRUE(e.AcceptsClicks());
     }
     EXPECT_TRUE(sink.messages.empty());
@@ -89,7 +89,7 @@ TEST_F(GnuGoTest, ForbiddenAnswerGetsASubstitute) {
             doc.Pass();
     }
     ASSERT_EQ(doc.m_nMoveCount, 72);
-    e.RunExchange(1, 1);
+    e.Click({1, 1});
     ASSERT_TRUE(e.AcceptsClicks());
     EXPECT_TRUE(sink.messages.empty());
     ASSERT_EQ(doc.m_moveList.size(), 74u);

@@ -238,11 +238,11 @@ TEST_F(PlayViewTest, PlayModeWithoutAnEngine) {
     Trigger(kTogglePlayMode);
     ASSERT_EQ(dialogs.Texts(), std::vector<std::string>{"加载程序gnogo失败!"});
     EXPECT_EQ(dialogs.boxes[0].caption, "Sarketon");
-    EXPECT_EQ(View().Engine().m_nPlayMode, 2);
+    EXPECT_EQ(View().Engine().State(), LinkState::kStartFailed);
     ClickPoint(*frame, 5, 5);  // the link is closed: clicks are ignored
     EXPECT_EQ(Doc().m_nMoveCount, 0);
     Trigger(kTogglePlayMode);
-    EXPECT_EQ(View().Engine().m_nPlayMode, 0);
+    EXPECT_EQ(View().Engine().State(), LinkState::kHumanHuman);
     ClickPoint(*frame, 5, 5);
     EXPECT_EQ(Doc().m_nMoveCount, 1);
 }

@@ -188,17 +188,7 @@ bool ScriptRunner::Dispatch(const std::vector<std::string>& words, const std::st
 }
 
 void ScriptRunner::Click(int col, int row) {
-    if (!engine_.AcceptsClicks()) return;
-    if (const auto refusal = doc_.TestUserStone(col, row)) {
-        out_ << "refused " << *refusal << '\n';
-        return;
-    }
-    if (engine_.ComputerMode()) {
-        engine_.RunExchange(col, row);
-    } else {
-        engine_.m_bAcceptClicks = 1;
-        doc_.PlayMove(col, row);
-    }
+    if (const auto refusal = engine_.Click({col, row})) out_ << "refused " << *refusal << '\n';
 }
 
 void ScriptRunner::Dump() const {

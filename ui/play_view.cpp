@@ -4,13 +4,24 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "model/globals.h"
 #include "ui/message_box.h"
 #include "view/geometry.h"
 
 CPlayView::CPlayView(CTessikDoc& doc, EngineCommand engine, QWidget* parent)
     : CTessikView(parent), doc_(doc), sink_(this), engine_(doc, sink_, std::move(engine)) {
     SetDocument(&doc_);
+    // The engine thinks while the event loop runs: the window paints, clicks find the gate
+    // closed, and the commands that change the game are disabled until the answer is in.
+    engine_.DriveFromEventLoop({.documentChanged =
+                                    [this] {
+                                        SetBusy(engine_.ExchangeRunning());
+                                        UpdateAfterChange();
+                                    },
+                                .finished =
+                                    [this] {
+                                        SetBusy(false);
+                                        emit gameChanged();
+                                    }});
     prepareReplay_.setInterval(0);
     connect(&prepareReplay_, &QTimer::timeout, this, [this] {
         if (!doc_.PrepareReplay(8)) prepareReplay_.stop();
@@ -65,30 +76,11 @@ void CPlayView::SetBusy(bool busy) {
 }
 
 void CPlayView::OnLButtonDown(int x, int y) {
-    if (!engine_.AcceptsClicks()) return;
     const auto hit = HitTestSelected(x, y);
     if (!hit) return;
-    if (const auto refusal = doc_.TestUserStone(hit->col, hit->row)) {
+    if (const auto refusal = engine_.Click(*hit))
         ShowMessageBox({window(), QMessageBox::Warning, QString::fromUtf8(kAppCaption),
                         QString::fromStdString(*refusal), QMessageBox::Ok});
-        return;
-    }
-    if (!engine_.ComputerMode()) {
-        engine_.m_bAcceptClicks = 1;
-        doc_.PlayMove(hit->col, hit->row);
-        UpdateAfterChange();
-        return;
-    }
-    // The engine thinks while the event loop runs: the window paints, clicks find the gate
-    // closed, and the commands that change the game are disabled until the answer is in.
-    SetBusy(true);
-    engine_.BeginExchange(
-        hit->col, hit->row, [this] { UpdateAfterChange(); },
-        [this] {
-            SetBusy(false);
-            emit gameChanged();
-        });
-    UpdateAfterChange();  // the user's stone, played before the first command went out
 }
 
 void CPlayView::OnRButtonDown(int x, int y) {
