@@ -8,7 +8,6 @@
 
 #include "app/main_frame.h"
 #include "engine/engine_command.h"
-#include "model/globals.h"
 #include "view/app_icon.h"
 
 CTessikApp::CTessikApp(int& argc, char** argv) : QApplication(argc, argv) {
@@ -44,7 +43,6 @@ bool CTessikApp::InitInstance() {
     }
 
     // A new game: an empty 9 x 9 board in human-human play.
-    SelectBoardFlags(9);
     frame_ = std::make_unique<CMainFrame>(ResolveEngineCommand(engine));
     if (file && !frame_->OpenFromCommandLine(*file)) return false;
     frame_->show();

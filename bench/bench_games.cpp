@@ -2,11 +2,8 @@
 
 #include <random>
 
-#include "model/globals.h"
-
 void PlayBenchGame(CTessikDoc& doc, int n, int entries) {
-    SelectBoardFlags(n);
-    doc.OnNewDocument();
+    doc.SelectBoardSize(n);
     std::mt19937 rng(static_cast<uint32_t>(n * 1000 + entries));
     int stones = 0;
     int misses = 0;

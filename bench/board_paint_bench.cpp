@@ -4,7 +4,6 @@
 #include <QApplication>
 
 #include "model/document.h"
-#include "model/globals.h"
 #include "view/tessik_view.h"
 
 namespace {
@@ -12,8 +11,7 @@ namespace {
 // Every point of the 19 x 19 board holds a stone, every stone kind in turn, and the record holds
 // one move per point, so that the all-numbers mode writes 361 numbers.
 void FillBoard(CTessikDoc& doc) {
-    SelectBoardFlags(19);
-    doc.OnNewDocument();
+    doc.SelectBoardSize(19);
     const int kinds[] = {kBlack, kWhite, kFlower, kShownFlowerBlack, kShownFlowerWhite,
                          kBlack, kWhite};
     int i = 0;

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 
 #include "engine/engine_link.h"
-#include "model/globals.h"
 
 namespace {
 
@@ -19,9 +18,8 @@ void BM_ExchangeWithInstantEngine(benchmark::State& state) {
     char name[] = "engine_bench";
     char* argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
-    SelectBoardFlags(19);
     CTessikDoc doc;
-    doc.OnNewDocument();
+    doc.SelectBoardSize(19);
     NoMessages sink;
     EngineLink link(doc, sink, EngineCommand{WEYRA_FAKE_ENGINE, {}});
     link.OnTogglePlayMode();  // human-computer: starts the engine

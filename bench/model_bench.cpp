@@ -5,7 +5,6 @@
 #include <fstream>
 
 #include "bench/bench_games.h"
-#include "model/globals.h"
 #include "model/record_file.h"
 #include "model/sgf.h"
 
@@ -136,9 +135,9 @@ std::string WriteTemp(const std::string& name, const std::string& bytes) {
 }
 
 void BM_OpenRecordOf2000Entries(benchmark::State& state) {
-    SelectBoardFlags(19);
     const std::string path = WriteTemp("long.wyr", EncodeRecord(LongRecord()));
     CTessikDoc doc;
+    doc.SelectBoardSize(19);
     for (auto _ : state) {
         const FileResult r = OpenRecordFile(doc, path);
         if (!r.ok) state.SkipWithError(r.message.c_str());
@@ -148,7 +147,6 @@ void BM_OpenRecordOf2000Entries(benchmark::State& state) {
 BENCHMARK(BM_OpenRecordOf2000Entries)->Unit(benchmark::kMillisecond);
 
 void BM_ImportSgfOf2000Moves(benchmark::State& state) {
-    SelectBoardFlags(19);
     // With comments, as other programs write them.
     std::string sgf = "(;GM[1]FF[4]CA[UTF-8]SZ[19]PB[黑]PW[白]\n";
     const auto record = LongRecord();
@@ -164,6 +162,7 @@ void BM_ImportSgfOf2000Moves(benchmark::State& state) {
     sgf += ")\n";
     const std::string path = WriteTemp("long.sgf", sgf);
     CTessikDoc doc;
+    doc.SelectBoardSize(19);
     for (auto _ : state) {
         state.PauseTiming();
         doc.OnNewDocument();

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <vector>
 
-#include "model/globals.h"
 #include "model/notation.h"
 
 namespace {
@@ -84,7 +83,7 @@ std::optional<GtpRequest> EngineExchange::OnMoveReply(const std::optional<std::s
 
     // A word that names no point of this board is refused like a forbidden point.
     const auto point = ParseGtpVertex(*word, gtpBoardSize_);
-    if (point && IsOnBoard(*point) && !EnginePointRefused(*point)) {
+    if (point && doc_.IsOnBoard(*point) && !EnginePointRefused(*point)) {
         doc_.PlayMove(point->col, point->row);
         return Finish();
     }
@@ -103,7 +102,7 @@ bool EngineExchange::EnginePointRefused(MovePoint p) {
 std::optional<MovePoint> EngineExchange::ChooseSubstitute() {
     // Testing the empty points in a random order picks uniformly among those that pass, and
     // ends on a board where none does.
-    const int n = SelectedBoardSize();
+    const int n = doc_.BoardSize();
     std::vector<MovePoint> points;
     for (int c = 1; c <= n; ++c)
         for (int r = 1; r <= n; ++r)

@@ -1,7 +1,5 @@
 #include "engine/engine_link.h"
 
-#include "model/globals.h"
-
 namespace {
 
 constexpr char kStartFailedText[] = "加载程序gnogo失败!";
@@ -46,7 +44,7 @@ int EngineLink::TimeoutOf(ReplyWait wait) const {
 }
 
 bool EngineLink::StartEngine() {
-    engineBoardSize_ = SelectedBoardSize();
+    engineBoardSize_ = doc_.BoardSize();
     if (!channel_.Start(command_)) {
         sink_.ShowMessage(kAppCaption, kStartFailedText);
         return false;

@@ -5,13 +5,12 @@
 #include <cstdlib>
 #include <vector>
 
-#include "model/globals.h"
+#include "model/document.h"
 #include "tests/invariants.h"
 
 inline void ReplayAndCheck(const std::vector<MovePoint>& record, int n) {
-    SelectBoardFlags(n);
     CTessikDoc doc;
-    doc.OnNewDocument();
+    doc.SelectBoardSize(n);
     doc.m_moveList = record;
     if (doc.m_moveList.size() > 400) doc.m_moveList.resize(400);  // replay cost, not loading
     for (int i = 0; i < 3 && doc.CanStepForward(); ++i) doc.StepForward();

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "model/globals.h"
 #include "model/notation.h"
 
 CTessikDoc::CTessikDoc() = default;
@@ -16,7 +15,7 @@ bool CTessikDoc::OnNewDocument() {
 }
 
 void CTessikDoc::ResetMainLayers() {
-    const int n = SelectedBoardSize();
+    const int n = boardSize_;
     for (int c = 0; c < kLayerSide; ++c) {
         for (int r = 0; r < kLayerSide; ++r) {
             const int v = (c >= 1 && c <= n && r >= 1 && r <= n) ? kEmpty : kBorder;
@@ -58,7 +57,7 @@ std::string CTessikDoc::MoveLabel() const {
 }
 
 void CTessikDoc::SetNotation(MovePoint p) {
-    const NotationChars c = PointNotation(p, SelectedBoardSize());
+    const NotationChars c = PointNotation(p, boardSize_);
     m_cNoteCol = c.col;
     m_cNoteRow = c.row;
 }
@@ -98,7 +97,7 @@ void CTessikDoc::ToggleManualStars() {
 }
 
 void CTessikDoc::ShowPosition(bool bottomLayer) {
-    const int n = SelectedBoardSize();
+    const int n = boardSize_;
     for (int c = 1; c <= n; ++c) {
         for (int r = 1; r <= n; ++r) {
             const int bottom = m_bottomBoard.At(c, r);
@@ -116,7 +115,7 @@ void CTessikDoc::ShowPosition(bool bottomLayer) {
 }
 
 void CTessikDoc::SelectBoardSize(int n) {
-    SelectBoardFlags(n);
+    boardSize_ = n == 19 || n == 13 ? n : 9;
     OnNewDocument();
     DeleteContents();
 }

@@ -27,13 +27,19 @@ class CTessikDoc {
 
     // --- Document lifecycle -----------------------------------------------------------------
     bool OnNewDocument();   // reset, modified flag cleared, title "Weyra"
-    void DeleteContents();  // the reset for the selected board size
+    void DeleteContents();  // the reset for the document's board size
     bool IsModified() const { return modified_; }
     void SetModifiedFlag(bool modified) { modified_ = modified; }
     const std::string& Title() const { return title_; }
     void SetTitle(const std::string& title) { title_ = title; }
     const std::string& PathName() const { return pathName_; }
     void SetPathName(const std::string& path) { pathName_ = path; }
+
+    // --- Board size: 19, 13 or 9, chosen by SelectBoardSize; 9 in a new document ------------
+    int BoardSize() const { return boardSize_; }
+    MovePoint DudPoint() const { return ::DudPoint(boardSize_); }
+    MovePoint PassPoint() const { return ::PassPoint(boardSize_); }
+    bool IsOnBoard(MovePoint p) const { return ::IsOnBoard(p, boardSize_); }
 
     // --- Enabling queries -------------------------------------------------------------------
     bool CanStepBack() const { return m_nMoveCount != 0; }
@@ -68,7 +74,7 @@ class CTessikDoc {
     bool ManualCapture() const { return m_nCaptureToggles % 2 == 1; }
     // Makes the interior of the shown layer the current position in the chosen display.
     void ShowPosition(bool bottomLayer);
-    // Board-size command: flags, new document, reset.
+    // Board-size command: the size (any other n than 19 or 13 selects 9), new document, reset.
     void SelectBoardSize(int n);
 
     // --- Strings and captures ---------------------------------------------------------------
@@ -138,7 +144,7 @@ class CTessikDoc {
     std::vector<MovePoint> m_whiteNeighbours;
 
   private:
-    void ResetMainLayers();         // border and empty cells for the selected size
+    void ResetMainLayers();         // border and empty cells for the board size
     void ClearBoard();              // replay's clearing: layers and both string lists
     void RecordEntry(MovePoint p);  // appends at move m_nMoveCount, dropping entries ahead
     void SetNotation(MovePoint p);
@@ -155,6 +161,7 @@ class CTessikDoc {
     bool RecomputeFlowerColoursFast(const StringList& list, const Layer& layer);
     const KoState& KoStateAfter(int count);
 
+    int boardSize_ = 9;
     ReplayCache replay_;
     std::vector<KoState> koStates_;
     std::vector<MovePoint> koEntries_;

@@ -6,7 +6,6 @@
 
 #include "model/document.h"
 #include "model/eye_regions.h"
-#include "model/globals.h"
 
 namespace {
 
@@ -35,7 +34,7 @@ bool ListsAny(const StoneString& s, const std::vector<MovePoint>& cells) {
 
 void CTessikDoc::RecomputeFlowerColours(const StringList& list, const Layer& layer) {
     if (!reference_ && RecomputeFlowerColoursFast(list, layer)) return;
-    const int n = SelectedBoardSize();
+    const int n = boardSize_;
     m_flowerStrings.clear();
     for (int c = 1; c <= n; ++c)
         for (int r = 1; r <= n; ++r) m_flowerBoard.Set(c, r, kEmpty);
@@ -75,7 +74,7 @@ void CTessikDoc::RecomputeFlowerColours(const StringList& list, const Layer& lay
 // The same decisions with each string's neighbours found through a cell map and each eye
 // answered once per string.
 bool CTessikDoc::RecomputeFlowerColoursFast(const StringList& list, const Layer& layer) {
-    const int n = SelectedBoardSize();
+    const int n = boardSize_;
     std::array<int16_t, kLayerCells> owner;
     owner.fill(-1);
     std::vector<std::pair<int, int>>
@@ -170,7 +169,7 @@ bool CTessikDoc::RecomputeFlowerColoursFast(const StringList& list, const Layer&
 bool CTessikDoc::HasEye(const StoneString& s) {
     const int k = m_bottomBoard.At(s.points.front());
     if (k != kBlack && k != kWhite) return false;
-    const int n = SelectedBoardSize();
+    const int n = boardSize_;
 
     // Regions: maximal groups of empty points and opposing stones, bounded by k, flowers, edge.
     Layer region;

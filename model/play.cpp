@@ -1,6 +1,5 @@
 // Playing a move.
 #include "model/document.h"
-#include "model/globals.h"
 
 void CTessikDoc::PlayMove(int col, int row) {
     const MovePoint p{col, row};

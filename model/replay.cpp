@@ -1,6 +1,5 @@
 // Replay: every position is produced again from the record.
 #include "model/document.h"
-#include "model/globals.h"
 
 void CTessikDoc::ClearBoard() {
     ResetMainLayers();
@@ -168,6 +167,7 @@ bool CTessikDoc::LiveMatches(const ReplayState* s) const {
     if (!s) {
         // The cleared board: what replay starts from.
         CTessikDoc blank;
+        blank.boardSize_ = boardSize_;
         blank.ResetMainLayers();
         cleared.shown = blank.m_shownBoard;
         cleared.bottom = blank.m_bottomBoard;
@@ -194,7 +194,7 @@ bool CTessikDoc::PrepareReplay(int entries) {
 }
 
 const ReplayState& CTessikDoc::ReplayStateAfter(int count) {
-    const ReplayKey key{SelectedBoardSize(), m_nCaptureToggles % 2, m_bManualStars,
+    const ReplayKey key{boardSize_, m_nCaptureToggles % 2, m_bManualStars,
                         m_bManualStars ? StarRecordsHash(*this) : 0};
     replay_.Validate(key, m_moveList);
     while (static_cast<int>(replay_.states.size()) < count) {

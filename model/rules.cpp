@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "model/document.h"
-#include "model/globals.h"
 #include "model/ko_state.h"
 
 namespace {
@@ -13,10 +12,10 @@ const StoneString* FirstStringListing(const StringList& list, MovePoint p) {
     return nullptr;
 }
 
-Layer ReplayScratch(const std::vector<MovePoint>& record, int count,
+Layer ReplayScratch(const std::vector<MovePoint>& record, int n, int count,
                     std::optional<MovePoint> extra) {
-    KoState state = KoState::Start(SelectedBoardSize());
-    const MovePoint dud = DudPoint();
+    KoState state = KoState::Start(n);
+    const MovePoint dud = DudPoint(n);
     for (int i = 0; i < count; ++i)
         state.Apply(record[i], i + 1, i > 0 ? record[i - 1] : MovePoint{}, dud);
     if (extra) state.Apply(*extra, count + 1, count > 0 ? record[count - 1] : MovePoint{}, dud);
@@ -63,7 +62,7 @@ void KoState::Apply(MovePoint p, int moveNumber, MovePoint previous, MovePoint d
 
 const KoState& CTessikDoc::KoStateAfter(int count) {
     // Positions stay valid while the board size and the entries before them are unchanged.
-    const int n = SelectedBoardSize();
+    const int n = boardSize_;
     if (koBoardSize_ != n) {
         koStates_.clear();  // even the empty position has the border of its size
         koEntries_.clear();
@@ -95,8 +94,9 @@ bool CTessikDoc::IsKo(int col, int row) {
                     DudPoint());
         return before == after.board;
     }
-    const Layer before = ReplayScratch(m_moveList, std::max(onBoard - 1, 0), std::nullopt);
-    const Layer after = ReplayScratch(m_moveList, onBoard, MovePoint{col, row});
+    const Layer before =
+        ReplayScratch(m_moveList, boardSize_, std::max(onBoard - 1, 0), std::nullopt);
+    const Layer after = ReplayScratch(m_moveList, boardSize_, onBoard, MovePoint{col, row});
     return before == after;
 }
 
@@ -138,7 +138,7 @@ bool CTessikDoc::FlowerCapturesByChange(int col, int row) {
     m_bottomBoard = savedBottom;
     m_holoBoard = savedHolo;
     m_shownBoard = savedShown;
-    const int n = SelectedBoardSize();
+    const int n = boardSize_;
     bool occupancyAgrees = true;
     for (int c = 1; c <= n; ++c)
         for (int r = 1; r <= n; ++r)

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "model/file_io.h"
-#include "model/globals.h"
 
 namespace {
 
@@ -331,13 +330,13 @@ std::string SgfErrorText(const SgfParse& parse, const std::string& path) {
 }
 
 FileResult ExportSgfFile(const CTessikDoc& doc, const std::string& path) {
-    return WriteFileReplacing(path, SgfText(doc.m_moveList, SelectedBoardSize()));
+    return WriteFileReplacing(path, SgfText(doc.m_moveList, doc.BoardSize()));
 }
 
 FileResult ImportSgfFile(CTessikDoc& doc, const std::string& path) {
     std::string text;
     if (FileResult r = ReadWholeFile(path, text); !r.ok) return r;
-    SgfParse parse = ParseSgf(text, SelectedBoardSize());
+    SgfParse parse = ParseSgf(text, doc.BoardSize());
     if (!parse.ok()) return FileResult::Fail(SgfErrorText(parse, path));
     doc.m_moveList.insert(doc.m_moveList.end(), parse.moves.begin(), parse.moves.end());
     doc.SetModifiedFlag(true);

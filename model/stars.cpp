@@ -1,6 +1,5 @@
 // Stars set by hand and the right-click edits.
 #include "model/document.h"
-#include "model/globals.h"
 
 void CTessikDoc::EditStars(int col, int row, int code) {
     const MovePoint p{col, row};
@@ -45,7 +44,7 @@ void CTessikDoc::ClearAllStars() {
     m_starValues.clear();
     m_nStarRecords = 0;
     m_starIndexByMove.clear();
-    const int n = SelectedBoardSize();
+    const int n = boardSize_;
     for (int c = 1; c <= n; ++c) {
         for (int r = 1; r <= n; ++r) {
             m_shownBoard.Set(c, r, m_bottomBoard.At(c, r));

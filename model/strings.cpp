@@ -3,7 +3,6 @@
 #include <bitset>
 
 #include "model/document.h"
-#include "model/globals.h"
 
 namespace {
 
@@ -17,8 +16,9 @@ void MoveToTail(StringList& list, int index) {
     std::rotate(list.begin() + index, list.begin() + index + 1, list.end());
 }
 
-bool HasPointOnBoard(const StoneString& s) {
-    return std::any_of(s.points.begin(), s.points.end(), IsOnBoard);
+bool HasPointOnBoard(const StoneString& s, int n) {
+    return std::any_of(s.points.begin(), s.points.end(),
+                       [n](MovePoint p) { return IsOnBoard(p, n); });
 }
 
 // Forms a fresh list in scan order. Every point is listed at most once there, so a map from
@@ -79,9 +79,8 @@ class ScanOrderBuilder {
 // Re-forms the strings of a layer in scan order: each interior cell is put back just before it
 // is added, so only its left and upper neighbours are already in place. Off-board cells keep
 // their values and get no strings.
-void RebuildInScanOrder(StringList& list, Layer& layer, Layer* saved, bool literal) {
+void RebuildInScanOrder(StringList& list, Layer& layer, int n, Layer* saved, bool literal) {
     list.clear();
-    const int n = SelectedBoardSize();
     Layer local;
     Layer& copy = saved ? *saved : local;
     for (int c = 1; c <= n; ++c) {
@@ -174,7 +173,7 @@ void CTessikDoc::CapturePass(StringList& list, Layer& layer) {
             continue;
         }
         ++m_nCapturedStrings;
-        if (HasPointOnBoard(s)) ++onBoardCaptures_;
+        if (HasPointOnBoard(s, boardSize_)) ++onBoardCaptures_;
         for (const MovePoint& p : s.points) {
             layer.Set(p, kEmpty);
             m_bottomBoard.Set(p, kEmpty);
@@ -210,7 +209,7 @@ void CTessikDoc::RunCaptureStep() {
 }
 
 void CTessikDoc::RebuildHoloStrings(std::optional<MovePoint> tail) {
-    RebuildInScanOrder(m_holoStrings, m_holoBoard, &m_spareBoard, reference_);
+    RebuildInScanOrder(m_holoStrings, m_holoBoard, boardSize_, &m_spareBoard, reference_);
     if (!tail) return;
     const int i = FindString(m_holoStrings, *tail);
     if (i >= 0) MoveToTail(m_holoStrings, i);
@@ -221,7 +220,7 @@ void CTessikDoc::RebuildBottomStrings() {
 }
 
 void CTessikDoc::RebuildStringsOf(StringList& list, Layer& layer) {
-    RebuildInScanOrder(list, layer, nullptr, reference_);
+    RebuildInScanOrder(list, layer, boardSize_, nullptr, reference_);
 }
 
 void CTessikDoc::RemoveStringAt(StringList& list, Layer& layer, int col, int row) {

@@ -56,6 +56,17 @@ class Layer {
     std::array<int32_t, kLayerCells> cells_;
 };
 
+// Off-board record points of a dud bomb (N+2, N+2) and a pass (N+2, N+1) on an N x N board.
+constexpr MovePoint DudPoint(int n) {
+    return {n + 2, n + 2};
+}
+constexpr MovePoint PassPoint(int n) {
+    return {n + 2, n + 1};
+}
+constexpr bool IsOnBoard(MovePoint p, int n) {
+    return p.col >= 1 && p.col <= n && p.row >= 1 && p.row <= n;
+}
+
 // Neighbour order used everywhere the rules look around a point: left, right, above, below.
 constexpr std::array<MovePoint, 4> kNeighbourSteps{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
 

@@ -26,7 +26,6 @@
 #include "app/help_window.h"
 #include "app/print_board.h"
 #include "app/toolbar_icons.h"
-#include "model/globals.h"
 #include "model/record_file.h"
 #include "model/sgf.h"
 #include "tests/app_test_util.h"
@@ -67,7 +66,7 @@ TEST_F(AppTest, WindowAtStartUp) {
         frame->windowTitle(),
         QString::fromUtf8("Korvel三色围棋Weyra3.0  …… Korvel围棋Sarketon打谱及人机对弈软件 ……"));
     EXPECT_EQ(frame->size(), QSize(615, 730));
-    EXPECT_EQ(SelectedBoardSize(), 9);
+    EXPECT_EQ(Doc().BoardSize(), 9);
     EXPECT_EQ(Doc().m_nMoveCount, 0);
     EXPECT_EQ(Doc().Title(), "Weyra");
     EXPECT_EQ(frame->MessagePane().text(), QString::fromUtf8("就绪"));
@@ -207,7 +206,7 @@ TEST_F(AppTest, KeysFollowTheMenu) {
     QTest::keyClick(frame.get(), Qt::Key_F, Qt::ControlModifier);
     EXPECT_EQ(Doc().m_nMoveCount, 2);
     QTest::keyClick(frame.get(), Qt::Key_D, Qt::ControlModifier);
-    EXPECT_EQ(Doc().m_moveList.back(), DudPoint());
+    EXPECT_EQ(Doc().m_moveList.back(), Doc().DudPoint());
     // Undo, cut, copy and paste keys reach grey commands.
     for (auto key : {Qt::Key_Z, Qt::Key_X, Qt::Key_C, Qt::Key_V})
         QTest::keyClick(frame.get(), key, Qt::ControlModifier);

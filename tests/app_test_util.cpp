@@ -2,7 +2,6 @@
 
 #include <QTest>
 
-#include "model/globals.h"
 #include "view/geometry.h"
 
 DialogAnswers::DialogAnswers() {
@@ -36,18 +35,19 @@ std::vector<std::string> DialogAnswers::Texts() const {
 }
 
 std::unique_ptr<CMainFrame> MakeFrame(int boardSize, EngineCommand engine) {
-    SelectBoardFlags(boardSize);
     auto frame = std::make_unique<CMainFrame>(std::move(engine));
+    frame->Document().SelectBoardSize(boardSize);
     frame->show();
     // Painting needs an exposed window (the board repaints at once after each command).
     if (!QTest::qWaitForWindowExposed(frame.get())) qWarning("window not exposed");
     return frame;
 }
 
-QPoint PixelOf(int col, int row) {
-    return PointCentre(*SelectedGeometry(), col, row);
+QPoint PixelOf(int boardSize, int col, int row) {
+    return PointCentre(*GeometryOf(boardSize), col, row);
 }
 
 void ClickPoint(CMainFrame& frame, int col, int row, Qt::MouseButton button) {
-    QTest::mouseClick(&frame.View(), button, Qt::NoModifier, PixelOf(col, row));
+    QTest::mouseClick(&frame.View(), button, Qt::NoModifier,
+                      PixelOf(frame.Document().BoardSize(), col, row));
 }

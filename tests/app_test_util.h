@@ -41,8 +41,8 @@ class DialogAnswers {
 std::unique_ptr<CMainFrame> MakeFrame(int boardSize = 9,
                                       EngineCommand engine = {"/nonexistent", {}});
 
-// The pixel a click needs for board point (col, row) on the selected board: its centre.
-QPoint PixelOf(int col, int row);
+// The pixel a click needs for board point (col, row) on a board of that size: its centre.
+QPoint PixelOf(int boardSize, int col, int row);
 
 // A left or right click on the board window at point (col, row), as the mouse makes it.
 void ClickPoint(CMainFrame& frame, int col, int row, Qt::MouseButton button = Qt::LeftButton);

@@ -57,4 +57,37 @@ TEST(Differential, FastPathsAgreeWithTheLiteralRules) {
     }
 }
 
+// Documents of different sizes in one process: each plays, replays and refuses exactly as it
+// does alone, whatever the other one did in between.
+TEST(Differential, DocumentsOfDifferentSizesStayIndependent) {
+    constexpr int kCommands = 300;
+    auto next = [](RandomCommands& commands, const CTessikDoc& doc) {
+        const std::string line = commands.Next(doc);
+        return line.rfind("size", 0) == 0 ? std::string("dump") : line;
+    };
+    auto alone = [&](const char* size, uint32_t seed) {
+        std::ostringstream out;
+        ScriptRunner runner(out);
+        RandomCommands commands(seed);
+        runner.RunLine(size);
+        for (int i = 0; i < kCommands; ++i) runner.RunLine(next(commands, runner.Document()));
+        return out.str();
+    };
+    for (uint32_t seed = 0; seed < 4; ++seed) {
+        std::ostringstream out19, out9;
+        ScriptRunner big(out19), small(out9);
+        RandomCommands bigCommands(seed), smallCommands(seed + 100);
+        big.RunLine("size 19");
+        small.RunLine("size 9");
+        for (int i = 0; i < kCommands; ++i) {
+            big.RunLine(next(bigCommands, big.Document()));
+            small.RunLine(next(smallCommands, small.Document()));
+        }
+        EXPECT_EQ(big.Document().BoardSize(), 19);
+        EXPECT_EQ(small.Document().BoardSize(), 9);
+        EXPECT_EQ(out19.str(), alone("size 19", seed)) << "seed " << seed;
+        EXPECT_EQ(out9.str(), alone("size 9", seed + 100)) << "seed " << seed;
+    }
+}
+
 }  // namespace

@@ -5,7 +5,6 @@
 #include <random>
 #include <set>
 
-#include "model/globals.h"
 #include "model/notation.h"
 #include "tests/engine_test_util.h"
 #include "tests/model_test_util.h"
@@ -81,7 +80,7 @@ TEST_F(ExchangeTest, RefusedAnswersGetASubstitute) {
         EXPECT_EQ(exchange.outcome(), Outcome::kFinished);
         ASSERT_EQ(doc.m_moveList.size(), 2u);
         const MovePoint s = doc.m_moveList[1];
-        EXPECT_TRUE(IsOnBoard(s));
+        EXPECT_TRUE(doc.IsOnBoard(s));
         EXPECT_FALSE(s == MovePoint({1, 1}) || s == MovePoint({5, 5}));
         EXPECT_EQ(doc.m_bottomBoard.At(s), kWhite);
         EXPECT_EQ(commands[3], "play white " + GtpVertex(s, 9) + "\n");
@@ -108,7 +107,7 @@ TEST_F(ExchangeTest, PassOrResignIsRecordedAsAPass) {
         EngineExchange exchange(doc, sink, 9, random);
         EXPECT_EQ(Drive(exchange, {5, 5}, {kOk, reply}).size(), 2u);
         EXPECT_EQ(exchange.outcome(), Outcome::kFinished);
-        EXPECT_EQ(doc.m_moveList, (std::vector<MovePoint>{{5, 5}, PassPoint()}));
+        EXPECT_EQ(doc.m_moveList, (std::vector<MovePoint>{{5, 5}, doc.PassPoint()}));
         EXPECT_EQ(doc.StoneOfMove(doc.m_nMoveCount + 1), kBlack);  // the user keeps black
         EXPECT_EQ(sink.messages, (std::vector<std::pair<std::string, std::string>>{
                                      {"错误提示", "无点可下，PASS一手!"}}));
@@ -123,7 +122,7 @@ TEST_F(ExchangeTest, NoPointLeftForASubstituteMeansAPass) {
     const auto commands = Drive(exchange, {1, 1}, {kOk, "= B9\n\n", kOk});
     EXPECT_EQ(commands, (std::vector<std::string>{"play black A9\n", "genmove white\n", "undo\n"}));
     EXPECT_EQ(exchange.outcome(), Outcome::kFinished);
-    EXPECT_EQ(doc.m_moveList, (std::vector<MovePoint>{{1, 1}, PassPoint()}));
+    EXPECT_EQ(doc.m_moveList, (std::vector<MovePoint>{{1, 1}, doc.PassPoint()}));
     EXPECT_EQ(sink.Texts(), std::vector<std::string>{"无点可下，PASS一手!"});
 }
 

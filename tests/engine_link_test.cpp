@@ -14,7 +14,6 @@
 #include <fstream>
 #include <memory>
 
-#include "model/globals.h"
 #include "model/notation.h"
 #include "tests/engine_test_util.h"
 #include "tests/model_test_util.h"
@@ -154,7 +153,7 @@ void FakeEngineTest::CheckExchange(const ExchangeCase& c) {
     EXPECT_EQ(log[3], "genmove white");
     if (!c.answer && c.recordSize == 2) {  // substituted
         const MovePoint s = doc.m_moveList[1];
-        EXPECT_TRUE(IsOnBoard(s));
+        EXPECT_TRUE(doc.IsOnBoard(s));
         EXPECT_EQ(doc.m_bottomBoard.At(s), kWhite);
         EXPECT_EQ(std::vector<std::string>(log.begin() + 4, log.end()),
                   (std::vector<std::string>{"undo", "play white " + GtpVertex(s, 9), "undo"}));
@@ -177,8 +176,8 @@ TEST_F(FakeEngineTest, ExchangeFaults) {
         {"--noise", kPatient, {}, kA1, 2, true, {}},
         {"--crlf --split --noise", kPatient, {}, kA1, 2, true, {}},
         {"--moves long", kPatient, {}, kA1, 2, true, {}},
-        {"--moves PASS", kPatient, {pass}, PassPoint(), 2, true, {}},
-        {"--moves resign --crlf", kPatient, {pass}, PassPoint(), 2, true, {}},
+        {"--moves PASS", kPatient, {pass}, PassPoint(9), 2, true, {}},
+        {"--moves resign --crlf", kPatient, {pass}, PassPoint(9), 2, true, {}},
         {"--moves Z9", kPatient, {}, std::nullopt, 2, true, {}},
         {"--moves A10", kPatient, {}, std::nullopt, 2, true, {}},
         {"--moves E5", kPatient, {}, std::nullopt, 2, true, {}},  // the user's own point

@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "engine/engine_link.h"
-#include "model/globals.h"
 #include "model/notation.h"
 #include "tests/engine_test_util.h"
 #include "tests/model_test_util.h"
@@ -67,7 +66,7 @@ TEST_F(GnuGoTest, PlaysAFewMoves) {
     EXPECT_TRUE(sink.messages.empty());
     ASSERT_GE(doc.m_moveList.size(), 4u);
     for (size_t i = 1; i < doc.m_moveList.size(); i += 2) {
-        EXPECT_TRUE(IsOnBoard(doc.m_moveList[i]));
+        EXPECT_TRUE(doc.IsOnBoard(doc.m_moveList[i]));
         EXPECT_EQ(doc.m_bottomBoard.At(doc.m_moveList[i]), kWhite);
     }
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "genmove white\n"),

@@ -2,8 +2,6 @@
 
 #include <sstream>
 
-#include "model/globals.h"
-
 namespace {
 
 bool OneOf(int v, std::initializer_list<int> set) {
@@ -16,7 +14,6 @@ bool OneOf(int v, std::initializer_list<int> set) {
 
 std::string CheckInvariants(const CTessikDoc& doc) {
     std::ostringstream err;
-    const int n = SelectedBoardSize();
     if (doc.m_nMoveCount < 0 || doc.m_nMoveCount > static_cast<int>(doc.m_moveList.size()))
         err << "move count " << doc.m_nMoveCount << " outside 0.." << doc.m_moveList.size() << '\n';
     for (const MovePoint& p : doc.m_moveList)
@@ -26,7 +23,7 @@ std::string CheckInvariants(const CTessikDoc& doc) {
     for (const StoneString& s : doc.m_bottomStrings) {
         if (s.points.empty()) err << "empty bottom string\n";
         for (const MovePoint& p : s.points)
-            if (IsOnBoard(p)) ++listed[Layer::Index(p.col, p.row)];
+            if (doc.IsOnBoard(p)) ++listed[Layer::Index(p.col, p.row)];
     }
     for (int c = 0; c < kLayerSide; ++c) {
         for (int r = 0; r < kLayerSide; ++r) {
@@ -36,7 +33,7 @@ std::string CheckInvariants(const CTessikDoc& doc) {
                 !OneOf(holo, {0, 1, -1, 2, 4}))
                 err << "cell value at " << c << "," << r << ": " << shown << " " << bottom << " "
                     << holo << '\n';
-            if (!IsOnBoard({c, r})) continue;
+            if (!doc.IsOnBoard({c, r})) continue;
             if (bottom == kBorder || holo == kBorder || shown == kBorder)
                 err << "border inside at " << c << "," << r << '\n';
             if ((shown != 0) != (bottom != 0) || (holo != 0) != (bottom != 0))
@@ -49,8 +46,8 @@ std::string CheckInvariants(const CTessikDoc& doc) {
     }
     for (const StoneString& s : doc.m_bottomStrings)
         for (const MovePoint& p : s.points)
-            if (IsOnBoard(p) && doc.m_bottomBoard.At(p) != doc.m_bottomBoard.At(s.points.front()))
+            if (doc.IsOnBoard(p) &&
+                doc.m_bottomBoard.At(p) != doc.m_bottomBoard.At(s.points.front()))
                 err << "bottom string mixes colours at " << p.col << "," << p.row << '\n';
-    (void)n;
     return err.str().substr(0, 2000);
 }

@@ -1,10 +1,7 @@
 #include "tests/model_test_util.h"
 
-#include "model/globals.h"
-
 void StartGame(CTessikDoc& doc, int n) {
-    SelectBoardFlags(n);
-    doc.OnNewDocument();
+    doc.SelectBoardSize(n);
 }
 
 void SetPosition(CTessikDoc& doc, const std::vector<std::string>& rows) {
@@ -53,8 +50,7 @@ void PlayAll(CTessikDoc& doc, const std::vector<MovePoint>& moves) {
     }
 }
 
-std::vector<std::string> Picture(const Layer& layer) {
-    const int n = SelectedBoardSize();
+std::vector<std::string> Picture(const Layer& layer, int n) {
     std::vector<std::string> rows;
     for (int r = 1; r <= n; ++r) {
         std::string line;

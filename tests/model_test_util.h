@@ -19,6 +19,6 @@ void SettleFlowers(CTessikDoc& doc);
 // Plays moves through PlayMove; (0, 0) stands for a dud bomb and (-1, -1) for a pass.
 void PlayAll(CTessikDoc& doc, const std::vector<MovePoint>& moves);
 
-// The rows of the interior of a layer as text, with the legend of SetPosition plus
-// '5', '6', '7' for the shown-layer flower codes.
-std::vector<std::string> Picture(const Layer& layer);
+// The rows of the interior of a layer of an n x n board as text, with the legend of SetPosition
+// plus '5', '6', '7' for the shown-layer flower codes.
+std::vector<std::string> Picture(const Layer& layer, int n);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "model/document.h"
-#include "model/globals.h"
 #include "tests/model_test_util.h"
 
 namespace {

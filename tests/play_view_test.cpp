@@ -8,7 +8,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include "model/globals.h"
 #include "tests/app_test_util.h"
 #include "tests/model_test_util.h"
 #include "ui/command_ids.h"
@@ -209,14 +208,14 @@ TEST_F(PlayViewTest, GameCommandsThroughTheirActions) {
     // Board sizes: a modified game is asked about first; "no" discards it.
     dialogs.answers = {QMessageBox::Cancel, QMessageBox::No};
     Trigger(kBoard19);
-    EXPECT_EQ(SelectedBoardSize(), 13);
+    EXPECT_EQ(Doc().BoardSize(), 13);
     EXPECT_EQ(Doc().m_moveList.size(), 7u);
     Trigger(kBoard19);
-    EXPECT_EQ(SelectedBoardSize(), 19);
+    EXPECT_EQ(Doc().BoardSize(), 19);
     EXPECT_TRUE(Doc().m_moveList.empty());
     EXPECT_FALSE(Doc().IsModified());
     Trigger(kBoard9);  // nothing to lose: no question
-    EXPECT_EQ(SelectedBoardSize(), 9);
+    EXPECT_EQ(Doc().BoardSize(), 9);
     EXPECT_EQ(dialogs.boxes.size(), 2u);
     EXPECT_EQ(View().m_nFlowerStyle, 1);  // the window's own modes stay
 }

@@ -1,9 +1,7 @@
 #include "tests/random_commands.h"
 
-#include "model/globals.h"
-
 std::string RandomCommands::Point(const CTessikDoc& doc) {
-    const int n = SelectedBoardSize();
+    const int n = doc.BoardSize();
     int c = Uniform(1, n), r = Uniform(1, n);
     if (!doc.m_moveList.empty() && Uniform(0, 2) > 0) {
         // Next to a recent move, so that strings touch and fight.

@@ -4,7 +4,6 @@
 
 #include <random>
 
-#include "model/globals.h"
 #include "tests/file_test_util.h"
 #include "tests/model_test_util.h"
 
@@ -114,8 +113,8 @@ TEST(RecordFile, SaveAndOpenOnEveryBoardSize) {
         doc.StepBack();
         const std::vector<MovePoint> record = doc.m_moveList;
         ASSERT_EQ(record.size(), 9u);
-        EXPECT_EQ(record[2], DudPoint());
-        EXPECT_EQ(record[4], PassPoint());
+        EXPECT_EQ(record[2], doc.DudPoint());
+        EXPECT_EQ(record[4], doc.PassPoint());
 
         const std::string path = dir.Path("game " + std::to_string(n) + ".wyr");
         const FileResult saved = SaveRecordFile(doc, path);

@@ -3,7 +3,6 @@
 #include <random>
 
 #include "model/document.h"
-#include "model/globals.h"
 #include "tests/model_test_util.h"
 
 namespace {

@@ -4,7 +4,6 @@
 
 #include <random>
 
-#include "model/globals.h"
 #include "model/record_file.h"
 #include "tests/file_test_util.h"
 #include "tests/model_test_util.h"

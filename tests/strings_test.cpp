@@ -118,8 +118,8 @@ TEST_F(StringsTest, RemoveStringAtTakesTheWholeFlowerGroup) {
     doc.m_nCapturedStrings = 7;
     doc.RemoveStringAt(doc.m_bottomStrings, doc.m_bottomBoard, 2, 1);
     for (const Layer* l : {&doc.m_shownBoard, &doc.m_bottomBoard, &doc.m_holoBoard}) {
-        EXPECT_EQ(Picture(*l)[0], "..X......");
-        EXPECT_EQ(Picture(*l)[1], ".........");
+        EXPECT_EQ(Picture(*l, doc.BoardSize())[0], "..X......");
+        EXPECT_EQ(Picture(*l, doc.BoardSize())[1], ".........");
     }
     EXPECT_EQ(doc.m_nCapturedStrings, 7);
 }

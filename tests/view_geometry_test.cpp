@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "model/globals.h"
 #include "view/geometry.h"
 
 namespace {
@@ -64,16 +63,10 @@ TEST(GeometryTest, CentresFrameAndLines) {
     EXPECT_EQ(LastMoveFrame(g9, 1, 1), QRect(30, 30, 60, 60));
 }
 
-TEST(GeometryTest, SelectedSizeFollowsTheFlagsInOrder) {
-    SelectBoardFlags(13);
-    EXPECT_EQ(SelectedGeometry()->n, 13);
-    g_bBoard19 = 1;  // two flags set: 19 wins
-    EXPECT_EQ(SelectedGeometry()->n, 19);
-    g_bBoard19 = g_bBoard13 = g_bBoard9 = 0;
-    EXPECT_FALSE(SelectedGeometry());
-    EXPECT_FALSE(HitTestSelected(300, 300));
-    SelectBoardFlags(9);
-    EXPECT_EQ(*HitTestSelected(300, 300), (MovePoint{5, 5}));
+TEST(GeometryTest, HitTestByBoardSize) {
+    EXPECT_EQ(*HitTest(9, 300, 300), (MovePoint{5, 5}));
+    EXPECT_EQ(*HitTest(19, 300, 300), (MovePoint{10, 10}));
+    EXPECT_FALSE(HitTest(11, 300, 300));
     EXPECT_FALSE(GeometryOf(11));
 }
 

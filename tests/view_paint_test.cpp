@@ -8,7 +8,6 @@
 #include <set>
 
 #include "model/document.h"
-#include "model/globals.h"
 #include "tests/model_test_util.h"
 #include "view/app_icon.h"
 #include "view/artwork.h"
@@ -492,12 +491,6 @@ TEST_F(PaintTest, WindowPictureAndWidget) {
     EXPECT_EQ(Compose().size(), QSize(kWindowWidth, kWindowHeight));
     EXPECT_EQ(view.sizeHint(), QSize(kWindowWidth, kWindowHeight));
     EXPECT_EQ(Compose().copy(0, 0, 600, 600), Board().convertToFormat(QImage::Format_RGB32));
-    // Without any size flag nothing is drawn over the last picture.
-    doc.PlayMove(7, 7);
-    const QImage before = Compose();
-    g_bBoard19 = g_bBoard13 = g_bBoard9 = 0;
-    EXPECT_EQ(Compose().copy(0, 0, 600, 600), before.copy(0, 0, 600, 600));
-    SelectBoardFlags(9);
     // Layer toggles count and show the chosen display.
     view.ToggleLayerDisplay();
     EXPECT_TRUE(view.ShowsBottomLayer());

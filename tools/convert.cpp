@@ -4,7 +4,6 @@
 #include <ostream>
 
 #include "model/document.h"
-#include "model/globals.h"
 #include "model/record_file.h"
 #include "model/sgf.h"
 
@@ -53,9 +52,8 @@ int RunConvert(const std::vector<std::string>& args, std::ostream& err) {
 
     // The same document steps as the menu commands: open and export, or import into a new game
     // and save.
-    SelectBoardFlags(size);
     CTessikDoc doc;
-    doc.OnNewDocument();
+    doc.SelectBoardSize(size);
     FileResult r = toSgf ? OpenRecordFile(doc, in) : ImportSgfFile(doc, in);
     if (r.ok) r = toSgf ? ExportSgfFile(doc, out) : SaveRecordFile(doc, out);
     if (!r.ok) {

@@ -6,7 +6,6 @@
 #include <optional>
 #include <ostream>
 
-#include "model/globals.h"
 #include "model/record_file.h"
 #include "model/sgf.h"
 
@@ -80,7 +79,6 @@ const std::map<std::string, ReplayCommand>& ReplayCommands() {
 
 ScriptRunner::ScriptRunner(std::ostream& out, EngineCommand engine)
     : out_(out), sink_(out), engine_(doc_, sink_, std::move(engine)) {
-    SelectBoardFlags(9);
     doc_.OnNewDocument();
 }
 
@@ -137,11 +135,12 @@ bool ScriptRunner::Dispatch(const std::vector<std::string>& words, const std::st
         if (!c || !r) return false;
         const MovePoint p{*c, *r};
         if (cmd == "click") {
-            if (IsOnBoard(p)) Click(p.col, p.row);
+            if (doc_.IsOnBoard(p)) Click(p.col, p.row);
         } else if (cmd == "play") {
-            if (IsOnBoard(p) && doc_.m_shownBoard.At(p) == kEmpty) doc_.PlayMove(p.col, p.row);
+            if (doc_.IsOnBoard(p) && doc_.m_shownBoard.At(p) == kEmpty) doc_.PlayMove(p.col, p.row);
         } else {
-            doc_.RightClick(IsOnBoard(p) ? std::optional<MovePoint>(p) : std::nullopt, rightMode_);
+            doc_.RightClick(doc_.IsOnBoard(p) ? std::optional<MovePoint>(p) : std::nullopt,
+                            rightMode_);
         }
         return true;
     }

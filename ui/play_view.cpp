@@ -76,7 +76,7 @@ void CPlayView::SetBusy(bool busy) {
 }
 
 void CPlayView::OnLButtonDown(int x, int y) {
-    const auto hit = HitTestSelected(x, y);
+    const auto hit = HitTest(doc_.BoardSize(), x, y);
     if (!hit) return;
     if (const auto refusal = engine_.Click(*hit))
         ShowMessageBox({window(), QMessageBox::Warning, QString::fromUtf8(kAppCaption),
@@ -85,7 +85,7 @@ void CPlayView::OnLButtonDown(int x, int y) {
 
 void CPlayView::OnRButtonDown(int x, int y) {
     if (EngineBusy()) return;  // an edit now would change the game under the engine's answer
-    doc_.RightClick(HitTestSelected(x, y), RightMode());
+    doc_.RightClick(HitTest(doc_.BoardSize(), x, y), RightMode());
     UpdateAfterChange();
 }
 

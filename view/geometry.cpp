@@ -1,7 +1,5 @@
 #include "view/geometry.h"
 
-#include "model/globals.h"
-
 std::optional<BoardGeometry> GeometryOf(int n) {
     switch (n) {
         case 19:
@@ -13,13 +11,6 @@ std::optional<BoardGeometry> GeometryOf(int n) {
         default:
             return std::nullopt;
     }
-}
-
-std::optional<BoardGeometry> SelectedGeometry() {
-    if (g_bBoard19) return GeometryOf(19);
-    if (g_bBoard13) return GeometryOf(13);
-    if (g_bBoard9) return GeometryOf(9);
-    return std::nullopt;
 }
 
 QPoint PointCentre(const BoardGeometry& g, int col, int row) {
@@ -41,7 +32,7 @@ std::optional<MovePoint> HitTest(const BoardGeometry& g, int x, int y) {
     return MovePoint{col, row};
 }
 
-std::optional<MovePoint> HitTestSelected(int x, int y) {
-    const auto g = SelectedGeometry();
+std::optional<MovePoint> HitTest(int n, int x, int y) {
+    const auto g = GeometryOf(n);
     return g ? HitTest(*g, x, y) : std::nullopt;
 }

@@ -26,9 +26,6 @@ struct BoardGeometry {
 
 // Geometry of an n x n board (n = 19, 13 or 9); any other n gives nothing.
 std::optional<BoardGeometry> GeometryOf(int n);
-// Geometry of the board the size flags select, tested in the order 19, 13, 9; nothing when no
-// flag is set.
-std::optional<BoardGeometry> SelectedGeometry();
 
 // Centre pixel of point (col, row): (col x cell, row x cell).
 QPoint PointCentre(const BoardGeometry& g, int col, int row);
@@ -38,5 +35,5 @@ QRect PointCell(const BoardGeometry& g, int col, int row);
 QRect LastMoveFrame(const BoardGeometry& g, int col, int row);
 // The point whose half-cell neighbourhood holds pixel (x, y), or nothing off the grid.
 std::optional<MovePoint> HitTest(const BoardGeometry& g, int x, int y);
-// The same on the selected board; nothing when no size flag is set.
-std::optional<MovePoint> HitTestSelected(int x, int y);
+// The same on an n x n board; nothing for a size without geometry.
+std::optional<MovePoint> HitTest(int n, int x, int y);

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cstdio>
 
-#include "model/globals.h"
 #include "model/record_file.h"
 #include "model/sgf.h"
 

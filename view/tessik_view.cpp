@@ -90,7 +90,7 @@ void CTessikView::paintEvent(QPaintEvent*) {
 
 void CTessikView::DrawBoard() {
     if (!doc_) return;
-    const auto g = SelectedGeometry();
+    const auto g = GeometryOf(doc_->BoardSize());
     if (!g || (m_nFlowerStyle != 0 && m_nFlowerStyle != 1)) return;
 
     const BoardArtwork& art = BoardArtwork::Instance();
@@ -148,7 +148,7 @@ void CTessikView::DrawNumbersAndStatus() {
         TextAt(p, kStatusStarsX, kStatusTop, QString::fromStdString(doc_->m_strStarMode));
     }
 
-    const auto g = SelectedGeometry();
+    const auto g = GeometryOf(doc_->BoardSize());
     if (!g) return;
     const int count = std::min<int>(doc_->m_nMoveCount, static_cast<int>(doc_->m_moveList.size()));
     if (m_bShowLastNumber && count > 0) LabelPoint(doc_->m_moveList[count - 1], count, false, p);
@@ -161,7 +161,7 @@ void CTessikView::DrawNumbersAndStatus() {
 }
 
 void CTessikView::LabelPoint(MovePoint pt, int number, bool useDrawn, QPainter& p) {
-    const auto g = SelectedGeometry();
+    const auto g = GeometryOf(doc_->BoardSize());
     if (!g || pt.col > g->n || pt.row > g->n) return;  // passes and dud bombs lie off the board
     if (doc_->m_shownBoard.At(pt) == kEmpty) return;
     if (useDrawn && m_numberDrawn.At(pt) == 1) return;
