@@ -48,6 +48,7 @@ QPoint PixelOf(int boardSize, int col, int row) {
 }
 
 void ClickPoint(CMainFrame& frame, int col, int row, Qt::MouseButton button) {
-    QTest::mouseClick(&frame.View(), button, Qt::NoModifier,
-                      PixelOf(frame.Document().BoardSize(), col, row));
+    QTest::mouseClick(
+        &frame.View(), button, Qt::NoModifier,
+        PixelShowing(frame.View().Placement(), PixelOf(frame.Document().BoardSize(), col, row)));
 }

@@ -41,7 +41,8 @@ class DialogAnswers {
 std::unique_ptr<CMainFrame> MakeFrame(int boardSize = 9,
                                       EngineCommand engine = {"/nonexistent", {}});
 
-// The pixel a click needs for board point (col, row) on a board of that size: its centre.
+// The picture pixel a click needs for board point (col, row) on a board of that size: its
+// centre. ClickPoint clicks the window's pixel that shows it, at whatever size the window has.
 QPoint PixelOf(int boardSize, int col, int row);
 
 // A left or right click on the board window at point (col, row), as the mouse makes it.

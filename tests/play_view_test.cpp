@@ -11,6 +11,7 @@
 #include "tests/app_test_util.h"
 #include "tests/model_test_util.h"
 #include "ui/command_ids.h"
+#include "view/geometry.h"
 
 namespace {
 
@@ -56,6 +57,32 @@ TEST_F(PlayViewTest, ClickPixelsOnTheBigBoard) {
     EXPECT_EQ(Shown(1, 1), kBlack);
     EXPECT_EQ(Shown(3, 3), kWhite);
     EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+TEST_F(PlayViewTest, ClicksLandUnderThePointerInALargerWindow) {
+    Start(13);
+    frame->resize(1500, 1200);
+    QApplication::processEvents();
+    const PicturePlacement place = View().Placement();
+    ASSERT_GT(place.scale, 1.5);
+    // The widget pixel at each point's scaled centre.
+    const std::vector<MovePoint> points{{1, 1}, {13, 13}, {7, 7}, {2, 12}};
+    for (MovePoint p : points) {
+        const QPoint centre = PixelOf(13, p.col, p.row);
+        const QPoint shown =
+            (QPointF(place.origin) + (QPointF(centre) + QPointF(0.5, 0.5)) * place.scale).toPoint();
+        QTest::mouseClick(&View(), Qt::LeftButton, Qt::NoModifier, shown);
+    }
+    EXPECT_EQ(Doc().m_moveList, points);
+    // Beside the picture nothing is hit.
+    QTest::mouseClick(&View(), Qt::LeftButton, Qt::NoModifier, QPoint(place.origin.x() - 3, 600));
+    EXPECT_EQ(Doc().m_nMoveCount, 4);
+    // The painted window shows the picture at that scale: the stone at (7, 7) is there.
+    const QImage shot = View().grab().toImage();
+    const QPoint centre = PixelShowing(place, PixelOf(13, 7, 7));
+    EXPECT_LT(qGray(shot.pixel(centre)), 90);
+    EXPECT_EQ(shot.pixel(place.origin.x() - 3, 600),
+              View().palette().color(QPalette::Window).rgb());
 }
 
 TEST_F(PlayViewTest, RefusedClicksShowTheirMessageAndChangeNothing) {

@@ -70,4 +70,57 @@ TEST(GeometryTest, HitTestByBoardSize) {
     EXPECT_FALSE(GeometryOf(11));
 }
 
+TEST(GeometryTest, PictureFitsTheWidgetInSteps) {
+    struct Case {
+        QSize widget;
+        double scale;
+        QPoint origin;
+    };
+    const Case cases[] = {
+        {{600, 630}, 1, {0, 0}},           // the picture's own size
+        {{615, 658}, 1, {7, 14}},          // a few pixels more: still 1:1, centred
+        {{300, 200}, 1, {0, 0}},           // never below 1:1
+        {{1200, 1260}, 2, {0, 0}},         // twice the size
+        {{1920, 1000}, 1.5625, {491, 8}},  // maximised: the height limits
+        {{700, 2000}, 1.125, {12, 645}},   // a tall window: the width limits
+    };
+    for (const Case& c : cases) {
+        const PicturePlacement p = FitPicture(c.widget);
+        EXPECT_EQ(p.scale, c.scale) << c.widget.width() << "x" << c.widget.height();
+        EXPECT_EQ(p.origin, c.origin) << c.widget.width() << "x" << c.widget.height();
+    }
+}
+
+TEST(GeometryTest, EveryPointsCentreMapsBackToItsPointAtEveryScale) {
+    // A click at a point's centre as the window shows it must land on that point, and a click
+    // just outside the grid on none, at 1:1 and scaled.
+    for (QSize widget : {QSize(600, 630), QSize(615, 658), QSize(1000, 900), QSize(1920, 1000),
+                         QSize(1500, 1575)}) {
+        const PicturePlacement place = FitPicture(widget);
+        for (int n : {19, 13, 9}) {
+            const BoardGeometry g = *GeometryOf(n);
+            auto onWidget = [&](double x, double y) {
+                return QPointF(place.origin) + QPointF(x, y) * place.scale;
+            };
+            for (int c = 1; c <= n; ++c) {
+                for (int r = 1; r <= n; ++r) {
+                    const QPoint centre = PointCentre(g, c, r);
+                    const QPointF at = onWidget(centre.x() + 0.5, centre.y() + 0.5);
+                    const auto hit = HitTest(g, ToPicture(place, at).x(), ToPicture(place, at).y());
+                    ASSERT_TRUE(hit && *hit == (MovePoint{c, r}))
+                        << widget.width() << "x" << widget.height() << " " << n << ": " << c << ","
+                        << r;
+                    // A click at a whole widget pixel, as a test or a 1:1 screen gives it.
+                    ASSERT_EQ(ToPicture(place, PixelShowing(place, centre)), centre);
+                }
+            }
+            const QPoint left = ToPicture(place, onWidget(g.cell - g.half - 0.5, 300));
+            EXPECT_FALSE(HitTest(g, left.x(), left.y())) << n;
+            const QPoint below =
+                ToPicture(place, onWidget(300, n * g.cell - g.half + g.cell + 0.5));
+            EXPECT_FALSE(HitTest(g, below.x(), below.y())) << n;
+        }
+    }
+}
+
 }  // namespace

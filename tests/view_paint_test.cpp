@@ -503,6 +503,82 @@ TEST_F(PaintTest, WindowPictureAndWidget) {
     EXPECT_EQ(view.m_nFlowerStyle, 0);
 }
 
+// --- Larger windows and high-density screens -----------------------------------------------
+
+TEST_F(PaintTest, ArtworkDrawnAtOneToOneIsThePictureTable) {
+    // The scaled drawing is the same code as the picture table's, so 1:1 gives its pixels.
+    ScaledArtwork same(1);
+    const BoardArtwork& art = BoardArtwork::Instance();
+    for (int n : {19, 13, 9}) {
+        EXPECT_EQ(same.Board(n), art.Picture(*BoardPictureId(n))) << n;
+        for (int style : {0, 1})
+            for (int v : {kWhite, kBlack, kFlower, kShownFlowerBlack, kShownFlowerWhite,
+                          kShownFlowerBottom})
+                EXPECT_EQ(same.MaskedStone(n, style, v),
+                          art.MaskedStone(*StonePictureId(n, style, v)))
+                    << n << " " << style << " " << v;
+    }
+    EXPECT_TRUE(same.Board(11).isNull());
+    EXPECT_TRUE(same.MaskedStone(19, 0, kEmpty).isNull());
+}
+
+TEST_F(PaintTest, ScaledPictureShowsTheSameGameSharp) {
+    Start(13);
+    for (MovePoint p : std::vector<MovePoint>{{4, 4}, {10, 10}, {4, 10}, {10, 4}, {7, 7}})
+        doc.PlayMove(p.col, p.row);
+    doc.DudBomb();
+    doc.PlayMove(7, 8);  // a flower stone
+    doc.PlayMove(13, 13);
+    view.SetNumberMode(NumberMode::kLastTen);
+    const QImage one = Compose();
+    for (double scale : {2.0, 1.5625}) {
+        SCOPED_TRACE(scale);
+        const QImage& big = view.ComposeImage(scale);
+        ASSERT_EQ(big.size(), QSize(std::lround(600 * scale), std::lround(630 * scale)));
+        // Every point shows at its scaled place what it shows at 1:1: wood, or which stone.
+        auto kind = [](QColor c) { return IsDark(c) ? 'X' : IsLight(c) ? 'O' : '.'; };
+        for (int c = 1; c <= 13; ++c)
+            for (int r = 1; r <= 13; ++r) {
+                const QPoint at = PointCentre(geometry, c, r) + QPoint(5, 5);  // beside numbers
+                const QPoint scaled((at.x() + 0.5) * scale, (at.y() + 0.5) * scale);
+                EXPECT_EQ(kind(big.pixelColor(scaled)), kind(one.pixelColor(at))) << c << "," << r;
+            }
+        // Reduced back to 1:1 it is the same picture but for the smoothing of its edges.
+        const QImage back = big.scaled(600, 630, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        double difference = 0;
+        for (int y = 0; y < 630; ++y)
+            for (int x = 0; x < 600; ++x) {
+                const QColor a = back.pixelColor(x, y), b = one.pixelColor(x, y);
+                difference += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                              std::abs(a.blue() - b.blue());
+            }
+        EXPECT_LT(difference / (600 * 630 * 3), 6.0);
+        // The status line grows with the board, drawn anew rather than enlarged: its ink covers
+        // about scale² times the pixels.
+        const int ink = Count(one, QRect(0, 600, 600, 30), IsDark);
+        const int bigInk =
+            Count(big, QRect(0, big.height() * 600 / 630, big.width(), big.height()), IsDark);
+        EXPECT_GT(bigInk, ink * scale * scale * 0.7);
+        EXPECT_LT(bigInk, ink * scale * scale * 1.3);
+    }
+    // At twice the size a line is two pixels wide and the wood beside it is untouched: sharp.
+    const QImage& twice = view.ComposeImage(2);
+    const int mid = 2 * (5 * geometry.cell + geometry.cell / 2);
+    for (int k = 2; k < 13; ++k) {
+        const int x = 2 * k * geometry.cell;
+        EXPECT_TRUE(IsDark(twice.pixelColor(x, mid)) && IsDark(twice.pixelColor(x + 1, mid))) << k;
+        EXPECT_FALSE(IsDark(twice.pixelColor(x - 1, mid))) << k;
+        EXPECT_FALSE(IsDark(twice.pixelColor(x + 2, mid))) << k;
+    }
+    // The last-move frame is two pixels wide around its doubled square.
+    const QRect f = LastMoveFrame(geometry, 13, 13);
+    EXPECT_TRUE(IsFrameRed(twice.pixelColor(2 * f.left(), 2 * f.center().y())));
+    EXPECT_TRUE(IsFrameRed(twice.pixelColor(2 * f.left() + 1, 2 * f.center().y())));
+    EXPECT_FALSE(IsFrameRed(twice.pixelColor(2 * f.left() + 2, 2 * f.center().y())));
+    // The 1:1 picture stays as it was.
+    EXPECT_EQ(Compose(), one);
+}
+
 }  // namespace
 
 // The program's icon: each size drawn for its own pixels, a rounded square, and the flower

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QPainter>
 
 #include "ui/message_box.h"
 #include "view/geometry.h"
@@ -40,22 +39,13 @@ void CPlayView::OnDestroy() {
 }
 
 void CPlayView::mousePressEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    // The handlers work in the picture's pixels, however large the window shows it.
+    const QPoint at = ToPicture(Placement(), event->position());
     if (event->button() == Qt::LeftButton)
         OnLButtonDown(at.x(), at.y());
     else if (event->button() == Qt::RightButton)
         OnRButtonDown(at.x(), at.y());
     CTessikView::mousePressEvent(event);
-}
-
-void CPlayView::paintEvent(QPaintEvent* event) {
-    CTessikView::paintEvent(event);
-    // Beyond the board window's picture the window shows its own background, so that the
-    // board and its status line stand out as one sheet.
-    QPainter p(this);
-    const QColor background = palette().color(QPalette::Window);
-    p.fillRect(QRect(kWindowWidth, 0, width() - kWindowWidth, height()), background);
-    p.fillRect(QRect(0, kWindowHeight, kWindowWidth, height() - kWindowHeight), background);
 }
 
 void CPlayView::UpdateAfterChange() {

@@ -24,7 +24,7 @@ class CPlayView : public CTessikView {
     CPlayView(CTessikDoc& doc, EngineCommand engine, QWidget* parent = nullptr);
     ~CPlayView() override;  // stops a running engine as the window's destruction does
 
-    // --- Window messages --------------------------------------------------------------------
+    // --- Window messages: (x, y) in the pixels of the window's 600 x 630 picture ---------
     void OnLButtonDown(int x, int y);
     void OnRButtonDown(int x, int y);
     void OnDestroy();
@@ -88,7 +88,6 @@ class CPlayView : public CTessikView {
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
   private:
     void SelectBoard(int n);

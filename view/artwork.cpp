@@ -237,21 +237,32 @@ void PaintLabels(QPainter& p, const BoardGeometry& g) {
     }
 }
 
-void PaintGrid(QPainter& p, const BoardGeometry& g) {
-    const int first = g.cell, last = g.n * g.cell;
+// The grid in device pixels, `scale` of them per picture pixel: every line is the same whole
+// number of pixels wide at any scale, so no line looks heavier than its neighbours.
+void PaintGrid(QPainter& p, const BoardGeometry& g, double scale) {
+    const int width = std::max(1, static_cast<int>(std::lround(scale)));
+    // The left (top) edge of the line through picture pixel k, centred on where k lands.
+    auto edge = [&](int k) {
+        return static_cast<int>(std::floor((k + 0.5) * scale - width / 2.0 + 0.5));
+    };
+    const int first = edge(g.cell), last = edge(g.n * g.cell) + width - 1;
+    const int length = last - first + 1;
     p.setRenderHint(QPainter::Antialiasing, false);
     for (int k = 1; k <= g.n; ++k) {
-        const int at = k * g.cell;
-        p.fillRect(at, first, 1, last - first + 1, kGridColour);
-        p.fillRect(first, at, last - first + 1, 1, kGridColour);
+        const int at = edge(k * g.cell);
+        p.fillRect(at, first, width, length, kGridColour);
+        p.fillRect(first, at, length, width, kGridColour);
     }
     // The edge lines are drawn heavier, outwards, so line k keeps its pixel at k x cell.
-    const int extra = g.n == 9 ? 2 : 1;
-    p.fillRect(first - extra, first - extra, last - first + 1 + 2 * extra, extra, kGridColour);
-    p.fillRect(first - extra, last + 1, last - first + 1 + 2 * extra, extra, kGridColour);
-    p.fillRect(first - extra, first, extra, last - first + 1, kGridColour);
-    p.fillRect(last + 1, first, extra, last - first + 1, kGridColour);
+    const int base = g.n == 9 ? 2 : 1;
+    const int extra = std::max(base, static_cast<int>(std::lround(base * scale)));
+    p.fillRect(first - extra, first - extra, length + 2 * extra, extra, kGridColour);
+    p.fillRect(first - extra, last + 1, length + 2 * extra, extra, kGridColour);
+    p.fillRect(first - extra, first, extra, length, kGridColour);
+    p.fillRect(last + 1, first, extra, length, kGridColour);
 
+    p.save();
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing, true);
     std::vector<std::pair<int, int>> hoshi;
     if (g.n == 19) {
@@ -267,14 +278,28 @@ void PaintGrid(QPainter& p, const BoardGeometry& g) {
     p.setBrush(kGridColour);
     for (auto [c, r] : hoshi)
         p.drawEllipse(QPointF(c * g.cell + 0.5, r * g.cell + 0.5), radius, radius);
+    p.restore();
 }
 
-QImage DrawBoardPicture(const BoardGeometry& g, const std::vector<float>& grain) {
+// The wood and frame of a board, before its lines and labels.
+QImage DrawWood(const BoardGeometry& g, const std::vector<float>& grain) {
     QImage img(kBoardPixels, kBoardPixels, QImage::Format_RGB32);
     PaintWood(img, g, grain);
+    return img;
+}
+
+// The board picture at `scale` device pixels per picture pixel: the wood enlarged, everything
+// drawn on it drawn anew at that scale so that lines and labels stay sharp.
+QImage DrawBoardPicture(const BoardGeometry& g, const QImage& wood, double scale) {
+    const int side = static_cast<int>(std::lround(kBoardPixels * scale));
+    QImage img = side == wood.width()
+                     ? wood.copy()
+                     : wood.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                           .convertToFormat(QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.scale(scale, scale);
     // The board sits in the frame: a fine dark joint with a lit edge outside it.
     const QRectF area = QRectF(StoneArea(g));
     p.setBrush(Qt::NoBrush);
@@ -282,7 +307,9 @@ QImage DrawBoardPicture(const BoardGeometry& g, const std::vector<float>& grain)
     p.drawRect(area.adjusted(-1.5, -1.5, 0.5, 0.5));
     p.setPen(QPen(QColor(120, 80, 40, 150), 1.0));
     p.drawRect(area.adjusted(-0.5, -0.5, -0.5, -0.5));
-    PaintGrid(p, g);
+    p.resetTransform();
+    PaintGrid(p, g, scale);
+    p.scale(scale, scale);
     PaintLabels(p, g);
     return img;
 }
@@ -416,11 +443,13 @@ void PaintStar(QPainter& p, const Disc& d, Star star) {
     p.drawEllipse(d.centre, r, r);
 }
 
-// The stone alone on a transparent square, its disc antialiased.
-QImage DrawStone(int side, const Disc& d, StoneLook look) {
+// The stone alone on a transparent square, its disc antialiased; `scale` device pixels per
+// pixel of the disc's measures.
+QImage DrawStone(int side, const Disc& d, StoneLook look, double scale = 1) {
     QImage img(side, side, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
     switch (look.kind) {
@@ -470,11 +499,17 @@ QImage DrawStone(int side, const Disc& d, StoneLook look) {
     return img;
 }
 
-QImage DrawMask(const BoardGeometry& g) {
-    QImage img(g.cell, g.cell, QImage::Format_Grayscale8);
+int ScaledSide(int pixels, double scale) {
+    return static_cast<int>(std::lround(pixels * scale));
+}
+
+QImage DrawMask(const BoardGeometry& g, double scale) {
+    const int side = ScaledSide(g.cell, scale);
+    QImage img(side, side, QImage::Format_Grayscale8);
     img.fill(Qt::black);
     const Disc d = DiscOf(g);
     QPainter p(&img);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
@@ -556,8 +591,9 @@ BoardArtwork::BoardArtwork() {
     }
     for (int n : kSizes) {
         const BoardGeometry g = *GeometryOf(n);
-        pictures_[*BoardPictureId(n)] = DrawBoardPicture(g, grain);
-        const QImage& mask = pictures_[*MaskPictureId(n)] = DrawMask(g);
+        const QImage& wood = boardWood_[n] = DrawWood(g, grain);
+        pictures_[*BoardPictureId(n)] = DrawBoardPicture(g, wood, 1);
+        const QImage& mask = pictures_[*MaskPictureId(n)] = DrawMask(g, 1);
         for (const StoneRow& row : kStoneTable) {
             for (int style : {0, 1}) {
                 const int id = row.ids[SizeColumn(n)][style];
@@ -571,6 +607,12 @@ BoardArtwork::BoardArtwork() {
     }
 }
 
+const QImage& BoardArtwork::BoardWood(int n) const {
+    static const QImage none;
+    const auto it = boardWood_.find(n);
+    return it == boardWood_.end() ? none : it->second;
+}
+
 const QImage& BoardArtwork::Picture(int id) const {
     static const QImage none;
     const auto it = pictures_.find(id);
@@ -581,4 +623,29 @@ const QImage& BoardArtwork::MaskedStone(int id) const {
     static const QImage none;
     const auto it = masked_.find(id);
     return it == masked_.end() ? none : it->second;
+}
+
+const QImage& ScaledArtwork::Board(int n) {
+    static const QImage none;
+    const auto id = BoardPictureId(n);
+    if (!id) return none;
+    QImage& board = pictures_[*id];
+    if (board.isNull())
+        board = DrawBoardPicture(*GeometryOf(n), BoardArtwork::Instance().BoardWood(n), scale_);
+    return board;
+}
+
+const QImage& ScaledArtwork::MaskedStone(int n, int style, int cellValue) {
+    static const QImage none;
+    const auto id = StonePictureId(n, style, cellValue);
+    if (!id) return none;
+    QImage& stone = pictures_[*id];
+    if (stone.isNull()) {
+        const BoardGeometry g = *GeometryOf(n);
+        QImage& mask = pictures_[*MaskPictureId(n)];
+        if (mask.isNull()) mask = DrawMask(g, scale_);
+        const int side = ScaledSide(g.cell, scale_);
+        stone = Masked(OnWood(DrawStone(side, DiscOf(g), LookOf(cellValue, style), scale_)), mask);
+    }
+    return stone;
 }

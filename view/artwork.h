@@ -35,11 +35,34 @@ class BoardArtwork {
     const QImage& MaskedStone(int id) const;
     // The board's wood without frame or lines, 600 x 600 (RGB32).
     const QImage& Wood() const { return wood_; }
+    // The wood and frame of the n x n board's picture, before its lines and labels; null for
+    // other sizes.
+    const QImage& BoardWood(int n) const;
 
   private:
     BoardArtwork();
 
     std::map<int, QImage> pictures_;
     std::map<int, QImage> masked_;
+    std::map<int, QImage> boardWood_;  // by board size
     QImage wood_;
+};
+
+// The same pictures drawn anew at `scale` device pixels per picture pixel, for a larger window
+// or a high-density screen: the wood enlarged, the lines, labels and stones drawn at that scale
+// so that they stay sharp. Boards are round(600 x scale) square, stones round(cell x scale).
+// Each picture is drawn on first use and kept.
+class ScaledArtwork {
+  public:
+    explicit ScaledArtwork(double scale) : scale_(scale) {}
+    double Scale() const { return scale_; }
+    // Null for sizes other than 19, 13 and 9.
+    const QImage& Board(int n);
+    // The stone picture combined with its mask, as BoardArtwork::MaskedStone; null where the
+    // table has no picture.
+    const QImage& MaskedStone(int n, int style, int cellValue);
+
+  private:
+    double scale_;
+    std::map<int, QImage> pictures_;  // by picture id
 };

@@ -1,5 +1,8 @@
 #include "view/geometry.h"
 
+#include <algorithm>
+#include <cmath>
+
 std::optional<BoardGeometry> GeometryOf(int n) {
     switch (n) {
         case 19:
@@ -35,4 +38,29 @@ std::optional<MovePoint> HitTest(const BoardGeometry& g, int x, int y) {
 std::optional<MovePoint> HitTest(int n, int x, int y) {
     const auto g = GeometryOf(n);
     return g ? HitTest(*g, x, y) : std::nullopt;
+}
+
+PicturePlacement FitPicture(QSize widget) {
+    constexpr int kSteps = 16;
+    const int steps = std::max(kSteps, std::min(widget.width() * kSteps / kWindowWidth,
+                                                widget.height() * kSteps / kWindowHeight));
+    const double scale = static_cast<double>(steps) / kSteps;
+    const int width = static_cast<int>(std::lround(kWindowWidth * scale));
+    const int height = static_cast<int>(std::lround(kWindowHeight * scale));
+    return {scale, QPoint(std::max(0, (widget.width() - width) / 2),
+                          std::max(0, (widget.height() - height) / 2))};
+}
+
+QPoint ToPicture(const PicturePlacement& placement, QPointF at) {
+    const QPointF p = (at - QPointF(placement.origin)) / placement.scale;
+    return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
+}
+
+QPoint PixelShowing(const PicturePlacement& placement, QPoint at) {
+    // A click at a widget pixel reports its top-left corner: take the pixel whose corner lies
+    // nearest the middle of `at` without leaving it.
+    auto along = [&](int v) {
+        return static_cast<int>(std::ceil((v + 0.5) * placement.scale - 0.5));
+    };
+    return placement.origin + QPoint(along(at.x()), along(at.y()));
 }

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
+#include <QSize>
 #include <optional>
 
 #include "model/types.h"
@@ -37,3 +39,19 @@ QRect LastMoveFrame(const BoardGeometry& g, int col, int row);
 std::optional<MovePoint> HitTest(const BoardGeometry& g, int x, int y);
 // The same on an n x n board; nothing for a size without geometry.
 std::optional<MovePoint> HitTest(int n, int x, int y);
+
+// Where the window's picture lies in a widget: `scale` widget pixels per picture pixel, its
+// top-left corner at `origin`.
+struct PicturePlacement {
+    double scale = 1;
+    QPoint origin;
+};
+// The picture as large as the widget holds it, keeping its proportions, centred; it grows in
+// steps of a sixteenth and is never drawn below 1:1. The steps keep a window a few pixels
+// larger than the picture at 1:1, and spare redrawing the artwork at every pixel of a resize.
+PicturePlacement FitPicture(QSize widget);
+// The picture pixel under a widget position (a mouse position may fall between pixels).
+QPoint ToPicture(const PicturePlacement& placement, QPointF at);
+// A widget pixel that shows picture pixel `at`, the one nearest its middle: its position maps
+// back to `at`.
+QPoint PixelShowing(const PicturePlacement& placement, QPoint at);

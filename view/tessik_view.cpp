@@ -5,9 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
-
-#include "view/artwork.h"
-#include "view/geometry.h"
+#include <cmath>
 
 namespace {
 
@@ -30,6 +28,14 @@ QPoint ShadowOffset(int n) {
 
 int NumberPixels(int n) {
     return n == 19 ? 12 : n == 13 ? 22 : 30;
+}
+
+// Picture pixels to device pixels at `scale`.
+int Scaled(int pixels, double scale) {
+    return static_cast<int>(std::lround(pixels * scale));
+}
+QPoint Scaled(QPoint at, double scale) {
+    return {Scaled(at.x(), scale), Scaled(at.y(), scale)};
 }
 
 // Writes text with its top-left corner at (x, y).
@@ -79,31 +85,61 @@ const QImage& CTessikView::ComposeImage() {
     return image_;
 }
 
-void CTessikView::paintEvent(QPaintEvent*) {
-    ComposeImage();
-    QPainter p(this);
-    p.drawImage(0, 0, image_);
-    const QRect rest = rect();
-    p.fillRect(QRect(kWindowWidth, 0, rest.width(), rest.height()), Qt::white);
-    p.fillRect(QRect(0, kWindowHeight, kWindowWidth, rest.height()), Qt::white);
+const QImage& CTessikView::ComposeImage(double scale) {
+    if (scale == 1) return ComposeImage();
+    const QSize size(Scaled(kWindowWidth, scale), Scaled(kWindowHeight, scale));
+    if (scaledImage_.size() != size) scaledImage_ = QImage(size, QImage::Format_RGB32);
+    scaledImage_.setDevicePixelRatio(1);
+    scaledImage_.fill(Qt::white);
+    DrawBoard(scaledImage_, scale);
+    DrawNumbersAndStatus(scaledImage_, scale);
+    return scaledImage_;
 }
 
-void CTessikView::DrawBoard() {
+ScaledArtwork& CTessikView::ArtworkAt(double scale) {
+    if (!scaledArtwork_ || scaledArtwork_->Scale() != scale) {
+        scaledArtwork_.emplace(scale);
+        scaledLabels_.clear();
+    }
+    return *scaledArtwork_;
+}
+
+void CTessikView::paintEvent(QPaintEvent*) {
+    const PicturePlacement placement = Placement();
+    const qreal ratio = devicePixelRatioF();
+    // Drawn for the screen's device pixels, so that a high-density screen shows it sharp.
+    const QImage& picture = ComposeImage(placement.scale * ratio);
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    if (&picture == &scaledImage_) scaledImage_.setDevicePixelRatio(ratio);
+    p.drawImage(placement.origin, picture);
+}
+
+void CTessikView::DrawBoard(QImage& target, double scale) {
     if (!doc_) return;
     const auto g = GeometryOf(doc_->BoardSize());
     if (!g || (m_nFlowerStyle != 0 && m_nFlowerStyle != 1)) return;
 
-    const BoardArtwork& art = BoardArtwork::Instance();
     // The six stone pictures of this size and style, by cell value + 1 (values -1 .. 7).
     std::array<const QImage*, 9> stones{};
-    for (int v :
-         {kWhite, kBlack, kFlower, kShownFlowerBlack, kShownFlowerWhite, kShownFlowerBottom})
-        stones[v + 1] = &art.MaskedStone(*StonePictureId(g->n, m_nFlowerStyle, v));
+    const QImage* board = nullptr;
+    constexpr int kStoneValues[] = {
+        kWhite, kBlack, kFlower, kShownFlowerBlack, kShownFlowerWhite, kShownFlowerBottom};
+    if (scale == 1) {
+        const BoardArtwork& art = BoardArtwork::Instance();
+        for (int v : kStoneValues)
+            stones[v + 1] = &art.MaskedStone(*StonePictureId(g->n, m_nFlowerStyle, v));
+        board = &art.Picture(*BoardPictureId(g->n));
+    } else {
+        ScaledArtwork& art = ArtworkAt(scale);
+        for (int v : kStoneValues) stones[v + 1] = &art.MaskedStone(g->n, m_nFlowerStyle, v);
+        board = &art.Board(g->n);
+    }
 
-    QPainter p(&image_);
+    QPainter p(&target);
     // The composition surface is the board picture: nothing reaches beyond its 600 x 600.
-    p.setClipRect(0, 0, kBoardPixels, kBoardPixels);
-    p.drawImage(0, 0, art.Picture(*BoardPictureId(g->n)));
+    p.setClipRect(0, 0, Scaled(kBoardPixels, scale), Scaled(kBoardPixels, scale));
+    p.drawImage(0, 0, *board);
 
     // Every size visits 19 x 19 cells, so on the smaller boards the border cells count as drawn.
     bool anyCellDrawn = false;
@@ -114,7 +150,7 @@ void CTessikView::DrawBoard() {
             if (v == 0) continue;
             anyCellDrawn = true;
             if (v >= -1 && v <= 7 && stones[v + 1])
-                p.drawImage(PointCell(*g, c, r).topLeft(), *stones[v + 1]);
+                p.drawImage(Scaled(PointCell(*g, c, r).topLeft(), scale), *stones[v + 1]);
         }
     }
 
@@ -124,18 +160,22 @@ void CTessikView::DrawBoard() {
     if (anyCellDrawn && count >= 1 && count <= static_cast<int>(doc_->m_moveList.size())) {
         const MovePoint last = doc_->m_moveList[count - 1];
         if (last.col < 20 && last.row < 20) {
-            const QRect f = LastMoveFrame(*g, last.col, last.row);
-            p.fillRect(f.left(), f.top(), f.width(), 1, kFrameColour);
-            p.fillRect(f.left(), f.bottom(), f.width(), 1, kFrameColour);
-            p.fillRect(f.left(), f.top(), 1, f.height(), kFrameColour);
-            p.fillRect(f.right(), f.top(), 1, f.height(), kFrameColour);
+            const QRect frame = LastMoveFrame(*g, last.col, last.row);
+            const QRect f(Scaled(frame.topLeft(), scale),
+                          QSize(Scaled(frame.width(), scale), Scaled(frame.height(), scale)));
+            const int w = std::max(1, Scaled(1, scale));
+            p.fillRect(f.left(), f.top(), f.width(), w, kFrameColour);
+            p.fillRect(f.left(), f.bottom() - w + 1, f.width(), w, kFrameColour);
+            p.fillRect(f.left(), f.top(), w, f.height(), kFrameColour);
+            p.fillRect(f.right() - w + 1, f.top(), w, f.height(), kFrameColour);
         }
     }
 }
 
-void CTessikView::DrawNumbersAndStatus() {
-    QPainter p(&image_);
+void CTessikView::DrawNumbersAndStatus(QImage& target, double scale) {
+    QPainter p(&target);
     p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.scale(scale, scale);
     // The whole strip is drawn anew, so no old label survives a repaint.
     p.fillRect(0, kBoardPixels, kWindowWidth, kWindowHeight - kBoardPixels, Qt::white);
     if (!doc_) return;
@@ -150,36 +190,43 @@ void CTessikView::DrawNumbersAndStatus() {
 
     const auto g = GeometryOf(doc_->BoardSize());
     if (!g) return;
+    // Labels are laid in device pixels, already drawn at the scale.
+    p.resetTransform();
     const int count = std::min<int>(doc_->m_nMoveCount, static_cast<int>(doc_->m_moveList.size()));
-    if (m_bShowLastNumber && count > 0) LabelPoint(doc_->m_moveList[count - 1], count, false, p);
+    if (m_bShowLastNumber && count > 0)
+        LabelPoint(doc_->m_moveList[count - 1], count, false, p, scale);
     auto labelNewest = [&](int k) {
         m_numberDrawn = Layer();
-        for (int i = 0; i < k; ++i) LabelPoint(doc_->m_moveList[count - i - 1], count - i, true, p);
+        for (int i = 0; i < k; ++i)
+            LabelPoint(doc_->m_moveList[count - i - 1], count - i, true, p, scale);
     };
     if (m_bShowLastTenNumbers) labelNewest(std::min(count, 10));
     if (m_bShowAllNumbers) labelNewest(count);
 }
 
-void CTessikView::LabelPoint(MovePoint pt, int number, bool useDrawn, QPainter& p) {
+void CTessikView::LabelPoint(MovePoint pt, int number, bool useDrawn, QPainter& p, double scale) {
     const auto g = GeometryOf(doc_->BoardSize());
     if (!g || pt.col > g->n || pt.row > g->n) return;  // passes and dud bombs lie off the board
     if (doc_->m_shownBoard.At(pt) == kEmpty) return;
     if (useDrawn && m_numberDrawn.At(pt) == 1) return;
     const QPoint shadow = PointCentre(*g, pt.col, pt.row) + ShadowOffset(g->n);
-    p.drawImage(shadow - QPoint(1, 1), NumberLabel(g->n, number));
+    p.drawImage(Scaled(shadow - QPoint(1, 1), scale), NumberLabel(g->n, number, scale));
     if (useDrawn) m_numberDrawn.Set(pt, 1);
 }
 
-const QImage& CTessikView::NumberLabel(int boardSize, int n) {
-    QImage& label = numberLabels_[{boardSize, n}];
+const QImage& CTessikView::NumberLabel(int boardSize, int n, double scale) {
+    if (scale != 1) ArtworkAt(scale);  // the scaled labels belong to that scale
+    QImage& label = (scale == 1 ? numberLabels_ : scaledLabels_)[{boardSize, n}];
     if (!label.isNull()) return label;
     const QFont font = BoardFont(NumberPixels(boardSize));
     const QString text = QString::number(n);
     const QFontMetrics metrics(font);
-    label = QImage(metrics.horizontalAdvance(text) + 4, metrics.height() + 2,
+    label = QImage(static_cast<int>(std::ceil((metrics.horizontalAdvance(text) + 4) * scale)),
+                   static_cast<int>(std::ceil((metrics.height() + 2) * scale)),
                    QImage::Format_ARGB32_Premultiplied);
     label.fill(Qt::transparent);
     QPainter p(&label);
+    p.scale(scale, scale);
     p.setFont(font);
     p.setPen(kShadowColour);
     TextAt(p, 1, 1, text);

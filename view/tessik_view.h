@@ -6,10 +6,13 @@
 #include <QImage>
 #include <QWidget>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "model/document.h"
 #include "model/types.h"
+#include "view/artwork.h"
+#include "view/geometry.h"
 
 class QPainter;
 
@@ -43,11 +46,16 @@ class CTessikView : public QWidget {
     void RepaintBoard();
     // Composes the window's picture (board and status line, 600 x 630) and answers it.
     const QImage& ComposeImage();
-    // The picture of the last composition.
+    // The same picture drawn at `scale` device pixels per picture pixel, round(600 x scale) by
+    // round(630 x scale), with the artwork drawn anew at that scale; 1 gives ComposeImage's.
+    const QImage& ComposeImage(double scale);
+    // The picture of the last composition at 1:1.
     const QImage& Image() const { return image_; }
     // The two drawing steps of a repaint, in this order; each works on the window's picture.
-    void DrawBoard();
-    void DrawNumbersAndStatus();
+    void DrawBoard() { DrawBoard(image_, 1); }
+    void DrawNumbersAndStatus() { DrawNumbersAndStatus(image_, 1); }
+    // Where the picture lies in the widget at its present size; clicks map through it.
+    PicturePlacement Placement() const { return FitPicture(size()); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -64,12 +72,19 @@ class CTessikView : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void LabelPoint(MovePoint p, int number, bool useDrawn, QPainter& painter);
-    // Number n as written on the board of size `boardSize`: grey shadow and parity colour, the
-    // number's top-left at (0, 0). Kept once made: laying an image is far cheaper than text.
-    const QImage& NumberLabel(int boardSize, int n);
+    void DrawBoard(QImage& target, double scale);
+    void DrawNumbersAndStatus(QImage& target, double scale);
+    void LabelPoint(MovePoint p, int number, bool useDrawn, QPainter& painter, double scale);
+    // Number n as written on the board of size `boardSize` at `scale`: grey shadow and parity
+    // colour, the number's top-left at (0, 0). Kept once made: laying an image is far cheaper
+    // than text.
+    const QImage& NumberLabel(int boardSize, int n, double scale);
+    ScaledArtwork& ArtworkAt(double scale);
 
     CTessikDoc* doc_ = nullptr;
-    QImage image_;
-    std::map<std::pair<int, int>, QImage> numberLabels_;
+    QImage image_;        // the picture at 1:1
+    QImage scaledImage_;  // the picture at the scale of the last paint, when that is not 1
+    std::optional<ScaledArtwork> scaledArtwork_;
+    std::map<std::pair<int, int>, QImage> numberLabels_;  // at 1:1
+    std::map<std::pair<int, int>, QImage> scaledLabels_;  // at the scale of scaledArtwork_
 };
