@@ -14,6 +14,9 @@ class CMainFrame;
 // The menus of the menu bar, in their order; kNone for the commands only the toolbar offers.
 enum class Menu { kFile, kEdit, kFunctions, kReplay, kSettings, kView, kHelp, kNone };
 
+// Commands of which exactly one holds at a time (none yet, for the right-click modes).
+enum class ExclusiveGroup { kNone, kMoveNumbers, kRightClickMode, kBoardSize };
+
 // A button's place: buttons are ordered by group, then by order within it, with a gap between
 // groups. Group 0: no button.
 struct ToolbarPlace {
@@ -24,7 +27,7 @@ struct ToolbarPlace {
 struct Command {
     int id = 0;
     Menu menu = Menu::kNone;
-    // The menu item's text; the menu adds the first key as its hint.
+    // The menu item's text; after "\t" the hint of the first key.
     const char* text = "";
     int separatorsAfter = 0;  // separator lines below the item in its menu
     QList<QKeySequence> keys = {};
@@ -38,6 +41,10 @@ struct Command {
     bool changesGame = false;
     // When it may run besides; null: whenever it has a handler.
     bool (*enabled)(const CMainFrame&) = nullptr;
+    // The state a toggle or mode is in: its menu item carries a check mark and its button looks
+    // pressed while this holds. Null for the commands that are no state.
+    bool (*checked)(const CMainFrame&) = nullptr;
+    ExclusiveGroup group = ExclusiveGroup::kNone;
 };
 
 // Every command, in menu order.
@@ -49,9 +56,6 @@ const char* MenuTitle(Menu menu);
 
 // The toolbar's buttons in order, 0 where a gap separates two groups.
 std::vector<int> ToolbarLayout();
-
-// The menu item's text with the hint of its first key ("新建(&N)\tCtrl+N").
-QString MenuItemText(const Command& command);
 
 // Texts of the main window.
 QString MainFrameTitle();

@@ -1,6 +1,7 @@
 #include "app/main_frame.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QWheelEvent>
 
 #include "app/about_dlg.h"
 #include "app/command_table.h"
@@ -53,6 +55,7 @@ CMainFrame::CMainFrame(EngineCommand engine, QWidget* parent)
     view_.SetSaveModifiedHandler([this] { return SaveModified(); });
     connect(&view_, &CPlayView::gameChanged, this, &CMainFrame::UpdateCommandUI);
     connect(&view_, &CPlayView::engineBusyChanged, this, &CMainFrame::OnEngineBusy);
+    view_.installEventFilter(this);
     UpdateCommandUI();
 }
 
@@ -67,21 +70,25 @@ QAction* CMainFrame::Action(int id) const {
 
 void CMainFrame::CreateActions() {
     for (const Command& command : Commands()) {
-        const QString text = command.menu == Menu::kNone ? QString::fromUtf8(command.tooltip)
-                                                         : MenuItemText(command);
+        const QString text =
+            QString::fromUtf8(command.menu == Menu::kNone ? command.tooltip : command.text);
         auto action = std::make_unique<QAction>(text, this);
         const int id = command.id;
         action->setData(id);
         action->setShortcuts(command.keys);
         action->setStatusTip(QString::fromUtf8(command.prompt));
         action->setToolTip(QString::fromUtf8(command.tooltip));
+        action->setCheckable(command.checked != nullptr);
+        // In a menu the check mark, not the button's picture, shows the state.
+        action->setIconVisibleInMenu(!command.checked);
+        if (command.group != ExclusiveGroup::kNone) {
+            auto& group = groups_[command.group];
+            if (!group) group = std::make_unique<QActionGroup>(this);
+            group->addAction(action.get());
+        }
         connect(action.get(), &QAction::triggered, this, [this, id] { OnCommand(id); });
         addAction(action.get());  // keys work with the menu bar hidden, too
         actions_[id] = std::move(action);
-    }
-    for (int id : {kViewToolbar, kViewStatusBar}) {
-        Action(id)->setCheckable(true);
-        Action(id)->setChecked(true);
     }
 }
 
@@ -126,6 +133,16 @@ void CMainFrame::CreateStatusBar() {
     messagePane_.setText(IdleText());
     messagePane_.setObjectName("messagePane");
     m_wndStatusBar.addWidget(&messagePane_, 1);
+    // Wide enough for their longest text, so that the panes do not jump as the game goes on.
+    const std::pair<QLabel*, const char*> panes[] = {
+        {&documentPane_, ""}, {&playModePane_, "人机对弈"}, {&sidePane_, "花子"}};
+    for (auto [pane, longest] : panes) {
+        pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        pane->setAlignment(Qt::AlignCenter);
+        pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(QString::fromUtf8(longest)) +
+                              12);
+        m_wndStatusBar.addPermanentWidget(pane);
+    }
     const char* texts[] = {"大写", "数字", "滚动"};
     for (size_t i = 0; i < indicators_.size(); ++i) {
         QLabel& pane = indicators_[i];
@@ -156,7 +173,43 @@ bool CMainFrame::CommandEnabled(int id) const {
 }
 
 void CMainFrame::UpdateCommandUI() {
-    for (const auto& [id, action] : actions_) action->setEnabled(CommandEnabled(id));
+    // States are read back from the game and the window rather than kept in the actions, so
+    // that a check mark follows every way of changing its state.
+    for (const Command& command : Commands()) {
+        QAction* action = Action(command.id);
+        action->setEnabled(CommandEnabled(command.id));
+        if (command.checked) action->setChecked(command.checked(*this));
+    }
+    UpdateStatusPanes();
+}
+
+void CMainFrame::UpdateStatusPanes() {
+    QString name = QString::fromStdString(doc_.Title());
+    if (doc_.IsModified()) name += QStringLiteral(" *");
+    documentPane_.setText(name);
+    playModePane_.setText(
+        QString::fromUtf8(view_.Engine().ComputerMode() ? "人机对弈" : "人人对弈"));
+    const int stone = doc_.StoneOfMove(doc_.m_nMoveCount + 1);
+    sidePane_.setText(QString::fromUtf8(stone == kFlower  ? "花子"
+                                        : stone == kBlack ? "黑方"
+                                                          : "白方"));
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &view_ || event->type() != QEvent::Wheel)
+        return QMainWindow::eventFilter(watched, event);
+    // One replay step per notch, through the step commands and their gate; a fine-grained
+    // wheel adds up to whole notches.
+    wheelDelta_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
+    while (wheelDelta_ >= QWheelEvent::DefaultDeltasPerStep) {
+        wheelDelta_ -= QWheelEvent::DefaultDeltasPerStep;
+        OnCommand(kStepBack);
+    }
+    while (wheelDelta_ <= -QWheelEvent::DefaultDeltasPerStep) {
+        wheelDelta_ += QWheelEvent::DefaultDeltasPerStep;
+        OnCommand(kStepForward);
+    }
+    return true;
 }
 
 void CMainFrame::OnEngineBusy(bool busy) {

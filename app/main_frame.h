@@ -12,12 +12,14 @@
 #include <map>
 #include <memory>
 
+#include "app/command_table.h"
 #include "engine/engine_command.h"
 #include "model/document.h"
 #include "model/file_result.h"
 #include "ui/play_view.h"
 
 class QAction;
+class QActionGroup;
 class QPrinter;
 class CHelpWindow;
 
@@ -36,6 +38,12 @@ class CMainFrame : public QMainWindow {
     QAction* Action(int id) const;
     QLabel& MessagePane() { return messagePane_; }
     QToolBar& ToolBar() { return m_wndToolBar; }
+    const QToolBar& ToolBar() const { return m_wndToolBar; }
+    // The status bar's panes beside the message: the document's name (with " *" while it has
+    // unsaved changes), the play mode and the side to move.
+    const QLabel& DocumentPane() const { return documentPane_; }
+    const QLabel& PlayModePane() const { return playModePane_; }
+    const QLabel& SidePane() const { return sidePane_; }
 
     // The file named on the command line: a record file is opened, an SGF file (by its .sgf
     // extension) imported into a new game. False, after its message, when that fails.
@@ -59,7 +67,7 @@ class CMainFrame : public QMainWindow {
     // Prints the board as displayed, with the status line, scaled to the printer's page.
     void PrintBoard(QPrinter& printer);
 
-    // Every action enabled or greyed by its rule.
+    // Every action enabled or greyed by its rule and checked by its state; the status panes.
     void UpdateCommandUI();
     // The one gate of every command, whether from the menu, a button or a key: it has a handler,
     // it does not change the game while the engine's answer is under way, and its own rule
@@ -72,6 +80,8 @@ class CMainFrame : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // The mouse wheel over the board steps through the record.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void CreateActions();
@@ -83,6 +93,7 @@ class CMainFrame : public QMainWindow {
     bool ReportFailure(const FileResult& result);
     void OnEngineBusy(bool busy);
     void UpdateIndicators();
+    void UpdateStatusPanes();
     QPrinter& Printer();
 
     CTessikDoc doc_;
@@ -90,8 +101,13 @@ class CMainFrame : public QMainWindow {
     QStatusBar m_wndStatusBar;
     QToolBar m_wndToolBar;
     QLabel messagePane_;
+    QLabel documentPane_;
+    QLabel playModePane_;
+    QLabel sidePane_;
     std::array<QLabel, 3> indicators_;  // Caps Lock, Num Lock, Scroll Lock
     std::map<int, std::unique_ptr<QAction>> actions_;
+    std::map<ExclusiveGroup, std::unique_ptr<QActionGroup>> groups_;
+    int wheelDelta_ = 0;  // the part of a notch the wheel has turned so far
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<CHelpWindow> help_;
     QString helpFolder_;

@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "app/about_dlg.h"
 #include "app/command_table.h"
@@ -103,11 +104,25 @@ TEST_F(AppTest, MenusCarryEveryItem) {
             .split('|');
     EXPECT_EQ(seen, expected);
 
-    // No check marks but the toolbar's and the status bar's.
+    // Check marks on the toggles and modes of 设置 and 查看, and nowhere else.
+    const std::set<int> checkable{kTogglePlayMode,
+                                  kToggleLayerDisplay,
+                                  kToggleCaptureMode,
+                                  kToggleManualStars,
+                                  kBoard19,
+                                  kBoard13,
+                                  kBoard9,
+                                  kToggleFlowerStyle,
+                                  kShowNoNumbers,
+                                  kShowLastNumber,
+                                  kShowLastTenNumbers,
+                                  kShowAllNumbers,
+                                  kViewToolbar,
+                                  kViewStatusBar};
     for (const auto& menu : frame->menuBar()->actions())
         for (QAction* item : menu->menu()->actions()) {
             const int id = item->data().toInt();
-            EXPECT_EQ(item->isCheckable(), id == kViewToolbar || id == kViewStatusBar) << id;
+            EXPECT_EQ(item->isCheckable(), checkable.count(id) == 1) << id;
         }
 }
 

@@ -71,6 +71,7 @@ class CPlayView : public CTessikView {
     // True while the engine's answer to a click is under way.
     bool EngineBusy() const { return busy_; }
     EngineLink& Engine() { return engine_; }
+    const EngineLink& Engine() const { return engine_; }
     RightClickMode RightMode() const;
 
     // --- Right-click mode flags (at most one set; none at start) ----------------------------
