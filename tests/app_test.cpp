@@ -489,6 +489,7 @@ TEST(AppLook, MidGameWindow) {
     frame->Action(kGoToEnd)->trigger();
     frame->Action(kShowLastTenNumbers)->trigger();
     EXPECT_GT(frame->Document().m_nMoveCount, 50);
+    QApplication::processEvents();  // the status panes are laid out for their texts
     const QImage shot = frame->grab().toImage();
     EXPECT_EQ(shot.size(), QSize(615, 730));
     const QString out = qEnvironmentVariable("WEYRA_SCREENSHOT");
