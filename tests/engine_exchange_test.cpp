@@ -88,6 +88,19 @@ TEST_F(ExchangeTest, RefusedAnswersGetASubstitute) {
     EXPECT_TRUE(sink.messages.empty());
 }
 
+TEST_F(ExchangeTest, KoRetakeGetsASubstitute) {
+    // The user's stone at (3,2) takes White's (2,2); the engine retakes at once.
+    PlayAll(doc, {{2, 1}, {3, 1}, {1, 2}, {4, 2}, {2, 3}, {3, 3}, {5, 5}, {2, 2}});
+    EngineExchange exchange(doc, sink, 9, random);
+    const auto commands = Drive(exchange, {3, 2}, {kOk, "= B8\n\n", kOk, kOk, kOk});
+    ASSERT_EQ(commands.size(), 5u);
+    EXPECT_EQ(commands[2], "undo\n");
+    ASSERT_EQ(doc.m_moveList.size(), 10u);
+    EXPECT_NE(doc.m_moveList[9], (MovePoint{2, 2}));
+    EXPECT_EQ(doc.m_bottomBoard.At(3, 2), kBlack);
+    EXPECT_EQ(commands[3], "play white " + GtpVertex(doc.m_moveList[9], 9) + "\n");
+}
+
 TEST_F(ExchangeTest, SubstitutesAreDrawnAcrossTheBoard) {
     std::set<std::pair<int, int>> seen;
     for (int i = 0; i < 20; ++i) {
@@ -100,7 +113,8 @@ TEST_F(ExchangeTest, SubstitutesAreDrawnAcrossTheBoard) {
 }
 
 TEST_F(ExchangeTest, PassOrResignIsRecordedAsAPass) {
-    for (const char* reply : {"= PASS\n\n", "= pass\r\n\r\n", "= resign\n\n", "= Resign\n\n"}) {
+    for (const char* reply :
+         {"= PASS\n\n", "= pass\r\n\r\n", "= Pass\n\n", "= resign\n\n", "= Resign\n\n"}) {
         SCOPED_TRACE(reply);
         StartGame(doc, 9);
         sink.messages.clear();

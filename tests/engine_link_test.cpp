@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,6 +25,15 @@ namespace {
 // Gone for good: neither running nor left as a zombie.
 bool Reaped(long long pid) {
     return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == -1 && errno == ESRCH;
+}
+
+// Ended, whether or not reaped yet.
+bool Dead(long long pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return true;
+    const size_t paren = line.rfind(')');
+    return paren != std::string::npos && line.compare(paren + 1, 3, " Z ") == 0;
 }
 
 // Long enough never to run out for an engine that answers; the hang cases use their own.
@@ -299,6 +309,55 @@ TEST_F(FakeEngineTest, EngineThatStaysAfterQuitIsKilled) {
     EXPECT_TRUE(Reaped(pid));
     EXPECT_EQ(Log().back(), "quit");
     EXPECT_TRUE(sink.messages.empty());
+}
+
+// An engine that takes a moment to leave after its answer to quit is given that moment.
+TEST_F(FakeEngineTest, EngineLeavesInItsOwnTimeAfterQuit) {
+    for (bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "window destroyed" : "mode switched off");
+        std::remove(logPath.c_str());
+        EngineLink& e = Open("--quit-ms 300");
+        const long long pid = e.Channel().ProcessId();
+        if (destroy)
+            e.OnDestroy();
+        else
+            e.OnTogglePlayMode();
+        EXPECT_TRUE(Reaped(pid));
+        const std::vector<std::string> log = Log();
+        ASSERT_GE(log.size(), 2u);
+        EXPECT_EQ(log[log.size() - 2], "quit");
+        EXPECT_EQ(log.back(), "left");  // not killed while leaving
+        EXPECT_TRUE(sink.messages.empty());
+    }
+}
+
+// An engine that died between two exchanges is noticed at once, on the blocking road and from
+// the event loop; the time-outs are far longer than the test may take.
+TEST_F(FakeEngineTest, EngineThatHasDiedIsReportedAtOnce) {
+    const GtpTimeouts longWaits{20000, 20000};
+    for (bool fromEventLoop : {false, true}) {
+        SCOPED_TRACE(fromEventLoop ? "event loop" : "blocking");
+        StartGame(doc, 9);
+        sink.messages.clear();
+        EngineLink& e = Open("", longWaits);
+        const long long pid = e.Channel().ProcessId();
+        ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
+        for (int i = 0; i < 500 && !Dead(pid); ++i) ::usleep(10000);
+        ASSERT_TRUE(Dead(pid));
+        QElapsedTimer clock;
+        clock.start();
+        if (fromEventLoop)
+            RunAsync(5, 5);
+        else
+            e.Click({5, 5});
+        EXPECT_LT(clock.elapsed(), longWaits.commandMs / 2);
+        EXPECT_EQ(sink.Texts(),
+                  (std::vector<std::string>{kWriteFailed, kReadFailed, kWriteFailed, kReadFailed}));
+        ExpectOnlyTheUsersStone();
+        EXPECT_FALSE(e.AcceptsClicks());
+        e.OnTogglePlayMode();
+        EXPECT_TRUE(Reaped(pid));
+    }
 }
 
 // An engine that no longer reads: the write fails with a message, and the program lives on.

@@ -12,6 +12,7 @@
 //   --slow-ms MS    delay of "slow" (default 500)
 //   --log FILE      appends every command line received
 //   --linger        answers quit but does not leave
+//   --quit-ms MS    after answering quit takes MS to leave, and logs "left" just before
 //   --deaf-after N  after N commands closes its standard input and stays
 //   --mute-after N  after N commands closes its standard output and error, and reads on
 //   --refuse        answers every command with an error, and leaves on quit
@@ -39,6 +40,7 @@ struct Options {
     int deafAfter = -1;
     int muteAfter = -1;
     int slowMs = 500;
+    int quitMs = 0;
     std::vector<std::string> moves;
     std::string log;
 };
@@ -177,6 +179,10 @@ class Engine {
                 GenMove();
             } else if (command == "quit") {
                 Respond("=");
+                if (o_.quitMs > 0) {
+                    Sleep(o_.quitMs);
+                    if (log.is_open()) log << "left" << std::endl;
+                }
                 if (!o_.linger) return 0;
                 for (;;) Sleep(1000);
             } else {
@@ -226,6 +232,8 @@ int main(int argc, char** argv) {
             for (std::string w; std::getline(list, w, ',');) o.moves.push_back(w);
         } else if (a == "--slow-ms" && i + 1 < argc) {
             o.slowMs = std::atoi(argv[++i]);
+        } else if (a == "--quit-ms" && i + 1 < argc) {
+            o.quitMs = std::atoi(argv[++i]);
         } else if (a == "--deaf-after" && i + 1 < argc) {
             o.deafAfter = std::atoi(argv[++i]);
         } else if (a == "--mute-after" && i + 1 < argc) {
