@@ -232,6 +232,12 @@ bool CMainFrame::ReportFailure(const FileResult& result) {
     return true;
 }
 
+void CMainFrame::ReportNotice(const std::string& text) {
+    if (text.empty()) return;
+    ShowMessageBox({this, QMessageBox::Information, AppCaption(), QString::fromStdString(text),
+                    QMessageBox::Ok});
+}
+
 bool CMainFrame::SaveModified() {
     if (!doc_.IsModified()) return true;
     const std::string& name = doc_.PathName().empty() ? doc_.Title() : doc_.PathName();
@@ -260,10 +266,12 @@ void CMainFrame::OnFileOpen() {
         this, {FileDialogRequest::Kind::kOpen, QString::fromUtf8("打开"), kRecordFilters, {}, {}});
     if (!path) return;
     const std::string file = path->toStdString();
-    // A file that is refused must not cost the game on the board: try it on a scratch game.
-    CTessikDoc trial;
-    if (ReportFailure(OpenRecordFile(trial, file))) return;
-    ReportFailure(OpenRecordFile(doc_, file));
+    // A file that is refused must not cost the game on the board: it is read in full first.
+    RecordRead read = ReadRecordFile(file, doc_.BoardSize());
+    if (ReportFailure(read.result)) return;
+    // The question to save has been asked already.
+    if (read.record.boardSize != doc_.BoardSize()) view_.SelectBoard(read.record.boardSize, false);
+    LoadRecord(doc_, std::move(read.record), file);
     view_.UpdateAfterChange();
 }
 
@@ -291,8 +299,15 @@ void CMainFrame::OnImportSgf() {
     const auto path = ChooseFile(
         this, {FileDialogRequest::Kind::kOpen, QString::fromUtf8("打开"), kSgfFilter, {}, {}});
     if (!path) return;
-    ReportFailure(ImportSgfFile(doc_, path->toStdString()));
+    const std::string file = path->toStdString();
+    SgfParse parse;
+    if (ReportFailure(ReadSgfFile(file, doc_, parse))) return;
+    // A file of another board selects it as the board-size command does; keeping the game at
+    // the question to save ends the import.
+    if (parse.boardSize != doc_.BoardSize() && !view_.SelectBoard(parse.boardSize)) return;
+    AppendSgfEntries(doc_, parse);
     view_.UpdateAfterChange();
+    ReportNotice(SgfCollectionText(parse, file));
 }
 
 void CMainFrame::OnSaveAsSgf() {
@@ -313,8 +328,11 @@ bool CMainFrame::OpenFromCommandLine(const QString& path) {
     } else {
         result = OpenRecordFile(doc_, path.toStdString());
     }
+    view_.update();  // the whole window: the file may have chosen another board
     view_.UpdateAfterChange();
-    return !ReportFailure(result);
+    if (ReportFailure(result)) return false;
+    ReportNotice(result.notice);
+    return true;
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

@@ -91,6 +91,8 @@ class CMainFrame : public QMainWindow {
     void OnCommand(int id);
     bool DoSave(const QString& path);
     bool ReportFailure(const FileResult& result);
+    // An information message box; nothing for an empty text.
+    void ReportNotice(const std::string& text);
     void OnEngineBusy(bool busy);
     void UpdateIndicators();
     void UpdateStatusPanes();

@@ -1,5 +1,6 @@
-// SGF import on arbitrary text: refused with a message, or its moves replay with the
-// invariants intact, and the program's own export of them reads back unchanged.
+// SGF import on arbitrary text: refused with a message, or its entries, exactly as the import
+// takes them, replay with the invariants intact, and the program's own export of them reads
+// back unchanged.
 #include <cstdlib>
 #include <string_view>
 
@@ -8,14 +9,15 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    for (int n : {9, 13, 19}) {
-        const SgfParse parse = ParseSgf(text, n);
+    for (int selected : {9, 13, 19}) {
+        const SgfParse parse = ParseSgf(text, selected);
         if (!parse.ok()) {
             if (SgfErrorText(parse, "x.sgf").empty()) std::abort();
             continue;
         }
+        const int n = parse.boardSize;
         const SgfParse again = ParseSgf(SgfText(parse.moves, n), n);
-        if (!again.ok() || again.moves != parse.moves) std::abort();
+        if (!again.ok() || again.boardSize != n || again.moves != parse.moves) std::abort();
         ReplayAndCheck(parse.moves, n);
     }
     return 0;

@@ -6,7 +6,8 @@
 struct FileResult {
     bool ok = true;
     std::string message;  // empty on success
+    std::string notice;   // on success, something the user is told all the same
 
     static FileResult Ok() { return {}; }
-    static FileResult Fail(std::string text) { return {false, std::move(text)}; }
+    static FileResult Fail(std::string text) { return {false, std::move(text), {}}; }
 };

@@ -1,5 +1,6 @@
 #include "model/record_file.h"
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 
@@ -85,28 +86,69 @@ FileResult SaveRecordFile(CTessikDoc& doc, const std::string& path) {
     return FileResult::Ok();
 }
 
-FileResult OpenRecordFile(CTessikDoc& doc, const std::string& path) {
-    // A file that cannot be read at all, or is too large to be read, leaves the game as it was;
-    // only a file that was read and refused replaces it with a new, empty one.
-    InputFile in;
-    if (FileResult r = in.Open(path); !r.ok) return r;
-    std::string bytes;
-    if (FileResult r = in.Read(kRecordHeadBytes, bytes); !r.ok) return r;
-    const std::optional<uint64_t> size = RecordFileSize(bytes);
-    std::optional<std::vector<MovePoint>> record;
-    if (size && *size == in.Size()) {
-        if (FileResult r = in.ReadRest(bytes); !r.ok) return r;
-        record = DecodeRecord(bytes);
-    }
+bool RecordFitsBoard(const std::vector<MovePoint>& record, int n) {
+    const MovePoint pass{n + 2, n + 1}, dud{n + 2, n + 2};
+    return std::all_of(record.begin(), record.end(), [&](MovePoint p) {
+        return (p.col >= 1 && p.col <= n && p.row >= 1 && p.row <= n) || p == pass || p == dud;
+    });
+}
 
-    doc.DeleteContents();
-    if (!record) {
-        doc.OnNewDocument();
-        return FileResult::Fail(kUnexpectedFormat);
+std::optional<int> RecordBoardSize(const std::vector<MovePoint>& record, int selectedSize) {
+    if (RecordFitsBoard(record, selectedSize)) return selectedSize;
+    for (int n : {9, 13, 19})
+        if (RecordFitsBoard(record, n)) return n;
+    return std::nullopt;
+}
+
+std::optional<LoadedRecord> LoadRecordBytes(std::string_view bytes, int selectedSize) {
+    std::optional<std::vector<MovePoint>> entries = DecodeRecord(bytes);
+    if (!entries) return std::nullopt;
+    // Entries on no board would write stones into the border cells.
+    const std::optional<int> n = RecordBoardSize(*entries, selectedSize);
+    if (!n) return std::nullopt;
+    return LoadedRecord{std::move(*entries), *n};
+}
+
+RecordRead ReadRecordFile(const std::string& path, int selectedSize) {
+    RecordRead read;
+    InputFile in;
+    if (read.result = in.Open(path); !read.result.ok) return read;
+    std::string bytes;
+    if (read.result = in.Read(kRecordHeadBytes, bytes); !read.result.ok) return read;
+    // A count that does not match the file's size refuses it before the rest is read.
+    const std::optional<uint64_t> size = RecordFileSize(bytes);
+    std::optional<LoadedRecord> record;
+    if (size && *size == in.Size()) {
+        if (read.result = in.ReadRest(bytes); !read.result.ok) return read;
+        record = LoadRecordBytes(bytes, selectedSize);
     }
-    doc.m_moveList = std::move(*record);
+    if (!record) {
+        read.damaged = true;
+        read.result = FileResult::Fail(kUnexpectedFormat);
+        return read;
+    }
+    read.record = std::move(*record);
+    return read;
+}
+
+void LoadRecord(CTessikDoc& doc, LoadedRecord record, const std::string& path) {
+    if (record.boardSize != doc.BoardSize()) doc.SelectBoardSize(record.boardSize);
+    doc.DeleteContents();
+    doc.m_moveList = std::move(record.entries);
     doc.SetModifiedFlag(false);
     doc.SetPathName(path);
     doc.SetTitle(FileTitle(path));
+}
+
+FileResult OpenRecordFile(CTessikDoc& doc, const std::string& path) {
+    // A file that cannot be read at all, or is too large to be read, leaves the game as it was;
+    // only a file that was read and refused replaces it with a new, empty one.
+    RecordRead read = ReadRecordFile(path, doc.BoardSize());
+    if (read.damaged) {
+        doc.DeleteContents();
+        doc.OnNewDocument();
+    }
+    if (!read.result.ok) return read.result;
+    LoadRecord(doc, std::move(read.record), path);
     return FileResult::Ok();
 }

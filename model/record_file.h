@@ -22,9 +22,34 @@ std::optional<std::vector<MovePoint>> DecodeRecord(std::string_view bytes);
 std::optional<uint64_t> RecordFileSize(std::string_view head);
 constexpr size_t kRecordHeadBytes = 6;
 
+// True when every entry is on the n x n board, its pass point or its dud point.
+bool RecordFitsBoard(const std::vector<MovePoint>& record, int n);
+// The board a record opens on while the n x n board is selected: that one when the record fits
+// it, else the smallest of 9, 13 and 19 that it fits; nothing when it fits none.
+std::optional<int> RecordBoardSize(const std::vector<MovePoint>& record, int selectedSize);
+
+struct LoadedRecord {
+    std::vector<MovePoint> entries;
+    int boardSize = 0;
+};
+// What Open accepts from a file's bytes while the n x n board is selected: the record and the
+// board it needs, or nothing for a damaged file or a record that fits no board.
+std::optional<LoadedRecord> LoadRecordBytes(std::string_view bytes, int selectedSize);
+
+struct RecordRead {
+    FileResult result;
+    bool damaged = false;  // read and refused, as opposed to not readable at all
+    LoadedRecord record;
+};
+// Reads a record file for Open while the n x n board is selected; nothing changes.
+RecordRead ReadRecordFile(const std::string& path, int selectedSize);
+// The rest of Open: selects the record's board when it is not the selected one (a new game, as
+// the board-size command makes), resets the document and takes the record and the file's name.
+void LoadRecord(CTessikDoc& doc, LoadedRecord record, const std::string& path);
+
 // Save As: writes every record entry; on success the document is unmodified and named after the
 // file.
 FileResult SaveRecordFile(CTessikDoc& doc, const std::string& path);
-// Open: resets the document, then loads the record; the board stays empty at move 0. A file that
-// is refused leaves a new, empty document.
+// Open: the record's board, a reset, then the record; the board stays empty at move 0. A file
+// that is refused leaves a new, empty document; one that cannot be read leaves the game.
 FileResult OpenRecordFile(CTessikDoc& doc, const std::string& path);

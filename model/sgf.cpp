@@ -119,13 +119,6 @@ size_t SkipValue(std::string_view t, size_t pos, SgfCharset cs, std::string* kee
     return std::string_view::npos;
 }
 
-std::optional<MovePoint> MoveValue(const std::string& v, int boardSize) {
-    if (v.empty() || v == "tt") return MovePoint{boardSize + 2, boardSize + 1};
-    const auto letter = [](char c) { return c >= 'a' && c <= 'u'; };
-    if (v.size() == 2 && letter(v[0]) && letter(v[1])) return MovePoint{v[0] - 96, v[1] - 96};
-    return std::nullopt;
-}
-
 std::string Trimmed(const std::string& s) {
     size_t a = 0, b = s.size();
     while (a < b && IsSpace(s[a])) ++a;
@@ -133,9 +126,106 @@ std::string Trimmed(const std::string& s) {
     return s.substr(a, b - a);
 }
 
-// One pass over the first game tree with a fixed charset. The root node's CA value, if any,
-// is handed back so that the caller can read the file again in the charset it names.
-SgfParse ParseWith(std::string_view t, int boardSize, SgfCharset cs, std::string* ca) {
+// The board size an SZ value names: 19, 13 or 9, also written "19:19"; 0 for anything else.
+int BoardSizeOf(const std::string& value) {
+    const std::string v = Trimmed(value);
+    const size_t colon = v.find(':');
+    const std::string a = v.substr(0, colon);
+    if (a.empty() || a.size() > 2 || a.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
+    if (colon != std::string::npos && Trimmed(v.substr(colon + 1)) != a) return 0;
+    const int n = std::stoi(a);
+    return n == 19 || n == 13 || n == 9 ? n : 0;
+}
+
+// The properties of one node of the main line that the import reads.
+struct NodeProps {
+    std::vector<std::string> black, white;            // AB and AW values in file order
+    bool clears = false;                              // AE
+    std::vector<std::pair<bool, std::string>> moves;  // B (true) or W, and the value
+    bool dud = false;                                 // our dud marker DU
+    std::optional<std::string> size;                  // SZ
+};
+
+// Turns the main line's nodes into record entries on the n x n board, numbered on from
+// `start` entries that are already in the record.
+class EntryMaker {
+  public:
+    EntryMaker(int n, size_t start, std::vector<MovePoint>& out)
+        : n_(n), start_(start), out_(out) {}
+
+    // Letters a.. of the board; 0 for anything else.
+    int Coordinate(char c) const { return c >= 'a' && c < 'a' + n_ ? c - 'a' + 1 : 0; }
+
+    std::optional<MovePoint> MovePointOf(const std::string& v, bool dudMarker) const {
+        const MovePoint pass{n_ + 2, n_ + 1}, dud{n_ + 2, n_ + 2};
+        if (v.empty()) return dudMarker ? dud : pass;
+        if (v.size() != 2) return std::nullopt;
+        const MovePoint letters{v[0] - 96, v[1] - 96};
+        if (v == "tt" || letters == pass) return pass;
+        if (letters == dud) return dud;
+        if (Coordinate(v[0]) && Coordinate(v[1])) return letters;
+        return std::nullopt;
+    }
+
+    // The points of a setup value: one point, or a rectangle "aa:cc" row by row from its
+    // top-left corner. Nothing when a letter is off the board.
+    std::optional<std::vector<MovePoint>> SetupPoints(const std::string& v) const {
+        const bool rectangle = v.size() == 5 && v[2] == ':';
+        if (v.size() != 2 && !rectangle) return std::nullopt;
+        const std::string corner2 = rectangle ? v.substr(3) : v.substr(0, 2);
+        const int c1 = Coordinate(v[0]), r1 = Coordinate(v[1]);
+        const int c2 = Coordinate(corner2[0]), r2 = Coordinate(corner2[1]);
+        if (!c1 || !r1 || !c2 || !r2) return std::nullopt;
+        std::vector<MovePoint> points;
+        for (int r = std::min(r1, r2); r <= std::max(r1, r2); ++r)
+            for (int c = std::min(c1, c2); c <= std::max(c1, c2); ++c) points.push_back({c, r});
+        return points;
+    }
+
+    // Colour goes by entry number; a stone of the other colour gets a pass before it.
+    void Add(MovePoint p, bool black) {
+        const bool blackByNumber = (start_ + out_.size() + 1) % 2 == 1;
+        if (blackByNumber != black) out_.push_back({n_ + 2, n_ + 1});
+        out_.push_back(p);
+    }
+
+  private:
+    int n_;
+    size_t start_;
+    std::vector<MovePoint>& out_;
+};
+
+// Counts the game trees that follow the first one, up to anything that is not one.
+int CountGameTrees(std::string_view t, size_t pos, SgfCharset cs) {
+    int trees = 0;
+    for (;;) {
+        pos = SkipSpace(t, pos);
+        if (pos >= t.size() || t[pos] != '(') return trees;
+        const size_t open = SkipSpace(t, pos + 1);
+        if (open >= t.size() || t[open] != ';') return trees;
+        long depth = 0;
+        for (;;) {
+            if (pos >= t.size()) return trees;
+            const char c = t[pos++];
+            if (c == '[') {
+                pos = SkipValue(t, pos, cs, nullptr);
+                if (pos == std::string_view::npos) return trees;
+            } else if (c == '(') {
+                ++depth;
+            } else if (c == ')' && --depth == 0) {
+                break;
+            }
+        }
+        ++trees;
+    }
+}
+
+// One pass over the first game tree with a fixed charset, turning its main line into entries
+// on the board its SZ names (else the selected one). The root node's CA value, if any, is
+// handed back so that the caller can read the file again in the charset it names.
+SgfParse ParseWith(std::string_view t, int selectedSize, size_t recordLength, SgfCharset cs,
+                   std::string* ca) {
     SgfParse r;
     r.charset = cs;
     const auto fail = [&r](SgfParse::Error e, size_t offset = 0) {
@@ -147,20 +237,69 @@ SgfParse ParseWith(std::string_view t, int boardSize, SgfCharset cs, std::string
     size_t pos = FindGameTree(t);
     if (pos == std::string_view::npos) return fail(SgfParse::Error::kNotSgf);
 
+    std::optional<EntryMaker> entries;
+    int moveNodes = 0;
+    NodeProps node;
+    bool nodeOpen = false;
+    // The node's setup stones, then its move; the root first settles the board.
+    const auto finishNode = [&]() -> bool {
+        if (!nodeOpen) return true;
+        nodeOpen = false;
+        NodeProps props = std::move(node);
+        node = {};
+        if (!entries) {
+            const int n = props.size ? BoardSizeOf(*props.size) : selectedSize;
+            if (n == 0) {
+                r.value = *props.size;
+                r.error = SgfParse::Error::kBadSize;
+                return false;
+            }
+            r.boardSize = n;
+            entries.emplace(n, n == selectedSize ? recordLength : 0, r.moves);
+        }
+        if (props.clears) {
+            r.error = SgfParse::Error::kClearedPoints;
+            return false;
+        }
+        for (bool black : {true, false}) {
+            for (const std::string& v : black ? props.black : props.white) {
+                const auto points = entries->SetupPoints(v);
+                if (!points) {
+                    r.value = v;
+                    r.error = SgfParse::Error::kBadSetup;
+                    return false;
+                }
+                for (MovePoint p : *points) entries->Add(p, black);
+            }
+        }
+        for (const auto& [black, v] : props.moves) {
+            ++moveNodes;
+            const auto p = entries->MovePointOf(v, props.dud);
+            if (!p) {
+                r.moveNumber = moveNodes;
+                r.value = v;
+                r.error = SgfParse::Error::kBadMove;
+                return false;
+            }
+            entries->Add(*p, black);
+        }
+        return true;
+    };
+
     // The main line is everything before the first ')': each '(' met until then is the first
     // variation of its branch. No recursion, so nesting depth costs nothing.
     enum class State { kAfterOpen, kInNode, kAfterClose };
     State state = State::kAfterOpen;
     long depth = 1;
     bool onMain = true;
-    long nodes = 0;
     ++pos;
     for (;;) {
         pos = SkipSpace(t, pos);
         if (pos >= t.size()) return fail(SgfParse::Error::kIncomplete);
         const char c = t[pos];
+        if ((c == ';' || c == '(' || c == ')') && onMain && !finishNode()) return fail(r.error);
         if (c == ';' && state != State::kAfterClose) {
-            ++nodes;
+            nodeOpen = onMain;
             state = State::kInNode;
             ++pos;
         } else if (c == '(' && state != State::kAfterOpen) {
@@ -171,7 +310,10 @@ SgfParse ParseWith(std::string_view t, int boardSize, SgfCharset cs, std::string
             onMain = false;
             state = State::kAfterClose;
             ++pos;
-            if (--depth == 0) return r;
+            if (--depth == 0) {
+                r.games = 1 + CountGameTrees(t, pos, cs);
+                return r;
+            }
         } else if (IsLetter(c) && state == State::kInNode) {
             // Lower-case letters in an identifier are ignored, as older readers wrote them.
             std::string ident;
@@ -181,24 +323,24 @@ SgfParse ParseWith(std::string_view t, int boardSize, SgfCharset cs, std::string
             if (pos >= t.size()) return fail(SgfParse::Error::kIncomplete);
             if (t[pos] != '[') return fail(SgfParse::Error::kDamaged, pos);
             const bool move = onMain && (ident == "B" || ident == "W");
-            const bool charset = ca && nodes == 1 && ident == "CA";
+            const bool setup = onMain && (ident == "AB" || ident == "AW");
+            const bool root = !entries && onMain;
+            const bool keepFirst = move || (root && ident == "SZ") || (ca && root && ident == "CA");
+            if (onMain && ident == "AE") node.clears = true;
+            if (onMain && ident == "DU") node.dud = true;
             std::string value;
             for (int k = 0; pos < t.size() && t[pos] == '['; ++k) {
                 if (k == 1 && move) return fail(SgfParse::Error::kDamaged, pos);
-                pos = SkipValue(t, pos + 1, cs, (move || charset) && k == 0 ? &value : nullptr);
+                std::string* keep = setup || (keepFirst && k == 0) ? &value : nullptr;
+                if (setup) value.clear();
+                pos = SkipValue(t, pos + 1, cs, keep);
                 if (pos == std::string_view::npos) return fail(SgfParse::Error::kIncomplete);
+                if (setup) (ident == "AB" ? node.black : node.white).push_back(value);
                 pos = SkipSpace(t, pos);
             }
-            if (charset) *ca = Trimmed(value);
-            if (move) {
-                const std::optional<MovePoint> p = MoveValue(value, boardSize);
-                if (!p) {
-                    r.moveNumber = static_cast<int>(r.moves.size()) + 1;
-                    r.value = std::move(value);
-                    return fail(SgfParse::Error::kBadMove);
-                }
-                r.moves.push_back(*p);
-            }
+            if (move) node.moves.emplace_back(ident == "B", std::move(value));
+            if (root && ident == "SZ") node.size = value;
+            if (ca && root && ident == "CA") *ca = Trimmed(value);
         } else {
             return fail(SgfParse::Error::kDamaged, pos);
         }
@@ -221,13 +363,21 @@ std::string SgfText(const std::vector<MovePoint>& record, int boardSize) {
                       : boardSize == 13
                           ? "(;C[13*13 Sarket three color Go/Sarketon/Weyra]SZ[13]\r\n"
                           : "(;C[9*9 Sarket three color Go/Sarketon/Weyra]SZ[9]\r\n";
-    out.reserve(out.size() + record.size() * 6 + record.size() / 5 + 1);
+    out.reserve(out.size() + record.size() * 8 + record.size() / 5 + 1);
+    const MovePoint pass{boardSize + 2, boardSize + 1}, dud{boardSize + 2, boardSize + 2};
     for (size_t k = 1; k <= record.size(); ++k) {
         const MovePoint p = record[k - 1];
         out += k % 2 == 1 ? ";B[" : ";W[";
-        out += static_cast<char>(96 + p.col);
-        out += static_cast<char>(96 + p.row);
-        out += ']';
+        // Passes and dud bombs as empty moves, which other programs read as passes.
+        if (p == dud) {
+            out += "]DU[]";
+        } else if (p == pass) {
+            out += ']';
+        } else {
+            out += static_cast<char>(96 + p.col);
+            out += static_cast<char>(96 + p.row);
+            out += ']';
+        }
         if (k % 10 == 0) out += "\r\n";
     }
     out += ')';
@@ -279,11 +429,15 @@ bool IsValidIn(SgfCharset charset, std::string_view text) {
     return true;
 }
 
-SgfParse ParseSgfAs(std::string_view text, int boardSize, SgfCharset charset) {
-    return ParseWith(text, boardSize, charset, nullptr);
+SgfParse ParseSgfAs(std::string_view text, int selectedSize, SgfCharset charset,
+                    size_t recordLength) {
+    return ParseWith(text, selectedSize, recordLength, charset, nullptr);
 }
 
-SgfParse ParseSgf(std::string_view text, int boardSize) {
+SgfParse ParseSgf(std::string_view text, int selectedSize, size_t recordLength) {
+    const auto read = [&](SgfCharset cs, std::string* ca) {
+        return ParseWith(text, selectedSize, recordLength, cs, ca);
+    };
     // UTF-8 never puts ']' or '\' inside a character, so it is stepped over byte by byte. Text
     // that is not UTF-8 is tried in the double-byte charsets it is valid in, then as bytes,
     // then in the others; the first reading that gives a whole game tree wins.
@@ -300,10 +454,14 @@ SgfParse ParseSgf(std::string_view text, int boardSize) {
     std::optional<SgfParse> first;
     for (SgfCharset cs : order) {
         std::string ca;
-        SgfParse p = ParseWith(text, boardSize, cs, &ca);
-        // A charset the file names itself settles the question.
+        SgfParse p = read(cs, &ca);
+        // A charset the file names itself settles the question, unless the file was written
+        // by a program that escaped ']' and '\' byte by byte, inside the characters too.
         if (const std::optional<SgfCharset> named = CharsetFromName(ca)) {
-            return *named == cs ? p : ParseWith(text, boardSize, *named, nullptr);
+            SgfParse inNamed = *named == cs ? std::move(p) : read(*named, nullptr);
+            if (inNamed.ok() || *named == SgfCharset::kBytes) return inNamed;
+            SgfParse bytewise = read(SgfCharset::kBytes, nullptr);
+            return bytewise.ok() ? bytewise : inNamed;
         }
         if (p.ok()) return p;
         if (!first) first = std::move(p);
@@ -325,20 +483,46 @@ std::string SgfErrorText(const SgfParse& parse, const std::string& path) {
         case SgfParse::Error::kBadMove:
             return "SGF文件 " + path + " 第 " + std::to_string(parse.moveNumber) +
                    " 手的落子位置“" + Printable(parse.value) + "”无法识别。";
+        case SgfParse::Error::kBadSetup:
+            return "SGF文件 " + path + " 中摆放棋子的位置“" + Printable(parse.value) +
+                   "”无法识别。";
+        case SgfParse::Error::kClearedPoints:
+            return "SGF文件 " + path + " 用AE从棋盘上拿走棋子，本程序的棋谱无法表示，不能导入。";
+        case SgfParse::Error::kBadSize:
+            return "SGF文件 " + path + " 的棋盘大小“" + Printable(parse.value) +
+                   "”不受支持：只能导入19路、13路和9路的棋谱。";
     }
     return {};
+}
+
+std::string SgfCollectionText(const SgfParse& parse, const std::string& path) {
+    if (parse.games <= 1) return {};
+    return "SGF文件 " + path + " 含有 " + std::to_string(parse.games) + " 局棋，只导入了第一局。";
 }
 
 FileResult ExportSgfFile(const CTessikDoc& doc, const std::string& path) {
     return WriteFileReplacing(path, SgfText(doc.m_moveList, doc.BoardSize()));
 }
 
-FileResult ImportSgfFile(CTessikDoc& doc, const std::string& path) {
+FileResult ReadSgfFile(const std::string& path, const CTessikDoc& doc, SgfParse& parse) {
     std::string text;
     if (FileResult r = ReadWholeFile(path, text); !r.ok) return r;
-    SgfParse parse = ParseSgf(text, doc.BoardSize());
+    parse = ParseSgf(text, doc.BoardSize(), doc.m_moveList.size());
     if (!parse.ok()) return FileResult::Fail(SgfErrorText(parse, path));
+    return FileResult::Ok();
+}
+
+void AppendSgfEntries(CTessikDoc& doc, const SgfParse& parse) {
     doc.m_moveList.insert(doc.m_moveList.end(), parse.moves.begin(), parse.moves.end());
     doc.SetModifiedFlag(true);
-    return FileResult::Ok();
+}
+
+FileResult ImportSgfFile(CTessikDoc& doc, const std::string& path) {
+    SgfParse parse;
+    if (FileResult r = ReadSgfFile(path, doc, parse); !r.ok) return r;
+    if (parse.boardSize != doc.BoardSize()) doc.SelectBoardSize(parse.boardSize);
+    AppendSgfEntries(doc, parse);
+    FileResult done = FileResult::Ok();
+    done.notice = SgfCollectionText(parse, path);
+    return done;
 }

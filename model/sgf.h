@@ -11,7 +11,8 @@
 #include "model/file_result.h"
 
 // The exported file for a record on an n x n board: the header line, one ;B[..] or ;W[..] node
-// per entry (colour by parity, letter = 96 + value), a line break after every tenth node, ")".
+// per entry (colour by parity, letter = 96 + value; a pass as an empty move, a dud bomb as an
+// empty move marked DU[]), a line break after every tenth node, ")".
 std::string SgfText(const std::vector<MovePoint>& record, int boardSize);
 
 // How property values are stepped over: byte by byte, or by the characters of a double-byte
@@ -25,27 +26,52 @@ std::optional<SgfCharset> CharsetFromName(std::string_view name);
 bool IsValidIn(SgfCharset charset, std::string_view text);
 
 struct SgfParse {
-    enum class Error { kNone, kNotSgf, kIncomplete, kDamaged, kBadMove };
+    enum class Error {
+        kNone,
+        kNotSgf,
+        kIncomplete,
+        kDamaged,
+        kBadMove,
+        kBadSetup,
+        kClearedPoints,
+        kBadSize
+    };
     Error error = Error::kNone;
     size_t offset = 0;                        // kDamaged: the byte that does not fit
     int moveNumber = 0;                       // kBadMove: which move of the main line
-    std::string value;                        // kBadMove: the value as written
+    std::string value;                        // kBadMove, kBadSetup, kBadSize: as written
     SgfCharset charset = SgfCharset::kBytes;  // the one the file was read with
-    std::vector<MovePoint> moves;             // the main line's B and W moves, in order
+    int boardSize = 0;                        // the board the entries are for
+    int games = 0;                            // game trees in the file
+    std::vector<MovePoint> moves;             // the record entries of the main line, in order
     bool ok() const { return error == Error::kNone; }
 };
 
-// The moves of the main line (first variation at every branch) of the first game tree in text.
-// Empty values and tt are passes on the n x n board; other values must be two letters a..u.
-// The charset comes from the root node's CA, else from what the bytes are valid in.
-SgfParse ParseSgf(std::string_view text, int boardSize);
+// The main line (first variation at every branch) of the first game tree in text, as record
+// entries. The root node's SZ (19, 13, 9) decides the board, else the selected one. Each node
+// gives its AB points, its AW points (a rectangle aa:cc row by row), then its move: a point
+// of the board, or a pass (empty, tt, or the pass point's letters) or a dud bomb (the dud
+// point's letters, or empty with DU). Colour goes by entry number, counted on from the
+// recordLength entries already there when the board stays, and a stone of the other colour
+// gets a pass before it. AE, other letters and other sizes refuse the file. The charset comes
+// from the root node's CA, else from what the bytes are valid in.
+SgfParse ParseSgf(std::string_view text, int selectedSize, size_t recordLength = 0);
 // The same, stepping over values with the given charset whatever the file says.
-SgfParse ParseSgfAs(std::string_view text, int boardSize, SgfCharset charset);
+SgfParse ParseSgfAs(std::string_view text, int selectedSize, SgfCharset charset,
+                    size_t recordLength = 0);
 
 // The text the user is shown for a refused parse of the file at path.
 std::string SgfErrorText(const SgfParse& parse, const std::string& path);
+// The information that only the first of several games was imported; empty for one game.
+std::string SgfCollectionText(const SgfParse& parse, const std::string& path);
 
 // Writes the whole record; the document does not change.
 FileResult ExportSgfFile(const CTessikDoc& doc, const std::string& path);
-// Appends the file's moves to the record and marks the document modified.
+// Reads the file for an import into doc; nothing changes. parse.boardSize names the board the
+// entries need: when it is not the selected one, the board size is to be selected first.
+FileResult ReadSgfFile(const std::string& path, const CTessikDoc& doc, SgfParse& parse);
+// Appends the entries to the record and marks the document modified.
+void AppendSgfEntries(CTessikDoc& doc, const SgfParse& parse);
+// The whole import without questions: the file is read, the board size it needs selected,
+// and its entries appended; the notice names a collection.
 FileResult ImportSgfFile(CTessikDoc& doc, const std::string& path);

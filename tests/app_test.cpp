@@ -373,10 +373,69 @@ TEST_F(AppTest, SgfExportAndImport) {
     dialogs.files = {Path("out.sgf")};
     Trigger(kImportSgf);
     EXPECT_EQ(dialogs.dialogs[1].kind, FileDialogRequest::Kind::kOpen);
-    EXPECT_EQ(Doc().m_moveList.size(), 6u);  // appended behind the record
+    // Appended behind the record; entry 4 is White's, so Black's first move gets a pass.
+    EXPECT_EQ(Doc().m_moveList, (std::vector<MovePoint>{
+                                    {4, 4}, {6, 6}, {11, 10}, {11, 10}, {4, 4}, {6, 6}, {11, 10}}));
     EXPECT_EQ(Doc().m_nMoveCount, 3);
     EXPECT_TRUE(Enabled(kStepForward));
     EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+// Files of another board: the import asks to save before the new board, and Cancel keeps the
+// game; a record opens on the board it fits; a collection says how many games it holds.
+TEST_F(AppTest, FilesOfAnotherBoardSize) {
+    Play({{4, 4}, {6, 6}});
+    WriteBytes(Path("big.sgf"), "(;SZ[19]AB[pd][dp];W[pp])\n(;SZ[19];B[aa])(;SZ[9];B[aa])");
+    dialogs.files = {Path("big.sgf")};
+    dialogs.answers = {QMessageBox::Cancel};
+    Trigger(kImportSgf);
+    ASSERT_EQ(dialogs.Texts().size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].text, "将改动保存到 Weyra？");
+    EXPECT_EQ(Doc().BoardSize(), 9);
+    EXPECT_EQ(Doc().m_moveList, (std::vector<MovePoint>{{4, 4}, {6, 6}}));
+    EXPECT_TRUE(Doc().IsModified());
+
+    dialogs.boxes.clear();
+    dialogs.files = {Path("big.sgf")};
+    dialogs.answers = {QMessageBox::No};
+    Trigger(kImportSgf);
+    EXPECT_EQ(Doc().BoardSize(), 19);
+    EXPECT_EQ(Doc().m_moveList, (std::vector<MovePoint>{{16, 4}, {21, 20}, {4, 16}, {16, 16}}));
+    ASSERT_EQ(dialogs.boxes.size(), 2u);
+    EXPECT_EQ(dialogs.boxes[1].icon, QMessageBox::Information);
+    EXPECT_EQ(dialogs.boxes[1].text,
+              "SGF文件 " + Path("big.sgf").toStdString() + " 含有 3 局棋，只导入了第一局。");
+    Trigger(kGoToEnd);
+    EXPECT_EQ(Doc().m_shownBoard.At(16, 16), kWhite);
+    EXPECT_EQ(frame->View().ComposeImage().size(), QSize(600, 630));
+
+    // A 9 x 9 record fits 19 x 19 too and stays on it; a 19 x 19 record opened on 9 x 9 selects
+    // 19 x 19; a record that fits no board is refused and the game stays.
+    WriteBytes(Path("small.wyr"), EncodeRecord({{5, 5}, {11, 10}, {9, 9}}));
+    WriteBytes(Path("big.wyr"), EncodeRecord({{5, 5}, {19, 19}}));
+    WriteBytes(Path("nowhere.wyr"), EncodeRecord({{5, 5}, {20, 20}}));
+    dialogs.boxes.clear();
+    dialogs.answers = {QMessageBox::No};
+    dialogs.files = {Path("small.wyr")};
+    Trigger(kFileOpen);
+    EXPECT_EQ(Doc().BoardSize(), 19);
+    Trigger(kBoard9);
+    dialogs.files = {Path("big.wyr")};
+    Trigger(kFileOpen);
+    EXPECT_EQ(Doc().BoardSize(), 19);
+    EXPECT_EQ(Doc().m_moveList, (std::vector<MovePoint>{{5, 5}, {19, 19}}));
+    EXPECT_EQ(Doc().Title(), "big.wyr");
+    EXPECT_FALSE(Doc().IsModified());
+    Trigger(kGoToEnd);
+    Trigger(kBoard13);
+    Trigger(kFileOpen);  // cancelled dialog
+    Play({{3, 3}});
+    dialogs.answers = {QMessageBox::No};
+    dialogs.files = {Path("nowhere.wyr")};
+    Trigger(kFileOpen);
+    EXPECT_EQ(dialogs.Texts().back(), "非预期的文件格式。");
+    EXPECT_EQ(Doc().BoardSize(), 13);
+    EXPECT_EQ(Doc().m_moveList, (std::vector<MovePoint>{{3, 3}}));
 }
 
 TEST_F(AppTest, CommandLineFiles) {
@@ -394,6 +453,13 @@ TEST_F(AppTest, CommandLineFiles) {
     EXPECT_EQ(imported->Document().m_moveList, (std::vector<MovePoint>{{2, 2}, {8, 8}, {5, 5}}));
     EXPECT_TRUE(imported->Document().IsModified());  // as after the menu's import
     EXPECT_EQ(imported->Document().Title(), "Weyra");
+
+    // An SGF file of another board starts the program on that board.
+    WriteBytes(Path("big.sgf"), "(;SZ[13];B[mm])");
+    auto big = MakeFrame(9);
+    EXPECT_TRUE(big->OpenFromCommandLine(Path("big.sgf")));
+    EXPECT_EQ(big->Document().BoardSize(), 13);
+    EXPECT_EQ(big->Document().m_moveList, (std::vector<MovePoint>{{13, 13}}));
 
     auto refused = MakeFrame(9);
     EXPECT_FALSE(refused->OpenFromCommandLine(Path("bad.wyr")));

@@ -8,6 +8,7 @@
 #include "model/record_file.h"
 #include "model/sgf.h"
 #include "tests/file_test_util.h"
+#include "tools/script_runner.h"
 
 namespace {
 
@@ -23,14 +24,43 @@ TEST(Convert, RecordToSgfAndBack) {
         << err.str();
     EXPECT_EQ(ReadBytes(dir.Path("BACK.WYR")), EncodeRecord(record));
 
-    // Without --size the board is 19 x 19: its header, and its pass point for B[].
-    ASSERT_EQ(RunConvert({dir.Path("game.wyr"), dir.Path("g19.sgf")}, err), 0);
+    // Without --size a record goes on the smallest board it fits, and an SGF file on its SZ
+    // or 19 x 19; with --size a record that fits the board selected stays on it.
+    ASSERT_EQ(RunConvert({dir.Path("game.wyr"), dir.Path("g.sgf")}, err), 0);
+    EXPECT_EQ(ReadBytes(dir.Path("g.sgf")), SgfText(record, 13));
+    ASSERT_EQ(RunConvert({dir.Path("game.wyr"), dir.Path("g19.sgf"), "--size", "19"}, err), 0);
     EXPECT_EQ(ReadBytes(dir.Path("g19.sgf")), SgfText(record, 19));
+    WriteBytes(dir.Path("small.wyr"), EncodeRecord({{9, 9}, {11, 11}, {1, 1}}));
+    ASSERT_EQ(RunConvert({dir.Path("small.wyr"), dir.Path("small.sgf"), "--size", "9"}, err), 0);
+    EXPECT_EQ(ReadBytes(dir.Path("small.sgf")), SgfText({{9, 9}, {11, 11}, {1, 1}}, 9));
+    ASSERT_EQ(RunConvert({dir.Path("g.sgf"), dir.Path("g.wyr"), "--size", "9"}, err), 0);
+    EXPECT_EQ(DecodeRecord(ReadBytes(dir.Path("g.wyr"))), record);
     WriteBytes(dir.Path("pass.sgf"), "(;B[];W[dd])");
     ASSERT_EQ(RunConvert({dir.Path("pass.sgf"), dir.Path("pass.wyr")}, err), 0);
     EXPECT_EQ(DecodeRecord(ReadBytes(dir.Path("pass.wyr"))),
               (std::vector<MovePoint>{{21, 20}, {4, 4}}));
     EXPECT_EQ(err.str(), "");
+}
+
+// The script prints an import's information as a message line, and a refusal as an error line.
+TEST(ScriptFiles, MessageAndErrorLines) {
+    TempDir dir;
+    WriteBytes(dir.Path("two games.sgf"), "(;SZ[13];B[aa])\n(;SZ[13];B[bb])\n");
+    WriteBytes(dir.Path("seven.sgf"), "(;SZ[7];B[aa])");
+    WriteBytes(dir.Path("nowhere.wyr"), EncodeRecord({{4, 4}, {0, 5}}));
+    std::ostringstream out;
+    ScriptRunner runner(out);
+    runner.RunLine("click 5 5");
+    runner.RunLine("import " + dir.Path("two games.sgf"));
+    runner.RunLine("open " + dir.Path("nowhere.wyr"));
+    runner.RunLine("import " + dir.Path("seven.sgf"));
+    EXPECT_EQ(out.str(), "message SGF文件 " + dir.Path("two games.sgf") +
+                             " 含有 2 局棋，只导入了第一局。\n"
+                             "error 非预期的文件格式。\n"
+                             "error SGF文件 " +
+                             dir.Path("seven.sgf") +
+                             " 的棋盘大小“7”不受支持：只能导入19路、13路和9路的棋谱。\n");
+    EXPECT_EQ(runner.Document().BoardSize(), 13);
 }
 
 TEST(Convert, RefusalsAndUsage) {

@@ -1,12 +1,16 @@
 // The engine bridge against the real GNU Go.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <algorithm>
+#include <map>
 #include <sstream>
 
 #include "engine/engine_link.h"
 #include "model/notation.h"
+#include "model/sgf.h"
 #include "tests/engine_test_util.h"
 #include "tests/model_test_util.h"
 
@@ -98,6 +102,72 @@ TEST_F(GnuGoTest, ForbiddenAnswerGetsASubstitute) {
     const std::vector<std::string> tail(sent.end() - 5, sent.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"play black A9\n", "genmove white\n", "undo\n",
                                               "play white " + GtpVertex(s, 9) + "\n", "undo\n"}));
+}
+
+// GNU Go reads our SGF export, passes and dud bombs included, to the stones on our board: a
+// flower stone as the colour its node is written with.
+TEST(GnuGoSgf, ReadsOurExportToTheSameStones) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (int n : {9, 13, 19}) {
+        SCOPED_TRACE(n);
+        CTessikDoc doc;
+        StartGame(doc, n);
+        PlayAll(doc, {{1, 2},
+                      {1, 1},
+                      {2, 1},
+                      {5, 5},
+                      {0, 0},
+                      {7, 7},
+                      {-1, -1},
+                      {3, 5},
+                      {5, 3},
+                      {0, 0},
+                      {8, 2},
+                      {-1, -1},
+                      {-1, -1},
+                      {n, n}});
+        ASSERT_EQ(doc.m_bottomBoard.At(1, 1), kEmpty);  // captured on both sides
+        const QString in = dir.filePath(QString("ours%1.sgf").arg(n));
+        const QString out = dir.filePath(QString("gnugo%1.sgf").arg(n));
+        ASSERT_TRUE(ExportSgfFile(doc, in.toStdString()).ok);
+
+        QProcess gnugo;
+        gnugo.start(QString::fromStdString(GnuGo().program),
+                    {"--infile", in, "--printsgf", out, "--quiet"});
+        ASSERT_TRUE(gnugo.waitForFinished(60000));
+        ASSERT_EQ(gnugo.exitCode(), 0) << gnugo.readAllStandardError().toStdString();
+        QFile file(out);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const std::string printed = file.readAll().toStdString();
+        EXPECT_NE(printed.find("SZ[" + std::to_string(n) + "]"), std::string::npos) << printed;
+
+        // GNU Go writes the position as setup stones; what it read is what it prints.
+        std::map<std::pair<int, int>, int> theirs;
+        for (const auto& [property, colour] : {std::pair{"AB", kBlack}, {"AW", kWhite}}) {
+            size_t at = printed.find(property);
+            if (at == std::string::npos) continue;
+            at += 2;
+            while (at < printed.size() && printed[at] == '[') {
+                theirs[{printed[at + 1] - 96, printed[at + 2] - 96}] = colour;
+                at = printed.find_first_not_of("\r\n ", at + 4);
+            }
+        }
+        std::map<std::pair<int, int>, int> ours;
+        for (int c = 1; c <= n; ++c) {
+            for (int r = 1; r <= n; ++r) {
+                int stone = doc.m_bottomBoard.At(c, r);
+                if (stone == kEmpty) continue;
+                if (stone == kFlower) {  // written with the letter of its entry's number
+                    for (size_t k = 0; k < doc.m_moveList.size(); ++k)
+                        if (doc.m_moveList[k] == MovePoint{c, r}) stone = k % 2 ? kWhite : kBlack;
+                }
+                ours[{c, r}] = stone;
+            }
+        }
+        EXPECT_EQ(ours.size(), 8u);
+        EXPECT_EQ(theirs, ours) << printed;
+    }
 }
 
 // A whole 9 x 9 game from the batch tool, on a low level to be quick: every engine answer is

@@ -33,7 +33,14 @@ std::string CheckInvariants(const CTessikDoc& doc) {
                 !OneOf(holo, {0, 1, -1, 2, 4}))
                 err << "cell value at " << c << "," << r << ": " << shown << " " << bottom << " "
                     << holo << '\n';
-            if (!doc.IsOnBoard({c, r})) continue;
+            if (!doc.IsOnBoard({c, r})) {
+                // Off the board only the pass and dud points ever hold a stone.
+                const MovePoint p{c, r};
+                if (p != doc.PassPoint() && p != doc.DudPoint() &&
+                    (bottom != kBorder || holo != kBorder || shown != kBorder))
+                    err << "stone in the border at " << c << "," << r << '\n';
+                continue;
+            }
             if (bottom == kBorder || holo == kBorder || shown == kBorder)
                 err << "border inside at " << c << "," << r << '\n';
             if ((shown != 0) != (bottom != 0) || (holo != 0) != (bottom != 0))

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <random>
 
 #include "tests/file_test_util.h"
@@ -125,13 +127,15 @@ TEST(RecordFile, SaveAndOpenOnEveryBoardSize) {
         EXPECT_EQ(doc.Title(), "game " + std::to_string(n) + ".wyr");
         EXPECT_EQ(doc.m_nMoveCount, 7);
 
-        // The size is not in the file: the same entries arrive on any board.
-        for (int other : {n, 9}) {
+        // The size is not in the file: the record fits its own board and, with its dud and
+        // pass points, the larger ones on which they are board points.
+        for (int other : {9, 13, 19}) {
             CTessikDoc opened;
             StartGame(opened, other);
             PlayAll(opened, {{5, 5}});
             const FileResult r = OpenRecordFile(opened, path);
             ASSERT_TRUE(r.ok) << r.message;
+            EXPECT_EQ(opened.BoardSize(), std::max(n, other));
             EXPECT_EQ(opened.m_moveList, record);
             EXPECT_EQ(opened.m_nMoveCount, 0);
             EXPECT_EQ(opened.m_holoBoard.At(5, 5), kEmpty);
@@ -142,6 +146,57 @@ TEST(RecordFile, SaveAndOpenOnEveryBoardSize) {
             EXPECT_EQ(opened.m_nMoveCount, 9);
         }
     }
+}
+
+// The record's board when it is opened while another is selected: the selected one when the
+// record fits it, else the smallest it fits; no board at all refuses it.
+TEST(RecordFile, BoardChosenOnOpen) {
+    using Record = std::vector<MovePoint>;
+    const Record on19{{4, 4}, {19, 19}, {21, 20}, {21, 21}, {10, 10}};
+    const Record on9{{5, 5}, {9, 9}, {11, 10}, {11, 11}, {1, 1}};
+    const Record on13{{5, 5}, {13, 1}, {15, 15}};
+    const Record offEveryBoard{{4, 4}, {20, 20}};
+    const struct {
+        const char* what;
+        Record record;
+        int selected;
+        std::optional<int> size;
+    } cases[] = {
+        {"19 record on 9", on19, 9, 19},
+        {"19 record on 13", on19, 13, 19},
+        {"9 record on 9", on9, 9, 9},
+        {"9 record on 19", on9, 19, 19},
+        {"9 record on 13", on9, 13, 13},
+        {"13 record on 9", on13, 9, 13},
+        {"empty record", {}, 13, 13},
+        {"a point of no board", offEveryBoard, 9, std::nullopt},
+        {"the border row", {{1, 1}, {5, 0}}, 19, std::nullopt},
+        {"the border column", {{0, 3}}, 9, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RecordBoardSize(c.record, c.selected), c.size) << c.what;
+        const auto loaded = LoadRecordBytes(EncodeRecord(c.record), c.selected);
+        ASSERT_EQ(loaded.has_value(), c.size.has_value()) << c.what;
+        if (!loaded) continue;
+        EXPECT_EQ(loaded->entries, c.record) << c.what;
+        EXPECT_EQ(loaded->boardSize, *c.size) << c.what;
+    }
+
+    // Opening selects the board as the board-size command does: a new game, then the record.
+    TempDir dir;
+    WriteBytes(dir.Path("big.wyr"), EncodeRecord(on19));
+    CTessikDoc doc;
+    StartGame(doc, 9);
+    PlayAll(doc, {{5, 5}});
+    ASSERT_TRUE(OpenRecordFile(doc, dir.Path("big.wyr")).ok);
+    EXPECT_EQ(doc.BoardSize(), 19);
+    EXPECT_EQ(doc.m_moveList, on19);
+    EXPECT_EQ(doc.m_holoBoard.At(19, 19), kEmpty);
+    EXPECT_EQ(doc.m_holoBoard.At(5, 5), kEmpty);
+    EXPECT_EQ(doc.Title(), "big.wyr");
+    EXPECT_FALSE(doc.IsModified());
+    doc.GoToEnd();
+    EXPECT_EQ(doc.m_bottomBoard.At(19, 19), kWhite);
 }
 
 TEST(RecordFile, EmptyFileOpensAsEmptyGame) {
@@ -166,6 +221,24 @@ TEST(RecordFile, RefusedFileLeavesNewEmptyGame) {
         Bytes({1, 0}) + entry + Bytes({9}),
         Bytes({1, 0, 23, 0, 0, 0, 1, 0, 0, 0}),
         Bytes({0xff, 0xff, 0xff, 0xff, 0xff, 0xff}),
+        EncodeRecord({{4, 4}, {20, 20}}),
+        // Found by fuzzing: entries in the border row and column, replayed on any board,
+        // wrote stones into the border cells and left a string of both colours.
+        // (fuzz/corpus/record/border-entries.wyr)
+        EncodeRecord({{19, 0},
+                      {0, 12},
+                      {2, 3},
+                      {0, 0},
+                      {4, 4},
+                      {4, 13},
+                      {0, 2},
+                      {3, 0},
+                      {0, 1},
+                      {0, 2},
+                      {1, 1},
+                      {0, 13},
+                      {0, 3},
+                      {3, 0}}),
     };
     for (const std::string& bytes : damaged) {
         const std::string path = dir.Path("damaged.wyr");

@@ -20,9 +20,11 @@ TEST(SgfExport, BytesOfKnownRecords) {
     EXPECT_EQ(SgfText({}, 9), std::string(kHeader9) + ")");
     EXPECT_EQ(SgfText({}, 13), "(;C[13*13 Sarket three color Go/Sarketon/Weyra]SZ[13]\r\n)");
     EXPECT_EQ(SgfText({{4, 4}, {16, 16}, {21, 20}}, 19),
-              std::string(kHeader19) + ";B[dd];W[pp];B[ut])");
+              std::string(kHeader19) + ";B[dd];W[pp];B[])");
     EXPECT_EQ(SgfText({{15, 15}, {15, 14}, {1, 1}, {13, 13}}, 13),
-              "(;C[13*13 Sarket three color Go/Sarketon/Weyra]SZ[13]\r\n;B[oo];W[on];B[aa];W[mm])");
+              "(;C[13*13 Sarket three color Go/Sarketon/Weyra]SZ[13]\r\n;B[]DU[];W[];B[aa];W[mm])");
+    EXPECT_EQ(SgfText({{11, 10}, {11, 11}, {9, 9}}, 9),
+              std::string(kHeader9) + ";B[];W[]DU[];B[ii])");
     const Moves ten(10, MovePoint{1, 2});
     EXPECT_EQ(SgfText(ten, 9).substr(sizeof kHeader9 - 1),
               ";B[ab];W[ab];B[ab];W[ab];B[ab];W[ab];B[ab];W[ab];B[ab];W[ab]\r\n)");
@@ -37,13 +39,13 @@ TEST(SgfExport, LineBreaksAfterTenthNodesAndColoursByNumber) {
     PlayAll(doc, moves);
     const std::string text = SgfText(doc.m_moveList, 19);
     const std::string body = text.substr(sizeof kHeader19 - 1);
-    EXPECT_EQ(body.size(), 25 * 6 + 2 * 2 + 1);
-    EXPECT_EQ(body.substr(60, 2), "\r\n");
-    EXPECT_EQ(body.substr(122, 2), "\r\n");
-    EXPECT_EQ(body.find("\r\n", 124), std::string::npos);
-    EXPECT_EQ(body.substr(24, 6), ";B[uu]");  // the dud bomb, entry 5
-    EXPECT_EQ(body.substr(30, 3), ";W[");     // its flower stone still goes by number
-    EXPECT_EQ(body.substr(36, 3), ";B[");
+    EXPECT_EQ(body.size(), 24 * 6 + 8 + 2 * 2 + 1);
+    EXPECT_EQ(body.substr(62, 2), "\r\n");
+    EXPECT_EQ(body.substr(124, 2), "\r\n");
+    EXPECT_EQ(body.find("\r\n", 126), std::string::npos);
+    EXPECT_EQ(body.substr(24, 8), ";B[]DU[]");  // the dud bomb, entry 5
+    EXPECT_EQ(body.substr(32, 3), ";W[");       // its flower stone still goes by number
+    EXPECT_EQ(body.substr(38, 3), ";B[");
     EXPECT_EQ(body.back(), ')');
 }
 
@@ -60,52 +62,121 @@ TEST(SgfImport, OwnExportsReadBackExactly) {
                                              : MovePoint{static_cast<int>(rng() % n) + 1,
                                                          static_cast<int>(rng() % n) + 1});
             }
-            const SgfParse p = ParseSgf(SgfText(record, n), n);
-            ASSERT_TRUE(p.ok()) << n << " " << len;
-            EXPECT_EQ(p.moves, record) << n << " " << len;
+            // Whatever board is selected, and after whatever record (when the size changes,
+            // the record is a new one).
+            for (int selected : {9, 13, 19}) {
+                const SgfParse p = ParseSgf(SgfText(record, n), selected, 7);
+                ASSERT_TRUE(p.ok()) << n << " " << len;
+                EXPECT_EQ(p.boardSize, n);
+                if (selected == n) continue;
+                EXPECT_EQ(p.moves, record) << n << " " << len;
+            }
+            EXPECT_EQ(ParseSgf(SgfText(record, n), n, 0).moves, record) << n << " " << len;
         }
     }
 }
 
-TEST(SgfImport, MainLineMovesOfFilesFromOtherPrograms) {
-    const MovePoint pass9{11, 10};
+// Files in the conventions of other programs and of our own earlier versions. P9, P13, P19 are
+// the pass entries; a stone whose colour its entry number does not give gets a pass before it.
+TEST(SgfImport, FilesOfOtherProgramsAndOfOurOwn) {
+    const MovePoint P9{11, 10}, P13{15, 14}, P19{21, 20};
     const struct {
         const char* what;
         std::string text;
-        int size;
+        int selected;  // the board selected at the import
+        int size;      // the board the entries are for
         Moves moves;
+        int games = 1;
     } cases[] = {
-        {"comment with ';' and '['", "(;GM[1]C[a;b[cd];B[pd];W[dp])", 19, {{16, 4}, {4, 16}}},
-        {"escaped ']' in a comment", "(;C[see \\] here ;W[aa]B[dd])", 19, {{4, 4}}},
-        {"escaped '\\' before the end", "(;C[back\\\\]B[dd])", 19, {{4, 4}}},
-        {"variations",
-         "(;B[aa](;W[bb];B[cc](;W[dd])(;W[ee]))(;W[ff];B[gg]))",
+        {"GNU Go game: handicap, White first, passes, a value on the next line",
+         "(;GM[1]FF[4]\nSZ[9]\nKM[0.5]HA[2]RU[Japanese]AP[GNU Go:3.8]\nAB[cc]\n[gg]\nPL[W]\n"
+         ";W[ee]\n;B[dc]\n;W[]\n;B[]\n)\n",
+         19,
+         9,
+         {{3, 3}, P9, {7, 7}, {5, 5}, {4, 3}, P9, P9}},
+        {"GNU Go printsgf: setup only, AW before AB",
+         "(;GM[1]FF[4]\nSZ[9]\nGN[GNU Go 3.8 load and print]\nKM[5.5]HA[0]RU[Japanese]"
+         "AP[GNU Go:3.8]AW[dd][ee]\nAB[cc][cd][gg]\nPL[W]\n)\n",
+         9,
+         9,
+         {{3, 3}, P9, {3, 4}, P9, {7, 7}, {4, 4}, P9, {5, 5}}},
+        {"double move by one side",
+         "(;SZ[13];B[dd];W[jj];W[dj];B[jd])",
+         9,
+         13,
+         {{4, 4}, {10, 10}, P13, {4, 10}, {10, 4}}},
+        {"AB then AW before the node's move",
+         "(;SZ[9]AW[cc]AB[aa][bb];W[dd])",
+         9,
+         9,
+         {{1, 1}, P9, {2, 2}, {3, 3}, P9, {4, 4}}},
+        {"setup in a later node", "(;SZ[9];B[ee];W[dd]AB[aa])", 9, 9, {{5, 5}, P9, {1, 1}, {4, 4}}},
+        {"compressed rectangles, row by row, either corner first",
+         "(;SZ[9]AB[ab:bc]AW[ii:hi])",
+         9,
+         9,
+         {{1, 2}, P9, {2, 2}, P9, {1, 3}, P9, {2, 3}, {8, 9}, P9, {9, 9}}},
+        {"SZ written N:N, tt as pass", "(;SZ[ 13:13 ];B[mm];W[tt])", 19, 13, {{13, 13}, P13}},
+        {"our 19 x 19 export of old",
+         std::string(kHeader19) + ";B[dd];W[ut];B[uu];W[pp];B[ss])",
+         9,
+         19,
+         {{4, 4}, P19, {21, 21}, {16, 16}, {19, 19}}},
+        {"our 13 x 13 export of old",
+         "(;C[13*13 Sarket three color Go/Sarketon/Weyra]SZ[13]\r\n;B[on];W[oo];B[mm])",
+         19,
+         13,
+         {P13, {15, 15}, {13, 13}}},
+        {"our 9 x 9 export of old",
+         std::string(kHeader9) + ";B[kk];W[ii];B[kj])",
+         13,
+         9,
+         {{11, 11}, {9, 9}, P9}},
+        {"our export: passes and dud bombs as empty moves",
+         std::string(kHeader9) + ";B[];W[]DU[];B[ii];W[]DU[])",
+         9,
+         9,
+         {P9, {11, 11}, {9, 9}, {11, 11}}},
+        {"without SZ the selected board", "(;B[ss];W[])", 19, 19, {{19, 19}, P19}},
+        {"a collection: the first game",
+         "(;SZ[9];B[aa])\n(;SZ[9];B[bb])\r\n(;B[cc](;W[dd])(;W[ee]))",
+         9,
+         9,
+         {{1, 1}},
+         3},
+        {"comment with ';' and '['", "(;GM[1]C[a;b[cd];B[pd];W[dp])", 19, 19, {{16, 4}, {4, 16}}},
+        {"escaped ']' in a comment", "(;C[see \\] here ;W[aa]B[dd])", 19, 19, {{4, 4}}},
+        {"escaped '\\' before the end", "(;C[back\\\\]B[dd])", 19, 19, {{4, 4}}},
+        {"variations, AE off the main line",
+         "(;B[aa](;W[bb];B[cc](;W[dd])(;W[ee]))(;W[ff]AE[aa];B[gg]))",
+         19,
          19,
          {{1, 1}, {2, 2}, {3, 3}, {4, 4}}},
-        {"setup and markup",
-         "(;AB[aa][bb]AW[cc]AE[dd]PL[W];B[ee]LB[ff:x]TR[gg];W[hh]MN[3])",
-         19,
-         {{5, 5}, {8, 8}}},
-        {"passes as B[] and tt", "(;B[];W[tt];B[ab];W[])", 9, {pass9, pass9, {1, 2}, pass9}},
-        {"pass on 19", "(;B[tt];W[])", 19, {{21, 20}, {21, 20}}},
-        {"LF lines", "(;FF[4]SZ[19]\n;B[pd]\n;W[dp]\n)\n", 19, {{16, 4}, {4, 16}}},
-        {"CR LF lines", "(;FF[4]SZ[19]\r\n;B[pd]\r\n;W[dp]\r\n)\r\n", 19, {{16, 4}, {4, 16}}},
-        {"blanks between values", "(;AB [aa]\n [bb] ; B [cc] )", 19, {{3, 3}}},
-        {"colour letters ignored", "(;W[dd];W[ee])", 9, {{4, 4}, {5, 5}}},
-        {"SZ ignored", "(;SZ[19];B[ss];W[ut])", 9, {{19, 19}, {21, 20}}},
+        {"markup", "(;PL[W];B[ee]LB[ff:x]TR[gg];W[hh]MN[3])", 19, 19, {{5, 5}, {8, 8}}},
+        {"CR LF lines", "(;FF[4]SZ[19]\r\n;B[pd]\r\n;W[dp]\r\n)\r\n", 9, 19, {{16, 4}, {4, 16}}},
         {"text before the game",
          "From: a friend\r\nSubject: (see below)\r\n\r\n(;B[aa])",
          9,
+         9,
          {{1, 1}}},
-        {"only the first game", "(;B[aa])(;B[bb])", 9, {{1, 1}}},
-        {"old mixed-case names", "(;Black[cc];White[dd])", 9, {{3, 3}, {4, 4}}},
-        {"UTF-8 comment", "(;C[黑棋没有眼]B[dd])", 19, {{4, 4}}},
+        {"old mixed-case names", "(;Black[cc];White[dd])", 9, 9, {{3, 3}, {4, 4}}},
+        {"UTF-8 comment", "(;C[黑棋没有眼]B[dd])", 19, 19, {{4, 4}}},
     };
     for (const auto& c : cases) {
-        const SgfParse p = ParseSgf(c.text, c.size);
+        const SgfParse p = ParseSgf(c.text, c.selected);
         EXPECT_TRUE(p.ok()) << c.what << ": " << SgfErrorText(p, "f.sgf");
+        EXPECT_EQ(p.boardSize, c.size) << c.what;
         EXPECT_EQ(p.moves, c.moves) << c.what;
+        EXPECT_EQ(p.games, c.games) << c.what;
+        EXPECT_EQ(SgfCollectionText(p, "f.sgf").empty(), c.games == 1) << c.what;
     }
+    EXPECT_EQ(SgfCollectionText(ParseSgf(cases[12].text, 9), "f.sgf"),
+              "SGF文件 f.sgf 含有 3 局棋，只导入了第一局。");
+
+    // Appended to a record that stays on its board, the colours go on from its last entry.
+    EXPECT_EQ(ParseSgf("(;SZ[9];B[aa];W[bb])", 9, 3).moves, (Moves{P9, {1, 1}, {2, 2}}));
+    EXPECT_EQ(ParseSgf("(;B[aa];W[bb])", 9, 2).moves, (Moves{{1, 1}, {2, 2}}));
+    EXPECT_EQ(ParseSgf("(;SZ[19];B[aa];W[bb])", 9, 3).moves, (Moves{{1, 1}, {2, 2}}));
 }
 
 TEST(SgfImport, LongAndDeepFiles) {
@@ -126,7 +197,7 @@ TEST(SgfImport, LongAndDeepFiles) {
     // A main line written as 100,000 nested variations, which a recursive reader would not survive.
     const int depth = 100000;
     text = "(;FF[4]";
-    for (int k = 0; k < depth; ++k) text += "(;B[aa]";
+    for (int k = 0; k < depth; ++k) text += k % 2 ? "(;W[aa]" : "(;B[aa]";
     text += std::string(depth + 1, ')');
     p = ParseSgf(text, 9);
     ASSERT_TRUE(p.ok());
@@ -165,6 +236,17 @@ TEST(SgfImport, DoubleByteCharactersInValues) {
         EXPECT_EQ(p.moves, (Moves{{4, 4}, {16, 16}})) << c.what;
         EXPECT_EQ(p.charset, c.charset) << c.what;
     }
+    // A byte-oriented writer escapes the ']' and '\' inside 也 and 功: read by characters the
+    // comment ends early, so the file is read once more with the escapes on single bytes.
+    const std::string escaped = "(;CA[Big5]C[\xa4\\]\xa5\\\\]\n;B[dd]C[\xa4\\]];W[pp])";
+    EXPECT_FALSE(ParseSgfAs(escaped, 19, SgfCharset::kBig5).ok());
+    const SgfParse big5 = ParseSgf(escaped, 19);
+    EXPECT_TRUE(big5.ok()) << SgfErrorText(big5, "f.sgf");
+    EXPECT_EQ(big5.moves, (Moves{{4, 4}, {16, 16}}));
+    EXPECT_EQ(big5.charset, SgfCharset::kBytes);
+    // A file that neither reading makes whole is refused as the named charset reads it.
+    EXPECT_EQ(ParseSgf("(;CA[Big5]C[\xa4\\]];B[dd]", 19).error, Error::kDamaged);
+
     // Read as bytes, the Shift_JIS comment's '\' escapes the next byte and the file falls apart.
     EXPECT_NE(ParseSgfAs(game("", sjisHyo), 19, SgfCharset::kBytes).moves,
               (Moves{{4, 4}, {16, 16}}));
@@ -196,6 +278,30 @@ TEST(SgfImport, RefusedFiles) {
         std::string text;
         Error error;
     } cases[] = {
+        // Letters off the board of the file's size, also in the setup and in rectangles.
+        {"(;SZ[9];B[ii];W[jj])", Error::kBadMove},
+        {"(;SZ[9];B[ut])", Error::kBadMove},
+        {"(;SZ[9];B[kl])", Error::kBadMove},
+        {"(;SZ[13];B[mm];W[nn])", Error::kBadMove},
+        {"(;SZ[13];B[po])", Error::kBadMove},
+        {"(;SZ[13];B[uu])", Error::kBadMove},
+        {"(;B[ss];W[tu])", Error::kBadMove},
+        {"(;B[ss];W[vv])", Error::kBadMove},
+        {"(;SZ[9]AB[aa][jj])", Error::kBadSetup},
+        {"(;SZ[9]AW[aa:jj])", Error::kBadSetup},
+        {"(;SZ[19]AB[tt])", Error::kBadSetup},
+        {"(;SZ[19]AB[])", Error::kBadSetup},
+        {"(;SZ[19]AB[aa:b])", Error::kBadSetup},
+        {"(;SZ[9];B[aa]AB[jj];W[])", Error::kBadSetup},
+        // Boards the program does not have.
+        {"(;SZ[7];B[aa])", Error::kBadSize},
+        {"(;SZ[19:13])", Error::kBadSize},
+        {"(;SZ[25])", Error::kBadSize},
+        {"(;SZ[])", Error::kBadSize},
+        {"(;SZ[nine])", Error::kBadSize},
+        // Stones taken off by hand cannot be a record entry.
+        {"(;SZ[9];B[aa];W[bb];B[cc]AE[aa];W[dd])", Error::kClearedPoints},
+        {"(;AE[aa])", Error::kClearedPoints},
         {"(;B[DD])", Error::kBadMove},
         {"(;B[dd];W[vv])", Error::kBadMove},
         {"(;B[d])", Error::kBadMove},
@@ -228,6 +334,15 @@ TEST(SgfImport, RefusedFiles) {
     EXPECT_EQ(SgfErrorText(ParseSgf("x", 19), "a.sgf"), "a.sgf 不是SGF棋谱文件。");
     EXPECT_EQ(SgfErrorText(ParseSgf("(;W[" + std::string(40, '\x01') + "])", 19), "a.sgf"),
               "SGF文件 a.sgf 第 1 手的落子位置“????????????????…”无法识别。");
+    // The move is counted among the file's moves, not the entries its setup makes.
+    EXPECT_EQ(SgfErrorText(ParseSgf("(;SZ[9]AB[aa][bb];W[cc];B[mm])", 19), "a.sgf"),
+              "SGF文件 a.sgf 第 2 手的落子位置“mm”无法识别。");
+    EXPECT_EQ(SgfErrorText(ParseSgf("(;SZ[9]AB[aa:jj])", 19), "a.sgf"),
+              "SGF文件 a.sgf 中摆放棋子的位置“aa:jj”无法识别。");
+    EXPECT_EQ(SgfErrorText(ParseSgf("(;SZ[7])", 19), "a.sgf"),
+              "SGF文件 a.sgf 的棋盘大小“7”不受支持：只能导入19路、13路和9路的棋谱。");
+    EXPECT_EQ(SgfErrorText(ParseSgf("(;B[aa]AE[aa])", 19), "a.sgf"),
+              "SGF文件 a.sgf 用AE从棋盘上拿走棋子，本程序的棋谱无法表示，不能导入。");
 }
 
 TEST(SgfImport, FileAppendsToRecordOrChangesNothing) {
@@ -239,29 +354,55 @@ TEST(SgfImport, FileAppendsToRecordOrChangesNothing) {
     doc.SetModifiedFlag(false);
 
     const std::string good = dir.Path("good.sgf");
-    WriteBytes(good, "(;SZ[9];B[pd];W[dp];B[])");
-    ASSERT_TRUE(ImportSgfFile(doc, good).ok);
-    EXPECT_EQ(doc.m_moveList, (Moves{{5, 5}, {4, 4}, {3, 3}, {16, 4}, {4, 16}, {11, 10}}));
+    WriteBytes(good, "(;SZ[9];W[dd];B[ee];W[])");
+    FileResult r = ImportSgfFile(doc, good);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.notice, "");
+    EXPECT_EQ(doc.m_moveList, (Moves{{5, 5}, {4, 4}, {3, 3}, {4, 4}, {5, 5}, {11, 10}}));
     EXPECT_EQ(doc.m_nMoveCount, 2);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.m_holoBoard.At(3, 3), kEmpty);
 
+    // Refused files change nothing, not even when they name another board.
     doc.SetModifiedFlag(false);
     const Moves before = doc.m_moveList;
     const std::string bad = dir.Path("bad.sgf");
     WriteBytes(bad, "(;B[aa];W[bb];B[cc];W[ZZ])");
-    FileResult r = ImportSgfFile(doc, bad);
+    r = ImportSgfFile(doc, bad);
     EXPECT_EQ(r.message, "SGF文件 " + bad + " 第 4 手的落子位置“ZZ”无法识别。");
+    WriteBytes(bad, "(;SZ[19];B[pd];W[dp]AE[pd])");
+    EXPECT_FALSE(ImportSgfFile(doc, bad).ok);
+    WriteBytes(bad, "(;SZ[7];B[aa])");
+    EXPECT_FALSE(ImportSgfFile(doc, bad).ok);
     r = ImportSgfFile(doc, dir.Path("missing.sgf"));
     EXPECT_EQ(r.message, "没有找到 " + dir.Path("missing.sgf") + "。");
     EXPECT_EQ(doc.m_moveList, before);
+    EXPECT_EQ(doc.m_nMoveCount, 2);
     EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.BoardSize(), 9);
 
     // A game tree without moves appends nothing but still counts as a change.
     WriteBytes(good, "(;GM[1]C[nothing yet])");
     ASSERT_TRUE(ImportSgfFile(doc, good).ok);
     EXPECT_EQ(doc.m_moveList, before);
     EXPECT_TRUE(doc.IsModified());
+
+    // Another board: a new game on it, the file's entries from move 1 on, and the news of
+    // the other games in the file.
+    WriteBytes(good, "(;SZ[19]AB[pd][dp];W[pp])(;SZ[19];B[aa])");
+    r = ImportSgfFile(doc, good);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.notice, "SGF文件 " + good + " 含有 2 局棋，只导入了第一局。");
+    EXPECT_EQ(doc.BoardSize(), 19);
+    EXPECT_EQ(doc.m_moveList, (Moves{{16, 4}, {21, 20}, {4, 16}, {16, 16}}));
+    EXPECT_EQ(doc.m_nMoveCount, 0);
+    EXPECT_EQ(doc.m_holoBoard.At(19, 19), kEmpty);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.Title(), "Weyra");
+    doc.GoToEnd();
+    EXPECT_EQ(doc.m_bottomBoard.At(16, 4), kBlack);
+    EXPECT_EQ(doc.m_bottomBoard.At(4, 16), kBlack);
+    EXPECT_EQ(doc.m_bottomBoard.At(16, 16), kWhite);
 }
 
 TEST(SgfExport, FileOfTheSelectedSizeLeavesTheDocumentAlone) {
@@ -274,16 +415,47 @@ TEST(SgfExport, FileOfTheSelectedSizeLeavesTheDocumentAlone) {
     WriteBytes(path, "an older, much longer file that must not leave a tail behind");
     ASSERT_TRUE(ExportSgfFile(doc, path).ok);
     EXPECT_EQ(ReadBytes(path),
-              "(;C[13*13 Sarket three color Go/Sarketon/Weyra]SZ[13]\r\n;B[oo];W[gg];B[on])");
+              "(;C[13*13 Sarket three color Go/Sarketon/Weyra]SZ[13]\r\n;B[]DU[];W[gg];B[])");
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.Title(), "Weyra");
     EXPECT_EQ(doc.PathName(), "");
     EXPECT_EQ(doc.m_nMoveCount, 2);
+}
 
-    CTessikDoc back;
-    StartGame(back, 13);
-    ASSERT_TRUE(ImportSgfFile(back, path).ok);
-    EXPECT_EQ(back.m_moveList, (Moves{{15, 15}, {7, 7}, {15, 14}}));
+// Games with passes and dud bombs, exported and imported again on every size, from a new game
+// on the same board and on another one.
+TEST(SgfImport, ExportsOfEverySizeComeBackAsTheyWere) {
+    TempDir dir;
+    for (int n : {9, 13, 19}) {
+        CTessikDoc doc;
+        StartGame(doc, n);
+        PlayAll(doc, {{-1, -1},
+                      {3, 3},
+                      {0, 0},
+                      {n, n},
+                      {-1, -1},
+                      {-1, -1},
+                      {0, 0},
+                      {1, n},
+                      {2, 2},
+                      {0, 0},
+                      {4, 4},
+                      {n - 1, 1}});
+        const Moves record = doc.m_moveList;
+        ASSERT_EQ(record.size(), 12u);
+        const std::string path = dir.Path("game" + std::to_string(n) + ".sgf");
+        ASSERT_TRUE(ExportSgfFile(doc, path).ok);
+        for (int selected : {9, 13, 19}) {
+            CTessikDoc back;
+            StartGame(back, selected);
+            ASSERT_TRUE(ImportSgfFile(back, path).ok);
+            EXPECT_EQ(back.BoardSize(), n);
+            EXPECT_EQ(back.m_moveList, record) << n << " on " << selected;
+            back.GoToEnd();
+            EXPECT_EQ(Picture(back.m_bottomBoard, n), Picture(doc.m_bottomBoard, n))
+                << n << " on " << selected;
+        }
+    }
 }
 
 // Damaged copies of real files: every outcome is a whole parse or a refusal, never a crash or

@@ -1,6 +1,7 @@
 #include "tools/convert.h"
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 
 #include "model/document.h"
@@ -22,7 +23,7 @@ std::string Extension(const std::string& path) {
 
 int RunConvert(const std::vector<std::string>& args, std::ostream& err) {
     std::vector<std::string> files;
-    int size = 19;
+    std::optional<int> size;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--size") {
             if (i + 1 == args.size() ||
@@ -52,8 +53,10 @@ int RunConvert(const std::vector<std::string>& args, std::ostream& err) {
 
     // The same document steps as the menu commands: open and export, or import into a new game
     // and save.
+    // Without --size the file decides: an SGF file's SZ (19 x 19 when it has none), a record's
+    // smallest board, which opening it on the smallest board gives.
     CTessikDoc doc;
-    doc.SelectBoardSize(size);
+    doc.SelectBoardSize(size.value_or(toSgf ? 9 : 19));
     FileResult r = toSgf ? OpenRecordFile(doc, in) : ImportSgfFile(doc, in);
     if (r.ok) r = toSgf ? ExportSgfFile(doc, out) : SaveRecordFile(doc, out);
     if (!r.ok) {

@@ -126,6 +126,7 @@ bool ScriptRunner::Dispatch(const std::vector<std::string>& words, const std::st
                              : cmd == "export" ? ExportSgfFile(doc_, file)
                                                : ImportSgfFile(doc_, file);
         if (!r.ok) out_ << "error " << r.message << '\n';
+        if (!r.notice.empty()) out_ << "message " << r.notice << '\n';
         return true;
     }
 

@@ -193,10 +193,11 @@ void CPlayView::OnShowAllNumbers() {
     UpdateAfterChange();
 }
 
-void CPlayView::SelectBoard(int n) {
+bool CPlayView::SelectBoard(int n, bool askToSave) {
     // A modified game is not thrown away without the question the other commands ask.
-    if (saveModified_ && !saveModified_()) return;
+    if (askToSave && saveModified_ && !saveModified_()) return false;
     doc_.SelectBoardSize(n);
     update();  // the whole window, with the new board's picture
     UpdateAfterChange();
+    return true;
 }

@@ -59,6 +59,10 @@ class CPlayView : public CTessikView {
     void OnRightAddWhiteStar() { SelectRightMode(RightClickMode::kAddWhiteStar); }
     void OnRightDeleteStars() { SelectRightMode(RightClickMode::kDeleteStars); }
 
+    // The board-size command's work, also for files of another size: false when the user keeps
+    // the game at the question to save (asked unless it has been already).
+    bool SelectBoard(int n, bool askToSave = true);
+
     // Asked before a board-size change discards a modified game; false keeps the game.
     void SetSaveModifiedHandler(std::function<bool()> handler) {
         saveModified_ = std::move(handler);
@@ -91,7 +95,6 @@ class CPlayView : public CTessikView {
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
-    void SelectBoard(int n);
     void SelectRightMode(RightClickMode mode);
     void SetBusy(bool busy);
     // Runs one replay step count times, drawing after each.

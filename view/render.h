@@ -10,7 +10,9 @@
 #include "view/tessik_view.h"
 
 struct RenderOptions {
-    int boardSize = 19;       // 19, 13 or 9; a record file does not say
+    // 19, 13 or 9: the board selected before the file is read, which may still choose another
+    // (SZ, a record that does not fit); nothing: what the file needs
+    std::optional<int> boardSize;
     std::optional<int> move;  // move to step forward to; nothing: the end
     NumberMode numbers = NumberMode::kNone;
     bool bottomLayer = false;  // the bottom-layer position instead of the holographic one
@@ -27,7 +29,7 @@ struct RenderOutcome {
     std::string error;  // the message for the user on failure
 };
 
-// Selects the board size, opens a record file (or an SGF file, by its .sgf extension), steps
-// forward to the chosen move and renders it.
+// Selects the board size, opens a record file (or imports an SGF file, by its .sgf extension),
+// steps forward to the chosen move and renders it.
 RenderOutcome RenderGameFile(CTessikDoc& doc, const std::string& path,
                              const RenderOptions& options);
