@@ -27,24 +27,30 @@ CTessikApp::CTessikApp(int& argc, char** argv) : QApplication(argc, argv) {
 
 CTessikApp::~CTessikApp() = default;
 
-bool CTessikApp::InitInstance() {
+std::unique_ptr<CMainFrame> CreateMainFrame(const QStringList& arguments) {
     std::optional<std::string> engine;
     std::optional<QString> file;
-    const QStringList args = arguments();
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        if (args[i] == "--engine" && i + 1 < args.size()) {
-            engine = args[++i].toStdString();
-        } else if (!file && !args[i].startsWith("--")) {
-            file = args[i];
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == "--engine" && i + 1 < arguments.size()) {
+            engine = arguments[++i].toStdString();
+        } else if (!file && !arguments[i].startsWith("--")) {
+            file = arguments[i];
         } else {
             std::cerr << "usage: weyra [--engine \"COMMAND\"] [FILE.wyr | FILE.sgf]\n";
-            return false;
+            return nullptr;
         }
     }
 
     // A new game: an empty 9 x 9 board in human-human play.
-    frame_ = std::make_unique<CMainFrame>(ResolveEngineCommand(engine));
-    if (file && !frame_->OpenFromCommandLine(*file)) return false;
+    auto frame = std::make_unique<CMainFrame>(ResolveEngineCommand(engine));
+    // A refused file has shown its message and left the new game.
+    if (file) frame->OpenFromCommandLine(*file);
+    return frame;
+}
+
+bool CTessikApp::InitInstance() {
+    frame_ = CreateMainFrame(arguments());
+    if (!frame_) return false;
     frame_->show();
     return true;
 }

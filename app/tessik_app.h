@@ -9,6 +9,11 @@
 
 class CMainFrame;
 
+// The main window for the program's arguments (the first is the program): a new game, with the
+// file that they name opened or imported. A file that is refused shows its message and leaves
+// the new game. Null after the usage text when the arguments are wrong.
+std::unique_ptr<CMainFrame> CreateMainFrame(const QStringList& arguments);
+
 class CTessikApp : public QApplication {
     Q_OBJECT
 
@@ -16,8 +21,7 @@ class CTessikApp : public QApplication {
     CTessikApp(int& argc, char** argv);
     ~CTessikApp() override;
 
-    // Start-up: false when the program must end (a bad command line, or a file that cannot be
-    // opened, after its message).
+    // Start-up: false when the program must end (a bad command line).
     bool InitInstance();
     CMainFrame* MainFrame() const { return frame_.get(); }
 

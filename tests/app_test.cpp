@@ -26,6 +26,7 @@
 #include "app/command_table.h"
 #include "app/help_window.h"
 #include "app/print_board.h"
+#include "app/tessik_app.h"
 #include "app/toolbar_icons.h"
 #include "model/record_file.h"
 #include "model/sgf.h"
@@ -441,29 +442,58 @@ TEST_F(AppTest, FilesOfAnotherBoardSize) {
 TEST_F(AppTest, CommandLineFiles) {
     WriteBytes(Path("game.wyr"), EncodeRecord({{3, 3}, {7, 7}}));
     WriteBytes(Path("game.sgf"), SgfText({{2, 2}, {8, 8}, {5, 5}}, 9));
+    WriteBytes(Path("GAME.SGF"), SgfText({{4, 4}}, 9));
     WriteBytes(Path("bad.wyr"), "x");
+    WriteBytes(Path("bad.sgf"), "x");
+    auto start = [](const std::vector<QString>& words) {
+        QStringList arguments{"weyra", "--engine", "/nonexistent"};
+        for (const QString& w : words) arguments << w;
+        return CreateMainFrame(arguments);
+    };
 
-    auto opened = MakeFrame(9);
-    EXPECT_TRUE(opened->OpenFromCommandLine(Path("game.wyr")));
+    auto opened = start({Path("game.wyr")});
+    ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->Document().m_moveList.size(), 2u);
     EXPECT_FALSE(opened->Document().IsModified());
 
-    auto imported = MakeFrame(9);
-    EXPECT_TRUE(imported->OpenFromCommandLine(Path("game.sgf")));
+    auto imported = start({Path("game.sgf")});
+    ASSERT_NE(imported, nullptr);
     EXPECT_EQ(imported->Document().m_moveList, (std::vector<MovePoint>{{2, 2}, {8, 8}, {5, 5}}));
     EXPECT_TRUE(imported->Document().IsModified());  // as after the menu's import
     EXPECT_EQ(imported->Document().Title(), "Weyra");
+    auto upperCase = start({Path("GAME.SGF")});
+    ASSERT_NE(upperCase, nullptr);
+    EXPECT_EQ(upperCase->Document().m_moveList, (std::vector<MovePoint>{{4, 4}}));
+    EXPECT_TRUE(dialogs.boxes.empty());
 
     // An SGF file of another board starts the program on that board.
     WriteBytes(Path("big.sgf"), "(;SZ[13];B[mm])");
-    auto big = MakeFrame(9);
-    EXPECT_TRUE(big->OpenFromCommandLine(Path("big.sgf")));
+    auto big = start({Path("big.sgf")});
+    ASSERT_NE(big, nullptr);
     EXPECT_EQ(big->Document().BoardSize(), 13);
     EXPECT_EQ(big->Document().m_moveList, (std::vector<MovePoint>{{13, 13}}));
 
-    auto refused = MakeFrame(9);
-    EXPECT_FALSE(refused->OpenFromCommandLine(Path("bad.wyr")));
-    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"非预期的文件格式。"});
+    // A refused file shows its message; the program goes on with the new, empty game, and the
+    // file stays as it was.
+    for (const char* name : {"bad.wyr", "bad.sgf", "missing.wyr"}) {
+        SCOPED_TRACE(name);
+        dialogs.boxes.clear();
+        auto refused = start({Path(name)});
+        ASSERT_NE(refused, nullptr);
+        ASSERT_EQ(dialogs.boxes.size(), 1u);
+        EXPECT_TRUE(refused->Document().m_moveList.empty());
+        EXPECT_EQ(refused->Document().m_nMoveCount, 0);
+        EXPECT_FALSE(refused->Document().IsModified());
+        EXPECT_EQ(refused->Document().Title(), "Weyra");
+        EXPECT_TRUE(refused->Document().PathName().empty());
+    }
+    EXPECT_EQ(dialogs.Texts(),
+              std::vector<std::string>{"没有找到 " + Path("missing.wyr").toStdString() + "。"});
+    EXPECT_EQ(ReadBytes(Path("bad.wyr")), "x");
+
+    // Wrong arguments end the program before a window is made.
+    EXPECT_EQ(start({Path("game.wyr"), Path("game.sgf")}), nullptr);
+    EXPECT_EQ(start({"--size"}), nullptr);
     dialogs.answers.assign(3, QMessageBox::No);
 }
 
