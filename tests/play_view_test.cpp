@@ -259,11 +259,34 @@ TEST_F(PlayViewTest, TenMoveReplayDrawsAfterEachStep) {
     EXPECT_EQ(counter.paints, 1);
 }
 
+// Ten steps exactly, from the toolbar's button and from the menu's item alike.
+TEST_F(PlayViewTest, TenMovesForwardAndBack) {
+    Start(9);
+    std::vector<MovePoint> points;
+    for (int k = 1; k <= 12; ++k) points.push_back({(k - 1) % 9 + 1, (k - 1) / 9 * 2 + 1});
+    Clicks(points);
+    Trigger(kGoToStart);
+    QWidget* button = frame->ToolBar().widgetForAction(frame->Action(kStepForwardTen));
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(Doc().m_nMoveCount, 10);
+    EXPECT_EQ(Shown(1, 3), kWhite);  // move 10
+    EXPECT_EQ(Shown(2, 3), kEmpty);
+    Trigger(kStepForwardTen);
+    EXPECT_EQ(Doc().m_nMoveCount, 12);  // no further than the end
+    Trigger(kStepBackTen);
+    EXPECT_EQ(Doc().m_nMoveCount, 2);
+    Trigger(kGoToStart);
+    Trigger(kStepForwardTen);
+    EXPECT_EQ(Doc().m_nMoveCount, 10);
+}
+
 TEST_F(PlayViewTest, PlayModeWithoutAnEngine) {
     Start(9);
     Trigger(kTogglePlayMode);
     ASSERT_EQ(dialogs.Texts(), std::vector<std::string>{"加载程序gnogo失败!"});
     EXPECT_EQ(dialogs.boxes[0].caption, "Sarketon");
+    EXPECT_TRUE(dialogs.boxes[0].owned);  // by the board window
     EXPECT_EQ(View().Engine().State(), LinkState::kStartFailed);
     ClickPoint(*frame, 5, 5);  // the link is closed: clicks are ignored
     EXPECT_EQ(Doc().m_nMoveCount, 0);
@@ -277,6 +300,7 @@ TEST_F(PlayViewTest, EngineAnswerKeepsTheWindowResponsive) {
     frame = MakeFrame(
         9, SplitEngineCommand(std::string(WEYRA_FAKE_ENGINE) + " --moves slow,C3 --slow-ms 700"));
     Trigger(kTogglePlayMode);
+    Trigger(kRightDeleteStone);
     ASSERT_TRUE(View().Engine().EngineRunning());
     ASSERT_TRUE(dialogs.boxes.empty());
 
@@ -301,8 +325,9 @@ TEST_F(PlayViewTest, EngineAnswerKeepsTheWindowResponsive) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return timerFired && counter.paints > 0; }, 600));
     EXPECT_TRUE(View().EngineBusy());
     ClickPoint(*frame, 1, 1);
-    ClickPoint(*frame, 1, 1, Qt::RightButton);
+    ClickPoint(*frame, 5, 5, Qt::RightButton);  // would delete the user's stone
     EXPECT_EQ(Doc().m_nMoveCount, 1);
+    EXPECT_EQ(Shown(5, 5), kBlack);
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !View().EngineBusy(); }, 10000));
     // The fake's first free point, A1.
