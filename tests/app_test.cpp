@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QEnterEvent>
 #include <QFile>
 #include <QLabel>
@@ -509,6 +510,21 @@ TEST_F(AppTest, ToolbarAndStatusBarCanBeHidden) {
     EXPECT_TRUE(frame->statusBar()->isVisible());
 }
 
+// Beside the program in the build folder; under share/weyra once installed.
+TEST(HelpDocument, BesideTheProgramOrInTheInstalledFolder) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QDir dir(root.path());
+    ASSERT_TRUE(dir.mkpath("bin") && dir.mkpath("share/weyra"));
+    EXPECT_TRUE(FindHelpDocument(dir.filePath("bin")).isEmpty());
+    WriteBytes(dir.filePath("share/weyra/weyra-help.html"), "<p>installed</p>");
+    EXPECT_EQ(FindHelpDocument(dir.filePath("bin")),
+              QFileInfo(dir.filePath("share/weyra/weyra-help.html")).canonicalFilePath());
+    WriteBytes(dir.filePath("bin/weyra-help.html"), "<p>beside</p>");
+    EXPECT_EQ(FindHelpDocument(dir.filePath("bin")),
+              QFileInfo(dir.filePath("bin/weyra-help.html")).canonicalFilePath());
+}
+
 TEST_F(AppTest, HelpWindow) {
     frame->SetHelpFolder(dir.path());  // no document there: nothing happens
     Trigger(kHelpDocument);
@@ -551,17 +567,26 @@ TEST_F(AppTest, AboutBox) {
 
 TEST_F(AppTest, PrintingShowsTheBoardScaledToThePage) {
     // The page painter keeps the picture's proportions, centred across the top of the page.
-    QImage page(1000, 2000, QImage::Format_RGB32);
-    page.fill(Qt::white);
     QImage picture(600, 630, QImage::Format_RGB32);
     picture.fill(Qt::black);
-    {
+    auto paint = [&](QSize pageSize, QRect printable) {
+        QImage page(pageSize, QImage::Format_RGB32);
+        page.fill(Qt::white);
         QPainter p(&page);
-        PaintScaledToPage(p, page.rect(), picture);
-    }
-    EXPECT_EQ(page.pixel(500, 10), qRgb(0, 0, 0));
-    EXPECT_EQ(page.pixel(999, 1049), qRgb(0, 0, 0));
-    EXPECT_EQ(page.pixel(500, 1060), qRgb(255, 255, 255));
+        PaintScaledToPage(p, printable, picture);
+        return page;
+    };
+    const QImage tall = paint({1000, 2000}, {0, 0, 1000, 2000});
+    EXPECT_EQ(tall.pixel(500, 10), qRgb(0, 0, 0));
+    EXPECT_EQ(tall.pixel(999, 1049), qRgb(0, 0, 0));
+    EXPECT_EQ(tall.pixel(500, 1060), qRgb(255, 255, 255));
+    // On a wide page the picture, 1200 x 1260 within the margins, leaves 400 on either side.
+    const QImage wide = paint({2200, 1400}, {100, 40, 2000, 1260});
+    EXPECT_EQ(wide.pixel(480, 700), qRgb(255, 255, 255));
+    EXPECT_EQ(wide.pixel(520, 45), qRgb(0, 0, 0));
+    EXPECT_EQ(wide.pixel(1680, 1290), qRgb(0, 0, 0));
+    EXPECT_EQ(wide.pixel(1720, 700), qRgb(255, 255, 255));
+    EXPECT_EQ(wide.pixel(1100, 35), qRgb(255, 255, 255));
 
     Play({{5, 5}});
     QPrinter printer;

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "model/document.h"
+#include "model/notation.h"
 #include "tests/model_test_util.h"
 #include "view/app_icon.h"
 #include "view/artwork.h"
@@ -606,4 +607,35 @@ TEST(AppIconTest, EverySizeShowsTheFlowerStoneOnARoundedSquare) {
         }
         EXPECT_TRUE(dark && light && grey) << dark << light << grey;
     }
+}
+
+// The labels along the edges name the lines as the status line's notation does: its letters as
+// capitals, its digits 1..9 as Chinese numerals and 0 as "O".
+TEST(BoardLabels, FollowTheNotationOnBothSidesOfTheCentre) {
+    const QString numerals = QString::fromUtf8("一二三四五六七八九");
+    auto label = [&](char notation) {
+        if (notation >= 'a' && notation <= 'i') return QString(QChar(notation - 'a' + 'A'));
+        if (notation == '0') return QString("O");
+        return numerals.mid(notation - '1', 1);
+    };
+    for (int n : {19, 13, 9}) {
+        SCOPED_TRACE(n);
+        const BoardGeometry g = *GeometryOf(n);
+        for (int k = 1; k <= n; ++k) {
+            const NotationChars c = PointNotation({k, k}, n);
+            EXPECT_EQ(ColumnLabel(g, k), label(c.col)) << k;
+            EXPECT_EQ(RowLabel(g, k), label(c.row)) << k;
+        }
+    }
+    const BoardGeometry g = *GeometryOf(19);
+    EXPECT_EQ(ColumnLabel(g, 1), "I");
+    EXPECT_EQ(ColumnLabel(g, 9), "A");
+    EXPECT_EQ(ColumnLabel(g, 10), "O");
+    EXPECT_EQ(ColumnLabel(g, 11), QString::fromUtf8("一"));
+    EXPECT_EQ(ColumnLabel(g, 19), QString::fromUtf8("九"));
+    EXPECT_EQ(RowLabel(g, 1), QString::fromUtf8("九"));
+    EXPECT_EQ(RowLabel(g, 9), QString::fromUtf8("一"));
+    EXPECT_EQ(RowLabel(g, 10), "O");
+    EXPECT_EQ(RowLabel(g, 11), "A");
+    EXPECT_EQ(RowLabel(g, 19), "I");
 }

@@ -194,6 +194,8 @@ void PaintWood(QImage& img, const BoardGeometry& g, const std::vector<float>& gr
     }
 }
 
+}  // namespace
+
 QString ColumnLabel(const BoardGeometry& g, int c) {
     static const QString numerals = QStringLiteral("一二三四五六七八九");
     if (c < g.centreLine) return QString(QChar('A' + (g.centreLine - c - 1)));
@@ -207,6 +209,8 @@ QString RowLabel(const BoardGeometry& g, int r) {
     if (r == g.centreLine) return QStringLiteral("O");
     return QString(QChar('A' + (r - g.centreLine - 1)));
 }
+
+namespace {
 
 int LabelPixels(const BoardGeometry& g) {
     return g.n == 19 ? 11 : g.n == 13 ? 14 : 18;

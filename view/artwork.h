@@ -8,6 +8,8 @@
 #include <map>
 #include <optional>
 
+#include "view/geometry.h"
+
 // Id of the 600 x 600 board picture of an n x n board: 130, 142, 143.
 std::optional<int> BoardPictureId(int n);
 // Id of the stone mask of an n x n board: 132, 158, 152.
@@ -21,6 +23,11 @@ QImage DrawStoneImage(int side, int cellValue, int style);
 
 // The font of the board's labels, the move numbers and the status line.
 QFont BoardFont(int pixelSize, bool bold = false);
+
+// The label of column c along the top and bottom edges, and of row r along the sides: capital
+// letters on one side of the centre line, "O" on it, Chinese numerals on the other side.
+QString ColumnLabel(const BoardGeometry& g, int c);
+QString RowLabel(const BoardGeometry& g, int r);
 
 class BoardArtwork {
   public:
