@@ -6,8 +6,8 @@
 
 DialogAnswers::DialogAnswers() {
     SetMessageBoxHook([this](const MessageBoxRequest& r) {
-        boxes.push_back(
-            {r.icon, r.caption.toStdString(), r.text.toStdString(), r.buttons, r.owner != nullptr});
+        boxes.push_back({r.icon, r.caption.toStdString(), r.text.toStdString(), r.buttons,
+                         r.owner != nullptr, r.owner});
         if (answers.empty()) return QMessageBox::Ok;
         const QMessageBox::StandardButton answer = answers.front();
         answers.pop_front();

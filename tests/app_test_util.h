@@ -20,6 +20,7 @@ struct ShownBox {
     std::string text;
     QMessageBox::StandardButtons buttons;
     bool owned;
+    const QWidget* owner;
 };
 
 // Records every message box and answers it with the next queued answer (OK when none is

@@ -286,7 +286,7 @@ TEST_F(PlayViewTest, PlayModeWithoutAnEngine) {
     Trigger(kTogglePlayMode);
     ASSERT_EQ(dialogs.Texts(), std::vector<std::string>{"加载程序gnogo失败!"});
     EXPECT_EQ(dialogs.boxes[0].caption, "Sarketon");
-    EXPECT_TRUE(dialogs.boxes[0].owned);  // by the board window
+    EXPECT_EQ(dialogs.boxes[0].owner, &View());
     EXPECT_EQ(View().Engine().State(), LinkState::kStartFailed);
     ClickPoint(*frame, 5, 5);  // the link is closed: clicks are ignored
     EXPECT_EQ(Doc().m_nMoveCount, 0);
@@ -294,6 +294,17 @@ TEST_F(PlayViewTest, PlayModeWithoutAnEngine) {
     EXPECT_EQ(View().Engine().State(), LinkState::kHumanHuman);
     ClickPoint(*frame, 5, 5);
     EXPECT_EQ(Doc().m_nMoveCount, 1);
+}
+
+// A failure of the pipes is told in a plain box of its own caption that no window owns.
+TEST_F(PlayViewTest, PipeFailureBelongsToNoWindow) {
+    frame = MakeFrame(9, SplitEngineCommand(std::string(WEYRA_FAKE_ENGINE) + " --moves exit"));
+    Trigger(kTogglePlayMode);
+    ClickPoint(*frame, 5, 5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.boxes.empty(); }, 10000));
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"读取管道消息失败!"});
+    EXPECT_EQ(dialogs.boxes[0].caption, "错误提示");
+    EXPECT_EQ(dialogs.boxes[0].owner, nullptr);
 }
 
 TEST_F(PlayViewTest, EngineAnswerKeepsTheWindowResponsive) {
