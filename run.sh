@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts the desktop program. Arguments go to the program
-# (a record file .wyr or an SGF file .sgf to open, --engine "COMMAND").
+# Installs what is missing for the desktop program, builds it and starts it. Arguments go to
+# the program (a record file .wyr or an SGF file .sgf to open, --engine "COMMAND").
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build
+./scripts/setup.sh program
+# Only the program and what it links are built. A new build folder is configured without the
+# tests, so that their packages are not needed; one that ./test.sh configured keeps them.
+tests=()
+[ -f build/CMakeCache.txt ] || tests=(-DWEYRA_BUILD_TESTS=OFF)
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${tests[@]}" >/dev/null
+cmake --build build --target weyra
 
 platform=${QT_QPA_PLATFORM:-}
 case "$platform" in

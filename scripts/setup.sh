@@ -1,15 +1,33 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs; quick when all are present.
+#   scripts/setup.sh           everything: the programs, the tests, benchmarks, fuzzers, package
+#   scripts/setup.sh program   only what building and running the desktop program needs
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++ pkg-config
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+# Building and running the desktop program: compiler and build tools, Qt with the OpenGL and
+# X11 headers it builds against, Qt's own Chinese texts, the board's font, and GNU Go to play
+# against.
+program_packages=(
+  cmake ninja-build g++
   qt6-base-dev libgl-dev libx11-dev qt6-translations-l10n fonts-wqy-microhei
+  gnugo
+)
+# The tests, benchmarks and fuzzers, and the install checks.
+test_packages=(
+  pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils shared-mime-info
-  gnugo xvfb xauth xdotool
+  xvfb xauth xdotool
   clang libclang-rt-14-dev clang-format
 )
+
+case "${1:-all}" in
+  program) packages=("${program_packages[@]}") ;;
+  all) packages=("${program_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: scripts/setup.sh [program]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
