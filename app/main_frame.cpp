@@ -391,5 +391,5 @@ void CMainFrame::OnHelp() {
     const QString path = FindHelpDocument(folder);
     if (path.isEmpty()) return;  // as ever: no help document, nothing to show
     if (!help_) help_ = std::make_unique<CHelpWindow>();
-    if (!help_->ShowDocument(path)) help_->hide();
+    if (!help_->ShowDocument(path, this)) help_->hide();
 }

@@ -17,6 +17,8 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <fstream>
@@ -538,8 +540,72 @@ TEST_F(AppTest, HelpWindow) {
     const QString text = frame->HelpWindow()->toPlainText();
     for (const char* words : {"扔虚弹", "禁手!有棋子!", "花子禁手!彼方虎口!", "底层棋局", "GNU Go"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;
+    EXPECT_FALSE(frame->HelpWindow()->isMaximized());
+
+    // Esc closes it; the command opens it again.
+    QTest::keyClick(frame->HelpWindow(), Qt::Key_Escape);
+    EXPECT_FALSE(frame->HelpWindow()->isVisible());
+    Trigger(kHelpDocument);
+    EXPECT_TRUE(frame->HelpWindow()->isVisible());
     EXPECT_TRUE(frame->close());
     EXPECT_FALSE(frame->HelpWindow()->isVisible());
+}
+
+TEST(HelpWindowPlace, BesideTheGameWhereThereIsRoom) {
+    struct Case {
+        const char* name;
+        QRect game, screen, place;
+    };
+    const QRect fullHd(0, 0, 1920, 1040);
+    const Case cases[] = {
+        {"room on the right", {100, 50, 615, 730}, fullHd, {723, 50, 760, 730}},
+        {"room on the left only", {1200, 50, 615, 730}, fullHd, {432, 50, 760, 730}},
+        {"narrower between the game and the edge",
+         {500, 0, 615, 730},
+         {0, 0, 1700, 900},
+         {1123, 0, 577, 730}},
+        {"no room: over the game at the roomier side",
+         {0, 0, 615, 730},
+         {0, 0, 1024, 768},
+         {264, 0, 760, 730}},
+        {"a short game window: at least 600 high",
+         {100, 100, 615, 400},
+         fullHd,
+         {723, 100, 760, 600}},
+        {"kept on the screen", {100, 600, 615, 730}, fullHd, {723, 310, 760, 730}},
+        {"a small screen", {0, 0, 615, 730}, {0, 0, 640, 480}, {0, 0, 640, 480}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(HelpWindowPlace(c.game, c.screen), c.place) << c.name;
+}
+
+TEST_F(AppTest, HelpPicturesAreDrawnByTheProgram) {
+    frame->SetHelpFolder(WEYRA_HELP_FOLDER);
+    Trigger(kHelpDocument);
+    CHelpWindow& help = *frame->HelpWindow();
+    // Every picture the document shows is one of the program's own drawings.
+    std::set<QString> names;
+    for (QTextBlock b = help.document()->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (f.isImageFormat()) names.insert(f.toImageFormat().name());
+        }
+    EXPECT_GE(names.size(), 22u);  // twelve stones, five buttons, the toolbar's five groups
+    for (const QString& name : names) {
+        EXPECT_TRUE(name.startsWith("artwork:")) << name.toStdString();
+        const QVariant picture = help.loadResource(QTextDocument::ImageResource, QUrl(name));
+        EXPECT_FALSE(picture.value<QImage>().isNull()) << name.toStdString();
+    }
+    // The two flower styles look different; the toolbar shows every button.
+    EXPECT_NE(HelpPicture("stone/2/0", 1), HelpPicture("stone/2/1", 1));
+    EXPECT_EQ(HelpPicture("stone/1/0", 1), HelpPicture("stone/1/1", 1));
+    int toolbarWidth = 0;
+    for (int group = 1; group <= 5; ++group)
+        toolbarWidth += HelpPicture(QString("toolbar/%1").arg(group), 1).width();
+    EXPECT_EQ(toolbarWidth, 25 * 23 * 2);
+    EXPECT_EQ(HelpPicture("stone/1/0", 2).size(), QSize(80, 80));
+    for (const char* unknown : {"stone/3/0", "stone/1/2", "stone/x/0", "button/0", "button/57665",
+                                "toolbar/0", "toolbar/6", "toolbar", "", "board"})
+        EXPECT_TRUE(HelpPicture(unknown, 1).isNull()) << unknown;
 }
 
 // Closes the next modal dialog once it is up, after looking at it.
