@@ -16,9 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             continue;
         }
         const int n = parse.boardSize;
-        const SgfParse again = ParseSgf(SgfText(parse.moves, n), n);
-        if (!again.ok() || again.boardSize != n || again.moves != parse.moves) std::abort();
-        ReplayAndCheck(parse.moves, n);
+        const SgfParse again = ParseSgf(SgfText(parse.entries, n), n);
+        if (!again.ok() || again.boardSize != n || again.entries != parse.entries) std::abort();
+        ReplayAndCheck(parse.entries, n);
     }
     return 0;
 }

@@ -144,10 +144,7 @@ FileResult OpenRecordFile(CTessikDoc& doc, const std::string& path) {
     // A file that cannot be read at all, or is too large to be read, leaves the game as it was;
     // only a file that was read and refused replaces it with a new, empty one.
     RecordRead read = ReadRecordFile(path, doc.BoardSize());
-    if (read.damaged) {
-        doc.DeleteContents();
-        doc.OnNewDocument();
-    }
+    if (read.damaged) doc.OnNewDocument();
     if (!read.result.ok) return read.result;
     LoadRecord(doc, std::move(read.record), path);
     return FileResult::Ok();

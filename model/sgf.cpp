@@ -231,13 +231,13 @@ SgfParse ParseWith(std::string_view t, int selectedSize, size_t recordLength, Sg
     const auto fail = [&r](SgfParse::Error e, size_t offset = 0) {
         r.error = e;
         r.offset = offset;
-        r.moves.clear();
+        r.entries.clear();
         return r;
     };
     size_t pos = FindGameTree(t);
     if (pos == std::string_view::npos) return fail(SgfParse::Error::kNotSgf);
 
-    std::optional<EntryMaker> entries;
+    std::optional<EntryMaker> maker;
     int moveNodes = 0;
     NodeProps node;
     bool nodeOpen = false;
@@ -247,7 +247,7 @@ SgfParse ParseWith(std::string_view t, int selectedSize, size_t recordLength, Sg
         nodeOpen = false;
         NodeProps props = std::move(node);
         node = {};
-        if (!entries) {
+        if (!maker) {
             const int n = props.size ? BoardSizeOf(*props.size) : selectedSize;
             if (n == 0) {
                 r.value = *props.size;
@@ -255,7 +255,7 @@ SgfParse ParseWith(std::string_view t, int selectedSize, size_t recordLength, Sg
                 return false;
             }
             r.boardSize = n;
-            entries.emplace(n, n == selectedSize ? recordLength : 0, r.moves);
+            maker.emplace(n, n == selectedSize ? recordLength : 0, r.entries);
         }
         if (props.clears) {
             r.error = SgfParse::Error::kClearedPoints;
@@ -263,25 +263,25 @@ SgfParse ParseWith(std::string_view t, int selectedSize, size_t recordLength, Sg
         }
         for (bool black : {true, false}) {
             for (const std::string& v : black ? props.black : props.white) {
-                const auto points = entries->SetupPoints(v);
+                const auto points = maker->SetupPoints(v);
                 if (!points) {
                     r.value = v;
                     r.error = SgfParse::Error::kBadSetup;
                     return false;
                 }
-                for (MovePoint p : *points) entries->Add(p, black);
+                for (MovePoint p : *points) maker->Add(p, black);
             }
         }
         for (const auto& [black, v] : props.moves) {
             ++moveNodes;
-            const auto p = entries->MovePointOf(v, props.dud);
+            const auto p = maker->MovePointOf(v, props.dud);
             if (!p) {
                 r.moveNumber = moveNodes;
                 r.value = v;
                 r.error = SgfParse::Error::kBadMove;
                 return false;
             }
-            entries->Add(*p, black);
+            maker->Add(*p, black);
         }
         return true;
     };
@@ -324,7 +324,7 @@ SgfParse ParseWith(std::string_view t, int selectedSize, size_t recordLength, Sg
             if (t[pos] != '[') return fail(SgfParse::Error::kDamaged, pos);
             const bool move = onMain && (ident == "B" || ident == "W");
             const bool setup = onMain && (ident == "AB" || ident == "AW");
-            const bool root = !entries && onMain;
+            const bool root = !maker && onMain;
             const bool keepFirst = move || (root && ident == "SZ") || (ca && root && ident == "CA");
             if (onMain && ident == "AE") node.clears = true;
             if (onMain && ident == "DU") node.dud = true;
@@ -513,7 +513,7 @@ FileResult ReadSgfFile(const std::string& path, const CTessikDoc& doc, SgfParse&
 }
 
 void AppendSgfEntries(CTessikDoc& doc, const SgfParse& parse) {
-    doc.m_moveList.insert(doc.m_moveList.end(), parse.moves.begin(), parse.moves.end());
+    doc.m_moveList.insert(doc.m_moveList.end(), parse.entries.begin(), parse.entries.end());
     doc.SetModifiedFlag(true);
 }
 

@@ -43,7 +43,7 @@ struct SgfParse {
     SgfCharset charset = SgfCharset::kBytes;  // the one the file was read with
     int boardSize = 0;                        // the board the entries are for
     int games = 0;                            // game trees in the file
-    std::vector<MovePoint> moves;             // the record entries of the main line, in order
+    std::vector<MovePoint> entries;           // the record entries of the main line, in order
     bool ok() const { return error == Error::kNone; }
 };
 

@@ -69,9 +69,9 @@ TEST(SgfImport, OwnExportsReadBackExactly) {
                 ASSERT_TRUE(p.ok()) << n << " " << len;
                 EXPECT_EQ(p.boardSize, n);
                 if (selected == n) continue;
-                EXPECT_EQ(p.moves, record) << n << " " << len;
+                EXPECT_EQ(p.entries, record) << n << " " << len;
             }
-            EXPECT_EQ(ParseSgf(SgfText(record, n), n, 0).moves, record) << n << " " << len;
+            EXPECT_EQ(ParseSgf(SgfText(record, n), n, 0).entries, record) << n << " " << len;
         }
     }
 }
@@ -166,7 +166,7 @@ TEST(SgfImport, FilesOfOtherProgramsAndOfOurOwn) {
         const SgfParse p = ParseSgf(c.text, c.selected);
         EXPECT_TRUE(p.ok()) << c.what << ": " << SgfErrorText(p, "f.sgf");
         EXPECT_EQ(p.boardSize, c.size) << c.what;
-        EXPECT_EQ(p.moves, c.moves) << c.what;
+        EXPECT_EQ(p.entries, c.moves) << c.what;
         EXPECT_EQ(p.games, c.games) << c.what;
         EXPECT_EQ(SgfCollectionText(p, "f.sgf").empty(), c.games == 1) << c.what;
     }
@@ -174,9 +174,9 @@ TEST(SgfImport, FilesOfOtherProgramsAndOfOurOwn) {
               "SGF文件 f.sgf 含有 3 局棋，只导入了第一局。");
 
     // Appended to a record that stays on its board, the colours go on from its last entry.
-    EXPECT_EQ(ParseSgf("(;SZ[9];B[aa];W[bb])", 9, 3).moves, (Moves{P9, {1, 1}, {2, 2}}));
-    EXPECT_EQ(ParseSgf("(;B[aa];W[bb])", 9, 2).moves, (Moves{{1, 1}, {2, 2}}));
-    EXPECT_EQ(ParseSgf("(;SZ[19];B[aa];W[bb])", 9, 3).moves, (Moves{{1, 1}, {2, 2}}));
+    EXPECT_EQ(ParseSgf("(;SZ[9];B[aa];W[bb])", 9, 3).entries, (Moves{P9, {1, 1}, {2, 2}}));
+    EXPECT_EQ(ParseSgf("(;B[aa];W[bb])", 9, 2).entries, (Moves{{1, 1}, {2, 2}}));
+    EXPECT_EQ(ParseSgf("(;SZ[19];B[aa];W[bb])", 9, 3).entries, (Moves{{1, 1}, {2, 2}}));
 }
 
 TEST(SgfImport, LongAndDeepFiles) {
@@ -192,7 +192,7 @@ TEST(SgfImport, LongAndDeepFiles) {
     text += ")";
     SgfParse p = ParseSgf(text, 19);
     ASSERT_TRUE(p.ok());
-    EXPECT_EQ(p.moves, expected);
+    EXPECT_EQ(p.entries, expected);
 
     // A main line written as 100,000 nested variations, which a recursive reader would not survive.
     const int depth = 100000;
@@ -201,7 +201,7 @@ TEST(SgfImport, LongAndDeepFiles) {
     text += std::string(depth + 1, ')');
     p = ParseSgf(text, 9);
     ASSERT_TRUE(p.ok());
-    EXPECT_EQ(p.moves.size(), static_cast<size_t>(depth));
+    EXPECT_EQ(p.entries.size(), static_cast<size_t>(depth));
 }
 
 // Comments written in East Asian encodings hold characters whose second byte is ']' or '\'.
@@ -233,7 +233,7 @@ TEST(SgfImport, DoubleByteCharactersInValues) {
     for (const auto& c : cases) {
         const SgfParse p = ParseSgf(c.text, 19);
         EXPECT_TRUE(p.ok()) << c.what << ": " << SgfErrorText(p, "f.sgf");
-        EXPECT_EQ(p.moves, (Moves{{4, 4}, {16, 16}})) << c.what;
+        EXPECT_EQ(p.entries, (Moves{{4, 4}, {16, 16}})) << c.what;
         EXPECT_EQ(p.charset, c.charset) << c.what;
     }
     // A byte-oriented writer escapes the ']' and '\' inside 也 and 功: read by characters the
@@ -242,13 +242,13 @@ TEST(SgfImport, DoubleByteCharactersInValues) {
     EXPECT_FALSE(ParseSgfAs(escaped, 19, SgfCharset::kBig5).ok());
     const SgfParse big5 = ParseSgf(escaped, 19);
     EXPECT_TRUE(big5.ok()) << SgfErrorText(big5, "f.sgf");
-    EXPECT_EQ(big5.moves, (Moves{{4, 4}, {16, 16}}));
+    EXPECT_EQ(big5.entries, (Moves{{4, 4}, {16, 16}}));
     EXPECT_EQ(big5.charset, SgfCharset::kBytes);
     // A file that neither reading makes whole is refused as the named charset reads it.
     EXPECT_EQ(ParseSgf("(;CA[Big5]C[\xa4\\]];B[dd]", 19).error, Error::kDamaged);
 
     // Read as bytes, the Shift_JIS comment's '\' escapes the next byte and the file falls apart.
-    EXPECT_NE(ParseSgfAs(game("", sjisHyo), 19, SgfCharset::kBytes).moves,
+    EXPECT_NE(ParseSgfAs(game("", sjisHyo), 19, SgfCharset::kBytes).entries,
               (Moves{{4, 4}, {16, 16}}));
 }
 
@@ -325,7 +325,7 @@ TEST(SgfImport, RefusedFiles) {
 
     const SgfParse bad = ParseSgf("(;B[dd];W[DD])", 19);
     EXPECT_EQ(bad.moveNumber, 2);
-    EXPECT_TRUE(bad.moves.empty());
+    EXPECT_TRUE(bad.entries.empty());
     EXPECT_EQ(SgfErrorText(bad, "a.sgf"), "SGF文件 a.sgf 第 2 手的落子位置“DD”无法识别。");
     EXPECT_EQ(SgfErrorText(ParseSgf("(;B[dd]1)", 19), "a.sgf"),
               "SGF文件 a.sgf 已损坏：第 8 字节不符合SGF格式。");
@@ -487,10 +487,10 @@ TEST(SgfImport, RandomDamageIsReadOrRefused) {
         }
         const SgfParse p = ParseSgf(text, 19);
         if (!p.ok()) {
-            EXPECT_TRUE(p.moves.empty());
+            EXPECT_TRUE(p.entries.empty());
             EXPECT_FALSE(SgfErrorText(p, "f").empty());
         }
-        for (const MovePoint& m : p.moves) {
+        for (const MovePoint& m : p.entries) {
             EXPECT_TRUE(m.col >= 1 && m.col <= 21 && m.row >= 1 && m.row <= 21) << text;
         }
     }
