@@ -29,14 +29,30 @@ void FillBoard(CTessikDoc& doc) {
     doc.m_strStarMode = "手动加删黑白星";
 }
 
-void Repaint(benchmark::State& state, NumberMode mode) {
+// At `scale` device pixels per picture pixel: 1 the default window, 1.5625 maximised on a
+// 1920 x 1080 screen, 3.125 the same on a screen of twice the pixel density.
+void Repaint(benchmark::State& state, NumberMode mode, double scale = 1) {
     CTessikDoc doc;
     FillBoard(doc);
     CTessikView view;
     view.SetDocument(&doc);
     view.SetNumberMode(mode);
-    view.ComposeImage();  // fonts and glyph caches warm
-    for (auto _ : state) benchmark::DoNotOptimize(view.ComposeImage().constBits());
+    view.ComposeImage(scale);  // fonts, glyph caches and the scaled artwork warm
+    for (auto _ : state) benchmark::DoNotOptimize(view.ComposeImage(scale).constBits());
+}
+
+// The first paint at a new scale, as a resize reaches the next step: the artwork is drawn anew.
+void BM_NewScaleFullBoard(benchmark::State& state) {
+    CTessikDoc doc;
+    FillBoard(doc);
+    CTessikView view;
+    view.SetDocument(&doc);
+    view.ComposeImage(1.5);
+    bool other = false;
+    for (auto _ : state) {
+        other = !other;
+        benchmark::DoNotOptimize(view.ComposeImage(other ? 1.5625 : 1.5).constBits());
+    }
 }
 
 void BM_FullBoardAllNumbers(benchmark::State& state) {
@@ -44,6 +60,12 @@ void BM_FullBoardAllNumbers(benchmark::State& state) {
 }
 void BM_FullBoardNoNumbers(benchmark::State& state) {
     Repaint(state, NumberMode::kNone);
+}
+void BM_MaximisedAllNumbers(benchmark::State& state) {
+    Repaint(state, NumberMode::kAll, 1.5625);
+}
+void BM_MaximisedHighDensityAllNumbers(benchmark::State& state) {
+    Repaint(state, NumberMode::kAll, 3.125);
 }
 
 BENCHMARK(BM_FullBoardAllNumbers)
@@ -53,6 +75,18 @@ BENCHMARK(BM_FullBoardAllNumbers)
 BENCHMARK(BM_FullBoardNoNumbers)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_MaximisedAllNumbers)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_MaximisedHighDensityAllNumbers)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_NewScaleFullBoard)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

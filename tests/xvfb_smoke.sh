@@ -23,8 +23,9 @@ export QT_QPA_PLATFORM=xcb
 pid=$!
 win=$(timeout 30 xdotool search --sync --onlyvisible --name 'Korvel三色围棋Weyra' | head -n 1)
 sleep 1
-# The board window starts 50 pixels under the window's top (menu bar and toolbar); a 9 x 9
-# point (c, r) lies at (60 c, 60 r) in it, and a click within 30 pixels of it hits it.
+# The board window starts 50 pixels under the window's top (menu bar and toolbar), its picture
+# centred in it a few pixels from its corner at this size; a 9 x 9 point (c, r) lies near
+# (60 c, 60 r) in it, and a click within 30 pixels of a point hits it.
 for point in "2 2" "5 5" "8 8"; do
   set -- $point
   xdotool mousemove --window "$win" $(( $1 * 60 )) $(( 50 + $2 * 60 )) click 1
