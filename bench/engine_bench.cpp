@@ -43,6 +43,56 @@ void BM_ExchangeWithInstantEngine(benchmark::State& state) {
 }
 BENCHMARK(BM_ExchangeWithInstantEngine)->Unit(benchmark::kMillisecond)->Iterations(120);
 
+// Bringing GNU Go in step with a full 19 x 19 position: boardsize, clear_board and a play for
+// every stone. Two positions that differ in one stone take turns, so each round sends them all.
+void BM_BringGnuGoInStep(benchmark::State& state) {
+    int argc = 1;
+    char name[] = "engine_bench";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    CTessikDoc doc;
+    doc.SelectBoardSize(19);
+    // Diagonal bands of black and white with an empty line between: 3 stones in 4 filled.
+    for (int c = 1; c <= 19; ++c)
+        for (int r = 1; r <= 19; ++r) {
+            const int band = (c + r) % 8;
+            if (band == 3 || band == 7) continue;
+            if (doc.StoneOfMove(doc.m_nMoveCount + 1) != (band < 3 ? kBlack : kWhite)) doc.Pass();
+            doc.PlayMove(c, r);
+        }
+    if (doc.StoneOfMove(doc.m_nMoveCount + 1) != kBlack) doc.Pass();
+    NoMessages sink;
+    EngineLink link(doc, sink, GnuGoCommand({"/usr/games"}));
+    link.OnTogglePlayMode();
+    if (!link.EngineRunning()) {
+        state.SkipWithError("GNU Go is not installed");
+        return;
+    }
+    int stones = 0;
+    for (int c = 1; c <= 19; ++c)
+        for (int r = 1; r <= 19; ++r) stones += doc.m_bottomBoard.At(c, r) != kEmpty;
+    bool extra = false;
+    long long commands = 0;
+    link.Channel().SetCommandObserver([&](const std::string&) { ++commands; });
+    for (auto _ : state) {
+        state.PauseTiming();
+        // The extra stone comes and goes, so that the engine's board is never the game's.
+        if (extra)
+            doc.StepBack();
+        else if (doc.CanStepForward())
+            doc.StepForward();
+        else
+            doc.PlayMove(1, 2);  // on an empty line
+        extra = !extra;
+        state.ResumeTiming();
+        link.BringInStep();
+    }
+    state.SetLabel(std::to_string(stones) + " stones, " +
+                   std::to_string(commands / state.iterations()) + " commands a round");
+    link.OnDestroy();
+}
+BENCHMARK(BM_BringGnuGoInStep)->Unit(benchmark::kMillisecond)->Iterations(50);
+
 }  // namespace
 
 BENCHMARK_MAIN();

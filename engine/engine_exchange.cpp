@@ -35,33 +35,75 @@ std::optional<std::string> MoveWord(const std::string& reply) {
     return reply.substr(begin, end - begin);
 }
 
-EngineExchange::EngineExchange(CTessikDoc& doc, MessageSink& sink, int gtpBoardSize,
+EngineExchange::EngineExchange(CTessikDoc& doc, MessageSink& sink, EngineBoard& engineBoard,
                                std::mt19937& random)
-    : doc_(doc), sink_(sink), gtpBoardSize_(gtpBoardSize), random_(random) {}
+    : doc_(doc), sink_(sink), engineBoard_(engineBoard), random_(random), size_(doc.BoardSize()) {}
 
 std::string EngineExchange::Vertex(MovePoint p) const {
-    return GtpVertex(p, gtpBoardSize_);
+    return GtpVertex(p, size_);
 }
 
-GtpRequest EngineExchange::Begin(MovePoint userStone) {
-    doc_.PlayMove(userStone.col, userStone.row);
-    step_ = Step::kPlayBlack;
-    return {"play black " + Vertex(userStone) + "\n", ReplyWait::kCommand};
+GtpRequest EngineExchange::Ask(Step step, std::string command, ReplyWait wait) {
+    step_ = step;
+    asked_ = command;
+    return {std::move(command), wait};
+}
+
+GtpRequest EngineExchange::Begin(UserMove move, MovePoint userStone) {
+    // The user's move is told as it is only to an engine that holds the position before it.
+    const bool inStep = engineBoard_.InStepWith(doc_, size_);
+    switch (move) {
+        case UserMove::kStone:
+            doc_.PlayMove(userStone.col, userStone.row);
+            if (inStep) return Ask(Step::kPlayBlack, "play black " + Vertex(userStone) + "\n");
+            break;
+        case UserMove::kPass:
+            doc_.Pass();
+            if (inStep) return Ask(Step::kPlayBlack, "play black pass\n");
+            break;
+        case UserMove::kDudBomb:
+            doc_.DudBomb();  // nothing changes on a plain board
+            break;
+        case UserMove::kNone:
+            break;
+    }
+    return GenmoveInStep();
+}
+
+GtpRequest EngineExchange::GenmoveInStep() {
+    if (!stepped_ && !engineBoard_.InStepWith(doc_, size_)) {
+        stepped_ = true;
+        const auto commands = engineBoard_.StepCommands(doc_, size_);
+        stepCommands_.assign(commands.begin() + 1, commands.end());
+        return Ask(Step::kStep, commands.front());
+    }
+    return Ask(Step::kGenmove, "genmove white\n", ReplyWait::kMove);
 }
 
 std::optional<GtpRequest> EngineExchange::OnReply(const std::optional<std::string>& reply) {
     if (outcome_ != Outcome::kRunning) return std::nullopt;
+    engineBoard_.Observe(asked_, reply);
     switch (step_) {
         case Step::kPlayBlack:  // the engine's acknowledgement is not examined
-            step_ = Step::kGenmove;
-            return GtpRequest{"genmove white\n", ReplyWait::kMove};
+        case Step::kStep:
+            // An engine that does not answer is not worth bringing in step: its move reply
+            // decides.
+            if (!reply) {
+                stepped_ = true;
+                stepCommands_.clear();
+            }
+            if (stepCommands_.empty()) return GenmoveInStep();
+            {
+                std::string next = std::move(stepCommands_.front());
+                stepCommands_.pop_front();
+                return Ask(Step::kStep, std::move(next));
+            }
         case Step::kGenmove:
             return OnMoveReply(reply);
         case Step::kUndoEngineMove:
             return PlaySubstitute();
         case Step::kPlaySubstitute:
-            step_ = Step::kUndoSubstitute;
-            return GtpRequest{"undo\n", ReplyWait::kCommand};
+            return Ask(Step::kUndoSubstitute, "undo\n");
         case Step::kUndoSubstitute:
             return Finish();
     }
@@ -82,39 +124,29 @@ std::optional<GtpRequest> EngineExchange::OnMoveReply(const std::optional<std::s
     if (SaysPass(*reply, *word)) return PassForEngine();
 
     // A word that names no point of this board is refused like a forbidden point.
-    const auto point = ParseGtpVertex(*word, gtpBoardSize_);
+    const auto point = ParseGtpVertex(*word, size_);
     if (point && doc_.IsOnBoard(*point) && !EnginePointRefused(*point)) {
         doc_.PlayMove(point->col, point->row);
         return Finish();
     }
-    step_ = Step::kUndoEngineMove;
-    return GtpRequest{"undo\n", ReplyWait::kCommand};
+    return Ask(Step::kUndoEngineMove, "undo\n");
 }
 
+// White's stone, or White's flower stone after a dud bomb, is tested as the user's would be.
 bool EngineExchange::EnginePointRefused(MovePoint p) {
-    if (doc_.m_bottomBoard.At(p) != kEmpty) return true;
-    const int stone = doc_.StoneOfMove(doc_.m_nMoveCount + 1);
-    if (doc_.AllNeighboursOccupied(p.col, p.row) && doc_.IsSuicide(stone, p.col, p.row))
-        return true;
-    return doc_.IsKo(p.col, p.row);
+    return doc_.m_bottomBoard.At(p) != kEmpty || doc_.TestUserStone(p.col, p.row).has_value();
 }
 
 std::optional<MovePoint> EngineExchange::ChooseSubstitute() {
     // Testing the empty points in a random order picks uniformly among those that pass, and
     // ends on a board where none does.
-    const int n = doc_.BoardSize();
     std::vector<MovePoint> points;
-    for (int c = 1; c <= n; ++c)
-        for (int r = 1; r <= n; ++r)
+    for (int c = 1; c <= size_; ++c)
+        for (int r = 1; r <= size_; ++r)
             if (doc_.m_shownBoard.At(c, r) == kEmpty) points.push_back({c, r});
     std::shuffle(points.begin(), points.end(), random_);
-    const int stone = doc_.StoneOfMove(doc_.m_nMoveCount + 1);
-    for (const MovePoint& p : points) {
-        if (doc_.AllNeighboursOccupied(p.col, p.row) && doc_.IsSuicide(stone, p.col, p.row))
-            continue;
-        if (doc_.IsKo(p.col, p.row)) continue;
-        return p;
-    }
+    for (const MovePoint& p : points)
+        if (!doc_.TestUserStone(p.col, p.row)) return p;
     return std::nullopt;
 }
 
@@ -122,8 +154,7 @@ std::optional<GtpRequest> EngineExchange::PlaySubstitute() {
     const auto substitute = ChooseSubstitute();
     if (!substitute) return PassForEngine();
     doc_.PlayMove(substitute->col, substitute->row);
-    step_ = Step::kPlaySubstitute;
-    return GtpRequest{"play white " + Vertex(*substitute) + "\n", ReplyWait::kCommand};
+    return Ask(Step::kPlaySubstitute, "play white " + Vertex(*substitute) + "\n");
 }
 
 std::optional<GtpRequest> EngineExchange::PassForEngine() {

@@ -5,6 +5,8 @@ namespace {
 constexpr char kStartFailedText[] = "加载程序gnogo失败!";
 constexpr char kWriteFailedText[] = "写管道消息失败!";
 constexpr char kReadFailedText[] = "读取管道消息失败!";
+constexpr char kWhiteToMoveText[] =
+    "现在轮到白方（电脑）走棋：请用设置菜单的“电脑走棋”命令让电脑走棋。";
 
 // How long the engine may take to leave after its answer to "quit" before it is killed.
 constexpr int kQuitGraceMs = 1000;
@@ -24,18 +26,30 @@ EngineLink::~EngineLink() {
     exchange_.reset();
 }
 
+void EngineLink::SetState(LinkState state) {
+    if (state_ == state) return;
+    state_ = state;
+    if (events_.stateChanged) events_.stateChanged();
+}
+
+void EngineLink::DocumentChanged() {
+    if (events_.documentChanged) events_.documentChanged();
+}
+
 void EngineLink::OnTogglePlayMode() {
     if (state_ == LinkState::kHumanHuman) {
-        state_ = StartEngine() ? LinkState::kReady : LinkState::kStartFailed;
+        SetState(StartEngine() ? LinkState::kReady : LinkState::kStartFailed);
+        // Switched on with White to move: the engine takes White's turn at once.
+        if (state_ == LinkState::kReady && WhiteToMove()) EngineMove();
     } else {
-        state_ = LinkState::kHumanHuman;
+        SetState(LinkState::kHumanHuman);
         StopEngine();
     }
 }
 
 void EngineLink::OnDestroy() {
     if (state_ == LinkState::kHumanHuman || state_ == LinkState::kStartFailed) return;
-    state_ = LinkState::kLocked;
+    SetState(LinkState::kLocked);
     StopEngine();
 }
 
@@ -43,17 +57,22 @@ int EngineLink::TimeoutOf(ReplyWait wait) const {
     return wait == ReplyWait::kMove ? timeouts_.moveMs : timeouts_.commandMs;
 }
 
+std::optional<std::string> EngineLink::Transact(const std::string& command, ReplyWait wait) {
+    WritePipeMessage(command);  // a failed write shows up again as a failed read
+    auto reply = ReadPipeMessage(wait);
+    engineBoard_.Observe(command, reply);
+    return reply;
+}
+
 bool EngineLink::StartEngine() {
-    engineBoardSize_ = doc_.BoardSize();
+    engineBoard_.Forget();
     if (!channel_.Start(command_)) {
         sink_.ShowMessage(kAppCaption, kStartFailedText);
         return false;
     }
     // Failures here are reported by the channel operations and do not undo the start.
-    WritePipeMessage("boardsize " + std::to_string(engineBoardSize_) + "\n");
-    ReadPipeMessage(ReplyWait::kCommand);
-    WritePipeMessage("clear_board\n");
-    ReadPipeMessage(ReplyWait::kCommand);
+    Transact("boardsize " + std::to_string(doc_.BoardSize()) + "\n", ReplyWait::kCommand);
+    Transact("clear_board\n", ReplyWait::kCommand);
     return true;
 }
 
@@ -66,6 +85,7 @@ void EngineLink::StopEngine() {
         else
             exchange_.reset();
     }
+    engineBoard_.Forget();
     if (!channel_.HasProcess()) return;  // never started, or the start failed
     // An engine that has already ended has nobody left to say quit to.
     if (channel_.IsRunning()) {
@@ -89,27 +109,69 @@ std::optional<std::string> EngineLink::ReadPipeMessage(ReplyWait wait) {
 
 std::optional<std::string> EngineLink::Click(MovePoint p) {
     if (!AcceptsClicks()) return std::nullopt;
-    if (auto refusal = doc_.TestUserStone(p.col, p.row)) return refusal;
-    if (state_ == LinkState::kHumanHuman) {
-        doc_.PlayMove(p.col, p.row);
-        if (events_.documentChanged) events_.documentChanged();
+    if (state_ == LinkState::kReady && WhiteToMove()) {
+        UserMoves(UserMove::kStone, p);  // answered with the message, before any test
         return std::nullopt;
     }
-    if (eventLoop_)
-        BeginExchange(p);
-    else
-        RunExchange(p);
+    if (auto refusal = doc_.TestUserStone(p.col, p.row)) return refusal;
+    UserMoves(UserMove::kStone, p);
     return std::nullopt;
 }
 
-void EngineLink::SettleAfter(EngineExchange::Outcome outcome) {
-    state_ = outcome == EngineExchange::Outcome::kFinished ? LinkState::kReady : LinkState::kLocked;
+void EngineLink::Pass() {
+    UserMoves(UserMove::kPass);
 }
 
-void EngineLink::RunExchange(MovePoint userStone) {
-    state_ = LinkState::kThinking;
-    EngineExchange exchange(doc_, sink_, engineBoardSize_, random_);
-    GtpRequest request = exchange.Begin(userStone);
+void EngineLink::DudBomb() {
+    UserMoves(UserMove::kDudBomb);
+}
+
+void EngineLink::UserMoves(UserMove move, MovePoint p) {
+    if (state_ == LinkState::kHumanHuman) {
+        if (move == UserMove::kStone) doc_.PlayMove(p.col, p.row);
+        if (move == UserMove::kPass) doc_.Pass();
+        if (move == UserMove::kDudBomb) doc_.DudBomb();
+        DocumentChanged();
+        return;
+    }
+    if (state_ != LinkState::kReady) return;  // no engine to answer
+    if (WhiteToMove()) {
+        sink_.ShowMessage(kAppCaption, kWhiteToMoveText);
+        return;
+    }
+    if (eventLoop_)
+        BeginExchange(move, p);
+    else
+        RunExchange(move, p);
+}
+
+bool EngineLink::CanEngineMove() const {
+    return state_ == LinkState::kReady && WhiteToMove();
+}
+
+void EngineLink::EngineMove() {
+    if (!CanEngineMove()) return;
+    if (eventLoop_)
+        BeginExchange(UserMove::kNone, {});
+    else
+        RunExchange(UserMove::kNone, {});
+}
+
+void EngineLink::BringInStep() {
+    if (state_ != LinkState::kReady || engineBoard_.InStepWith(doc_, doc_.BoardSize())) return;
+    for (const std::string& command : engineBoard_.StepCommands(doc_, doc_.BoardSize()))
+        Transact(command, ReplyWait::kCommand);
+}
+
+void EngineLink::SettleAfter(EngineExchange::Outcome outcome) {
+    SetState(outcome == EngineExchange::Outcome::kFinished ? LinkState::kReady
+                                                           : LinkState::kLocked);
+}
+
+void EngineLink::RunExchange(UserMove move, MovePoint userStone) {
+    SetState(LinkState::kThinking);
+    EngineExchange exchange(doc_, sink_, engineBoard_, random_);
+    GtpRequest request = exchange.Begin(move, userStone);
     for (;;) {
         WritePipeMessage(request.command);  // a failed write shows up again as a failed read
         const auto reply = ReadPipeMessage(request.wait);
@@ -120,16 +182,18 @@ void EngineLink::RunExchange(MovePoint userStone) {
     SettleAfter(exchange.outcome());
 }
 
-void EngineLink::BeginExchange(MovePoint userStone) {
-    state_ = LinkState::kThinking;
+void EngineLink::BeginExchange(UserMove move, MovePoint userStone) {
+    SetState(LinkState::kThinking);
     exchangeCancelled_ = false;
-    exchange_.emplace(doc_, sink_, engineBoardSize_, random_);
-    const GtpRequest first = exchange_->Begin(userStone);
-    // The user's stone is drawn before the engine is asked.
-    if (events_.documentChanged) events_.documentChanged();
+    exchange_.emplace(doc_, sink_, engineBoard_, random_);
+    const size_t recordBefore = doc_.m_moveList.size();
+    const int movesBefore = doc_.m_nMoveCount;
+    const GtpRequest first = exchange_->Begin(move, userStone);
+    // The user's move is drawn before the engine is asked.
+    if (doc_.m_nMoveCount != movesBefore || doc_.m_moveList.size() != recordBefore)
+        DocumentChanged();
     if (exchange_) SendAsync(first);
 }
-
 void EngineLink::SendAsync(const GtpRequest& request) {
     WritePipeMessage(request.command);
     if (!exchange_ || exchangeCancelled_) return;  // stopped while the failure was shown
@@ -151,9 +215,8 @@ void EngineLink::OnAsyncReply(std::optional<std::string> reply) {
         exchangeCancelled_ = false;
         return;
     }
-    if (events_.documentChanged &&
-        (doc_.m_nMoveCount != movesBefore || doc_.m_moveList.size() != recordBefore))
-        events_.documentChanged();
+    if (doc_.m_nMoveCount != movesBefore || doc_.m_moveList.size() != recordBefore)
+        DocumentChanged();
     if (!exchange_) return;
     if (next)
         SendAsync(*next);
@@ -162,7 +225,7 @@ void EngineLink::OnAsyncReply(std::optional<std::string> reply) {
 }
 
 void EngineLink::EndExchange() {
-    SettleAfter(exchange_->outcome());
+    const auto outcome = exchange_->outcome();
     exchange_.reset();
-    if (events_.finished) events_.finished();
+    SettleAfter(outcome);
 }

@@ -35,8 +35,8 @@ class EngineLink {
 
     // What the window hears while the link is driven from the event loop.
     struct Events {
-        std::function<void()> documentChanged;  // after each stone the link plays
-        std::function<void()> finished;         // an exchange has ended
+        std::function<void()> documentChanged;  // after each move the link plays
+        std::function<void()> stateChanged;     // State() has changed
     };
     // From now on exchanges run from the event loop; without it they block until done. Do not
     // destroy the link from inside an event.
@@ -55,10 +55,19 @@ class EngineLink {
     }
     bool ExchangeRunning() const { return state_ == LinkState::kThinking; }
 
-    // --- The user's left click ----------------------------------------------------------------
-    // The gate, the user's tests, the stone, and in human-computer mode the engine's answer.
-    // Answers the refusal text when the stone is refused; the caller shows it.
+    // --- The user's moves and the engine's ----------------------------------------------------
+    // The user plays black and the engine white. In human-computer mode with White to move the
+    // user's moves are answered with a message; the engine moves on EngineMove.
+    // A left click: the gate, the user's tests, the stone, and in human-computer mode the
+    // engine's answer. Answers the refusal text when the stone is refused; the caller shows it.
     std::optional<std::string> Click(MovePoint p);
+    void Pass();
+    void DudBomb();
+    // The command 电脑走棋: the engine brings its board in step and moves for White.
+    void EngineMove();
+    bool CanEngineMove() const;
+    // Brings the engine's board in step with the game now, as happens before every genmove.
+    void BringInStep();
 
     // --- Engine and channel -----------------------------------------------------------------
     bool StartEngine();  // true when the engine runs; it has then been sent its board
@@ -66,13 +75,20 @@ class EngineLink {
     bool WritePipeMessage(const std::string& text);
     std::optional<std::string> ReadPipeMessage(ReplyWait wait);
     bool EngineRunning() const { return channel_.IsRunning(); }
-    int EngineBoardSize() const { return engineBoardSize_; }  // told at the engine's start
+    const EngineBoard& Board() const { return engineBoard_; }  // what the engine holds
 
     GtpChannel& Channel() { return channel_; }
 
   private:
-    void RunExchange(MovePoint userStone);
-    void BeginExchange(MovePoint userStone);
+    // The user's move in the current mode: played at once between humans, with the engine's
+    // answer against the computer.
+    void UserMoves(UserMove move, MovePoint p = {});
+    bool WhiteToMove() const { return doc_.SideToMove() == kWhite; }
+    void SetState(LinkState state);
+    void DocumentChanged();
+    std::optional<std::string> Transact(const std::string& command, ReplyWait wait);
+    void RunExchange(UserMove move, MovePoint userStone);
+    void BeginExchange(UserMove move, MovePoint userStone);
     void SendAsync(const GtpRequest& request);
     void OnAsyncReply(std::optional<std::string> reply);
     void EndExchange();
@@ -86,7 +102,7 @@ class EngineLink {
     GtpChannel channel_;
     std::mt19937 random_;
     LinkState state_ = LinkState::kHumanHuman;
-    int engineBoardSize_ = 0;
+    EngineBoard engineBoard_;
     Events events_;
     bool eventLoop_ = false;
     std::optional<EngineExchange> exchange_;

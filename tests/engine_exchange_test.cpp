@@ -19,7 +19,7 @@ const std::string kOk = "= \n\n";
 // and gives the commands asked.
 std::vector<std::string> Drive(EngineExchange& exchange, MovePoint user,
                                const std::vector<std::optional<std::string>>& replies) {
-    std::vector<std::string> commands{exchange.Begin(user).command};
+    std::vector<std::string> commands{exchange.Begin(UserMove::kStone, user).command};
     for (const auto& reply : replies) {
         const auto next = exchange.OnReply(reply);
         if (!next) break;
@@ -32,14 +32,23 @@ class ExchangeTest : public ::testing::Test {
   protected:
     void SetUp() override { StartGame(doc, 9); }
 
+    // An engine that holds the game's position, as after its start or a sync.
+    EngineBoard& InStep() {
+        board = EngineBoard();
+        for (const std::string& c : board.StepCommands(doc, doc.BoardSize())) board.Observe(c, kOk);
+        return board;
+    }
+
     CTessikDoc doc;
     RecordingSink sink;
+    EngineBoard board;
     std::mt19937 random{12345};
 };
 
 TEST_F(ExchangeTest, PlaysTheEnginesPoint) {
-    EngineExchange exchange(doc, sink, 9, random);
-    EXPECT_EQ(exchange.Begin({5, 5}), (GtpRequest{"play black E5\n", ReplyWait::kCommand}));
+    EngineExchange exchange(doc, sink, InStep(), random);
+    EXPECT_EQ(exchange.Begin(UserMove::kStone, {5, 5}),
+              (GtpRequest{"play black E5\n", ReplyWait::kCommand}));
     EXPECT_EQ(exchange.OnReply(kOk), (GtpRequest{"genmove white\n", ReplyWait::kMove}));
     EXPECT_EQ(exchange.OnReply("= C3\r\n\r\n"), std::nullopt);
     EXPECT_EQ(exchange.outcome(), Outcome::kFinished);
@@ -50,15 +59,16 @@ TEST_F(ExchangeTest, PlaysTheEnginesPoint) {
 
 TEST_F(ExchangeTest, VerticesOnNineteen) {
     StartGame(doc, 19);
-    EngineExchange exchange(doc, sink, 19, random);
+    EngineExchange exchange(doc, sink, InStep(), random);
     EXPECT_EQ(Drive(exchange, {4, 16}, {kOk, "= Q16\n\n"}),
               (std::vector<std::string>{"play black D4\n", "genmove white\n"}));
     EXPECT_EQ(doc.m_moveList, (std::vector<MovePoint>{{4, 16}, {16, 4}}));
 }
 
 TEST_F(ExchangeTest, AFailedReadOfThePlayReplyIsIgnored) {
-    EngineExchange exchange(doc, sink, 9, random);
-    EXPECT_EQ(Drive(exchange, {5, 5}, {std::nullopt, "= C3\n\n"}).back(), "genmove white\n");
+    EngineExchange exchange(doc, sink, InStep(), random);
+    EXPECT_EQ(Drive(exchange, {5, 5}, {std::nullopt, "= C3\n\n"}),
+              (std::vector<std::string>{"play black E5\n", "genmove white\n"}));
     EXPECT_EQ(exchange.outcome(), Outcome::kFinished);
     EXPECT_EQ(doc.m_moveList.size(), 2u);
 }
@@ -71,7 +81,7 @@ TEST_F(ExchangeTest, RefusedAnswersGetASubstitute) {
         SCOPED_TRACE(word);
         StartGame(doc, 9);
         SetPosition(doc, {".X", "X"});  // (1, 1) is a black eye: suicide for White
-        EngineExchange exchange(doc, sink, 9, random);
+        EngineExchange exchange(doc, sink, InStep(), random);
         const auto commands =
             Drive(exchange, {5, 5}, {kOk, "= " + std::string(word) + "\n\n", kOk, kOk, kOk});
         ASSERT_EQ(commands.size(), 5u);
@@ -91,7 +101,7 @@ TEST_F(ExchangeTest, RefusedAnswersGetASubstitute) {
 TEST_F(ExchangeTest, KoRetakeGetsASubstitute) {
     // The user's stone at (3,2) takes White's (2,2); the engine retakes at once.
     PlayAll(doc, {{2, 1}, {3, 1}, {1, 2}, {4, 2}, {2, 3}, {3, 3}, {5, 5}, {2, 2}});
-    EngineExchange exchange(doc, sink, 9, random);
+    EngineExchange exchange(doc, sink, InStep(), random);
     const auto commands = Drive(exchange, {3, 2}, {kOk, "= B8\n\n", kOk, kOk, kOk});
     ASSERT_EQ(commands.size(), 5u);
     EXPECT_EQ(commands[2], "undo\n");
@@ -105,7 +115,7 @@ TEST_F(ExchangeTest, SubstitutesAreDrawnAcrossTheBoard) {
     std::set<std::pair<int, int>> seen;
     for (int i = 0; i < 20; ++i) {
         StartGame(doc, 9);
-        EngineExchange exchange(doc, sink, 9, random);
+        EngineExchange exchange(doc, sink, InStep(), random);
         Drive(exchange, {5, 5}, {kOk, "= E5\n\n", kOk, kOk, kOk});
         seen.insert({doc.m_moveList[1].col, doc.m_moveList[1].row});
     }
@@ -118,7 +128,7 @@ TEST_F(ExchangeTest, PassOrResignIsRecordedAsAPass) {
         SCOPED_TRACE(reply);
         StartGame(doc, 9);
         sink.messages.clear();
-        EngineExchange exchange(doc, sink, 9, random);
+        EngineExchange exchange(doc, sink, InStep(), random);
         EXPECT_EQ(Drive(exchange, {5, 5}, {kOk, reply}).size(), 2u);
         EXPECT_EQ(exchange.outcome(), Outcome::kFinished);
         EXPECT_EQ(doc.m_moveList, (std::vector<MovePoint>{{5, 5}, doc.PassPoint()}));
@@ -132,7 +142,7 @@ TEST_F(ExchangeTest, NoPointLeftForASubstituteMeansAPass) {
     // Black everywhere but four eyes; after the user fills one, White has only suicides.
     SetPosition(doc, {".XXXXXXXX", "XXXXXXXXX", "XX.XXXXXX", "XXXXXXXXX", "XXXX.XXXX", "XXXXXXXXX",
                       "XXXXXX.XX", "XXXXXXXXX", "XXXXXXXXX"});
-    EngineExchange exchange(doc, sink, 9, random);
+    EngineExchange exchange(doc, sink, InStep(), random);
     const auto commands = Drive(exchange, {1, 1}, {kOk, "= B9\n\n", kOk});
     EXPECT_EQ(commands, (std::vector<std::string>{"play black A9\n", "genmove white\n", "undo\n"}));
     EXPECT_EQ(exchange.outcome(), Outcome::kFinished);
@@ -152,7 +162,7 @@ TEST_F(ExchangeTest, LostOrUnusableMoveReplyLocks) {
     for (const Case& c : cases) {
         StartGame(doc, 9);
         sink.messages.clear();
-        EngineExchange exchange(doc, sink, 9, random);
+        EngineExchange exchange(doc, sink, InStep(), random);
         Drive(exchange, {5, 5}, {kOk, c.reply});
         EXPECT_EQ(exchange.outcome(), Outcome::kLocked);
         EXPECT_EQ(doc.m_moveList, (std::vector<MovePoint>{{5, 5}}));

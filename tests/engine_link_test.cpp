@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -19,6 +21,7 @@
 #include "tests/engine_test_util.h"
 #include "tests/model_test_util.h"
 #include "tests/peak_memory.h"
+#include "tests/plain_go_board.h"
 
 namespace {
 
@@ -34,6 +37,12 @@ bool Dead(long long pid) {
     if (!std::getline(stat, line)) return true;
     const size_t paren = line.rfind(')');
     return paren != std::string::npos && line.compare(paren + 1, 3, " Z ") == 0;
+}
+
+void RunEventLoopFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 // Long enough never to run out for an engine that answers; the hang cases use their own.
@@ -72,10 +81,12 @@ class FakeEngineTest : public ::testing::Test {
         return *link;
     }
 
-    std::vector<std::string> Log() const {
+    // The commands the engine received, with its genmove answers ("= V") when asked.
+    std::vector<std::string> Log(bool withAnswers = false) const {
         std::ifstream in(logPath);
         std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        for (std::string line; std::getline(in, line);)
+            if (withAnswers || line.rfind("= ", 0) != 0) lines.push_back(line);
         return lines;
     }
 
@@ -102,13 +113,15 @@ class FakeEngineTest : public ::testing::Test {
         QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
         guard.start(30000);
         link->DriveFromEventLoop({.documentChanged = [this] { ++changes; },
-                                  .finished =
+                                  .stateChanged =
                                       [&] {
+                                          if (link->ExchangeRunning()) return;
                                           done = true;
                                           loop.quit();
                                       }});
         link->Click({col, row});
         if (!done) loop.exec();
+        link->DriveFromEventLoop({.documentChanged = [this] { ++changes; }, .stateChanged = {}});
         ASSERT_TRUE(done);
     }
 
@@ -126,7 +139,7 @@ TEST_F(FakeEngineTest, StartTellsTheBoardSizeAndStopQuits) {
         StartGame(doc, n);
         std::remove(logPath.c_str());
         EngineLink& e = Open("");
-        EXPECT_EQ(e.EngineBoardSize(), n);
+        EXPECT_EQ(e.Board().Size(), n);
         EXPECT_EQ(e.State(), LinkState::kReady);
         EXPECT_TRUE(e.EngineRunning());
         EXPECT_TRUE(e.AcceptsClicks());
@@ -157,15 +170,16 @@ void FakeEngineTest::CheckExchange(const ExchangeCase& c) {
     if (c.recordSize == 1) ExpectOnlyTheUsersStone();
     EXPECT_EQ(e.AcceptsClicks(), c.accepts);
 
+    // Told as it is, or (to an engine that refused its start) as part of the whole position.
     const std::vector<std::string> log = Log();
-    ASSERT_GE(log.size(), 4u);
-    EXPECT_EQ(log[2], "play black E5");
-    EXPECT_EQ(log[3], "genmove white");
+    const auto genmove = std::find(log.begin(), log.end(), "genmove white");
+    ASSERT_TRUE(genmove != log.end() && genmove - log.begin() >= 3);
+    EXPECT_EQ(*(genmove - 1), "play black E5");
     if (!c.answer && c.recordSize == 2) {  // substituted
         const MovePoint s = doc.m_moveList[1];
         EXPECT_TRUE(doc.IsOnBoard(s));
         EXPECT_EQ(doc.m_bottomBoard.At(s), kWhite);
-        EXPECT_EQ(std::vector<std::string>(log.begin() + 4, log.end()),
+        EXPECT_EQ(std::vector<std::string>(genmove + 1, log.end()),
                   (std::vector<std::string>{"undo", "play white " + GtpVertex(s, 9), "undo"}));
     }
 
@@ -439,13 +453,99 @@ TEST_F(FakeEngineTest, EventLoopExchangeWithBrokenEngines) {
     ExpectLittleGrowth(before);
 }
 
+// Through a game with a dud bomb, passes, take-backs, a right-click edit, a step back to
+// White's turn and a mode switch in the middle, the engine's board (its commands replayed into a
+// plain Go board) equals the game's before every genmove, and White is always the one to move.
+TEST_F(FakeEngineTest, EngineSeesTheGameBeforeEveryGenmove) {
+    EngineLink& e = Open("");
+    struct Asked {
+        PlainGoBoard::Picture position;
+        int moves;
+    };
+    std::vector<Asked> asked;
+    const auto watch = [&] {
+        e.Channel().SetCommandObserver([&](const std::string& c) {
+            if (c == "genmove white\n")
+                asked.push_back({PlainGoBoard::Expected(doc, 9), doc.m_nMoveCount});
+        });
+    };
+    watch();
+    const std::string whiteToMove =
+        "现在轮到白方（电脑）走棋：请用设置菜单的“电脑走棋”命令让电脑走棋。";
+
+    EXPECT_EQ(e.Click({5, 5}), std::nullopt);
+    e.DudBomb();  // White's flower stone, placed by the engine
+    ASSERT_EQ(doc.m_nMoveCount, 4);
+    EXPECT_EQ(doc.m_bottomBoard.At(doc.m_moveList[3]), kFlower);
+    e.Click({3, 3});
+    e.Pass();
+    ASSERT_EQ(doc.m_moveList[6], doc.PassPoint());
+    doc.StepBack();
+    doc.StepBack();  // the user takes his pass and the answer to it back
+    e.Click({7, 7});
+    doc.RightClick(MovePoint{5, 5}, RightClickMode::kDeleteStone);
+    e.Click({6, 3});
+    doc.StepBack();  // White to move: the board answers with a message, the command moves
+    sink.messages.clear();
+    const size_t before = doc.m_moveList.size();
+    e.Click({8, 8});
+    e.Pass();
+    EXPECT_EQ(sink.Texts(), (std::vector<std::string>{whiteToMove, whiteToMove}));
+    EXPECT_EQ(doc.m_moveList.size(), before);
+    EXPECT_TRUE(e.CanEngineMove());
+    e.EngineMove();
+    EXPECT_FALSE(e.CanEngineMove());
+    e.OnTogglePlayMode();  // two stones between humans, then the engine again
+    e.Click({2, 7});
+    e.Click({8, 2});
+    e.OnTogglePlayMode();
+    watch();
+    e.Click({4, 8});
+    e.OnTogglePlayMode();  // and once more, leaving White to move: the engine moves at once
+    e.Click({7, 4});
+    const int moves = doc.m_nMoveCount;
+    e.OnTogglePlayMode();
+    watch();
+    EXPECT_EQ(doc.m_nMoveCount, moves + 1);
+    e.Click({9, 9});
+    e.OnTogglePlayMode();
+    EXPECT_EQ(sink.Texts(), (std::vector<std::string>{whiteToMove, whiteToMove}));
+
+    const std::vector<std::string> log = Log(true);
+    PlainGoBoard engine;
+    size_t next = 0;
+    for (size_t i = 0; i < log.size(); ++i) {
+        if (log[i].rfind("= ", 0) == 0) continue;
+        if (log[i] == "genmove white") {
+            ASSERT_LT(next, asked.size());
+            SCOPED_TRACE("genmove " + std::to_string(next));
+            EXPECT_EQ(engine.Rows(), asked[next].position);
+            EXPECT_EQ(asked[next].moves % 2, 1);  // White's turn
+            ++next;
+            ASSERT_TRUE(i + 1 < log.size() && log[i + 1].rfind("= ", 0) == 0);
+            engine.Replay(log[i], log[i + 1].substr(2));
+        } else {
+            engine.Replay(log[i]);
+        }
+    }
+    EXPECT_EQ(next, asked.size());
+    EXPECT_EQ(asked.size(), 10u);
+    // The literal exchange while in step: the first stone is told as it is.
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 5),
+              (std::vector<std::string>{"boardsize 9", "clear_board", "play black E5",
+                                        "genmove white", "= A1"}));
+}
+
 TEST_F(FakeEngineTest, SwitchingOffDuringAnExchange) {
     EngineLink& e = Open("--moves slow --slow-ms 200");
-    e.DriveFromEventLoop({.documentChanged = nullptr,
-                          .finished = [] { FAIL() << "an abandoned exchange does not finish"; }});
+    std::vector<LinkState> states;
+    e.DriveFromEventLoop(
+        {.documentChanged = nullptr, .stateChanged = [&] { states.push_back(e.State()); }});
     e.Click({5, 5});
     EXPECT_TRUE(e.ExchangeRunning());
     e.OnTogglePlayMode();
+    RunEventLoopFor(300);  // the answer would have come by now: the abandoned exchange never ends
+    EXPECT_EQ(states, (std::vector<LinkState>{LinkState::kThinking, LinkState::kHumanHuman}));
     EXPECT_FALSE(e.ExchangeRunning());
     EXPECT_FALSE(e.EngineRunning());
     EXPECT_TRUE(e.AcceptsClicks());

@@ -10,7 +10,8 @@
 //                   response and writes lines to it for ever, "stream" answers twice at once
 //                   and then goes on answering for ever, "twice" answers again 50 ms later
 //   --slow-ms MS    delay of "slow" (default 500)
-//   --log FILE      appends every command line received
+//   --log FILE      appends every command line received, and after a genmove a line "= V"
+//                   with the answer it gave
 //   --linger        answers quit but does not leave
 //   --quit-ms MS    after answering quit takes MS to leave, and logs "left" just before
 //   --deaf-after N  after N commands closes its standard input and stays
@@ -131,6 +132,7 @@ class Engine {
             const std::string v = FirstFree();
             taken_.insert(v);
             history_.push_back(v);
+            LogAnswer(v);
             Respond("= " + v + "\n" + std::string(150, 'x') + "\n" + std::string(150, 'y'));
             return;
         }
@@ -140,15 +142,19 @@ class Engine {
     void Take(const std::string& v) {
         taken_.insert(v);
         history_.push_back(v);
+        LogAnswer(v);
         Respond("= " + v);
     }
 
+    void LogAnswer(const std::string& v) {
+        if (log_.is_open()) log_ << "= " << v << std::endl;
+    }
+
     int Run() {
-        std::ofstream log;
-        if (!o_.log.empty()) log.open(o_.log, std::ios::app);
+        if (!o_.log.empty()) log_.open(o_.log, std::ios::app);
         for (std::string line; std::getline(std::cin, line);) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (log.is_open()) log << line << std::endl;
+            if (log_.is_open()) log_ << line << std::endl;
             std::istringstream words(line);
             std::string command, colour, vertex;
             words >> command;
@@ -181,7 +187,7 @@ class Engine {
                 Respond("=");
                 if (o_.quitMs > 0) {
                     Sleep(o_.quitMs);
-                    if (log.is_open()) log << "left" << std::endl;
+                    if (log_.is_open()) log_ << "left" << std::endl;
                 }
                 if (!o_.linger) return 0;
                 for (;;) Sleep(1000);
@@ -203,6 +209,7 @@ class Engine {
 
   private:
     Options o_;
+    std::ofstream log_;
     int size_ = 19;
     size_t next_ = 0;
     int handled_ = 0;

@@ -13,6 +13,7 @@
 #include "model/sgf.h"
 #include "tests/engine_test_util.h"
 #include "tests/model_test_util.h"
+#include "tests/plain_go_board.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST_F(GnuGoTest, StartsOnEachSizeAndQuits) {
         sent.clear();
         EngineLink& e = Open(GnuGo());
         EXPECT_TRUE(e.EngineRunning());
-        EXPECT_EQ(e.EngineBoardSize(), n);
+        EXPECT_EQ(e.Board().Size(), n);
         ASSERT_TRUE(e.WritePipeMessage("query_boardsize\n"));
         EXPECT_EQ(e.ReadPipeMessage(ReplyWait::kCommand), "= " + std::to_string(n) + "\n\n");
         e.OnTogglePlayMode();
@@ -78,30 +79,89 @@ TEST_F(GnuGoTest, PlaysAFewMoves) {
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "undo\n"), 0);
 }
 
-// The engine does not know the stones set up here, so it answers on a point this game has
-// taken: the answer is undone, and a substitute is played and told.
-TEST_F(GnuGoTest, ForbiddenAnswerGetsASubstitute) {
+// GNU Go's own picture of its board ("showboard"), rows from the top, as a plain Go board's.
+PlainGoBoard::Picture ShowBoard(EngineLink& e, int n) {
+    e.WritePipeMessage("showboard\n");
+    const auto reply = e.ReadPipeMessage(ReplyWait::kCommand);
+    PlainGoBoard::Picture rows(n, std::string(n, '?'));
+    if (!reply) return rows;
+    std::istringstream lines(*reply);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        int number = 0;
+        if (!(words >> number) || number < 1 || number > n) continue;
+        std::string row;
+        for (std::string w; row.size() < static_cast<size_t>(n) && words >> w;)
+            row += w == "X" ? 'X' : w == "O" ? 'O' : '.';
+        rows[n - number] = row;
+    }
+    return rows;
+}
+
+// Stones set up before the mode is switched on are told to the engine before it is asked.
+TEST_F(GnuGoTest, SetUpStonesAreToldBeforeGenmove) {
+    StartGame(doc, 9);
+    PlayAll(doc, {{3, 3}, {7, 7}, {3, 7}, {7, 3}, {5, 5}});
+    EngineLink& e = Open(GnuGo({"--level", "1"}));  // White to move: the engine moves at once
+    EXPECT_TRUE(sink.messages.empty());
+    ASSERT_EQ(doc.m_nMoveCount, 6);
+    EXPECT_EQ(doc.m_bottomBoard.At(doc.m_moveList[5]), kWhite);
+    const auto genmove = std::find(sent.begin(), sent.end(), "genmove white\n");
+    ASSERT_NE(genmove, sent.end());
+    std::vector<std::string> told(sent.begin() + 2, genmove);
+    std::sort(told.begin(), told.end());
+    EXPECT_EQ(told,
+              (std::vector<std::string>{"clear_board\n", "play black C3\n", "play black C7\n",
+                                        "play black E5\n", "play white G3\n", "play white G7\n"}));
+    EXPECT_EQ(ShowBoard(e, 9), PlainGoBoard::Expected(doc, 9));
+}
+
+// A 9 x 9 game of 40 moves and more with two take-backs, a dud bomb and a pass: whenever the
+// link holds the engine in step, GNU Go's own board is ours, every engine stone is White's, and
+// the game ends with the engine in step.
+TEST_F(GnuGoTest, GameWithTakeBacksADudBombAndAPass) {
     StartGame(doc, 9);
     EngineLink& e = Open(GnuGo({"--level", "1"}));
-    // Black fills columns 2-5 and White 6-8; columns 1 and 9 stay free, no stone is captured.
-    for (int i = 0; i < 36; ++i) {
-        doc.PlayMove(2 + i / 9, 1 + i % 9);
-        if (i < 27)
-            doc.PlayMove(6 + i / 9, 1 + i % 9);
-        else
-            doc.Pass();
+    std::vector<int> order(81);
+    for (int i = 0; i < 81; ++i) order[i] = (i * 37) % 81;  // spread over the board
+    int turn = 0, takeBacks = 0, duds = 0, passes = 0, inStepChecks = 0;
+    while (doc.m_nMoveCount < 40 || !e.Board().InStepWith(doc, 9)) {
+        ASSERT_LT(turn, 80) << "the game does not end in step";
+        ASSERT_EQ(e.State(), LinkState::kReady);
+        ASSERT_EQ(doc.SideToMove(), kBlack);
+        ++turn;
+        if (turn == 6 || turn == 12) {
+            doc.StepBack();
+            doc.StepBack();
+            ++takeBacks;
+        } else if (turn == 8) {
+            e.DudBomb();
+            ++duds;
+        } else if (turn == 15) {
+            e.Pass();
+            ++passes;
+        } else {
+            std::optional<MovePoint> free;
+            for (int i : order)
+                if (!free && !doc.TestUserStone(1 + i % 9, 1 + i / 9))
+                    free = MovePoint{1 + i % 9, 1 + i / 9};
+            ASSERT_TRUE(free);
+            e.Click(*free);
+        }
+        ASSERT_TRUE(sink.messages.empty()) << sink.messages[0].second;
+        if (e.Board().InStepWith(doc, 9)) {
+            ++inStepChecks;
+            ASSERT_EQ(ShowBoard(e, 9), PlainGoBoard::Expected(doc, 9)) << "turn " << turn;
+        }
     }
-    ASSERT_EQ(doc.m_nMoveCount, 72);
-    e.Click({1, 1});
-    ASSERT_TRUE(e.AcceptsClicks());
-    EXPECT_TRUE(sink.messages.empty());
-    ASSERT_EQ(doc.m_moveList.size(), 74u);
-    const MovePoint s = doc.m_moveList.back();
-    EXPECT_TRUE(s.col == 1 || s.col == 9) << s.col << "," << s.row;
-    EXPECT_EQ(doc.m_bottomBoard.At(s), kWhite);
-    const std::vector<std::string> tail(sent.end() - 5, sent.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"play black A9\n", "genmove white\n", "undo\n",
-                                              "play white " + GtpVertex(s, 9) + "\n", "undo\n"}));
+    EXPECT_EQ(takeBacks, 2);
+    EXPECT_EQ(duds, 1);
+    EXPECT_EQ(passes, 1);
+    EXPECT_GE(inStepChecks, 10);
+    EXPECT_EQ(ShowBoard(e, 9), PlainGoBoard::Expected(doc, 9));
+    // Each turn began with Black to move, so the engine's moves all fall on White's numbers.
+    EXPECT_EQ(doc.m_nMoveCount % 2, 0);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "genmove black\n"), 0);
 }
 
 // GNU Go reads our SGF export, passes and dud bombs included, to the stones on our board: a

@@ -357,6 +357,34 @@ TEST_F(PlayViewTest, EngineAnswerKeepsTheWindowResponsive) {
     EXPECT_EQ(Doc().m_moveList.back(), (MovePoint{3, 7}));  // C3 on 9 x 9
 }
 
+// Switched on with White to move, the engine moves at once from the event loop; after a step
+// back to White's turn a click gets a message and 电脑走棋 lets the engine move.
+TEST_F(PlayViewTest, WhiteToMoveIsTheEnginesTurn) {
+    frame = MakeFrame(
+        9, SplitEngineCommand(std::string(WEYRA_FAKE_ENGINE) + " --moves slow,C3 --slow-ms 300"));
+    ClickPoint(*frame, 5, 5);  // human-human: Black's stone, White to move
+    EXPECT_FALSE(frame->Action(kEngineMove)->isEnabled());
+    Trigger(kTogglePlayMode);
+    EXPECT_TRUE(View().EngineBusy());
+    EXPECT_FALSE(frame->Action(kEngineMove)->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !View().EngineBusy(); }, 10000));
+    EXPECT_EQ(Doc().m_moveList, (std::vector<MovePoint>{{5, 5}, {1, 9}}));
+    EXPECT_EQ(Shown(1, 9), kWhite);
+    EXPECT_FALSE(frame->Action(kEngineMove)->isEnabled());
+
+    Trigger(kStepBack);
+    ASSERT_TRUE(frame->Action(kEngineMove)->isEnabled());
+    ClickPoint(*frame, 7, 7);
+    EXPECT_EQ(dialogs.Texts(),
+              std::vector<std::string>{
+                  "现在轮到白方（电脑）走棋：请用设置菜单的“电脑走棋”命令让电脑走棋。"});
+    EXPECT_EQ(Doc().m_nMoveCount, 1);
+    Trigger(kEngineMove);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !View().EngineBusy(); }, 10000));
+    EXPECT_EQ(Doc().m_moveList, (std::vector<MovePoint>{{5, 5}, {3, 7}}));
+    EXPECT_EQ(dialogs.boxes.size(), 1u);
+}
+
 TEST_F(PlayViewTest, SwitchingOffDuringTheAnswerEndsTheBusyState) {
     frame = MakeFrame(
         9, SplitEngineCommand(std::string(WEYRA_FAKE_ENGINE) + " --moves slow --slow-ms 2000"));

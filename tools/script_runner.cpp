@@ -161,9 +161,11 @@ bool ScriptRunner::Dispatch(const std::vector<std::string>& words, const std::st
     if (cmd == "new") {
         doc_.OnNewDocument();
     } else if (cmd == "dud") {
-        doc_.DudBomb();
+        engine_.DudBomb();
     } else if (cmd == "pass") {
-        doc_.Pass();
+        engine_.Pass();
+    } else if (cmd == "engine-move") {
+        engine_.EngineMove();
     } else if (cmd == "capture") {
         doc_.ToggleCaptureMode();
     } else if (cmd == "stars") {

@@ -53,4 +53,5 @@ enum CommandId : int {
     kBoard9 = 32819,
     kFlowerCondition = 32820,  // has no handler: always grey
     kToggleFlowerStyle = 32821,
+    kEngineMove = 32822,
 };

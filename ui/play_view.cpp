@@ -11,14 +11,10 @@ CPlayView::CPlayView(CTessikDoc& doc, EngineCommand engine, QWidget* parent)
     SetDocument(&doc_);
     // The engine thinks while the event loop runs: the window paints, clicks find the gate
     // closed, and the commands that change the game are disabled until the answer is in.
-    engine_.DriveFromEventLoop({.documentChanged =
+    engine_.DriveFromEventLoop({.documentChanged = [this] { UpdateAfterChange(); },
+                                .stateChanged =
                                     [this] {
                                         SetBusy(engine_.ExchangeRunning());
-                                        UpdateAfterChange();
-                                    },
-                                .finished =
-                                    [this] {
-                                        SetBusy(false);
                                         emit gameChanged();
                                     }});
     prepareReplay_.setInterval(0);
@@ -98,13 +94,15 @@ void CPlayView::SelectRightMode(RightClickMode mode) {
 }
 
 void CPlayView::OnDudBomb() {
-    doc_.DudBomb();
-    UpdateAfterChange();
+    engine_.DudBomb();
 }
 
 void CPlayView::OnPass() {
-    doc_.Pass();
-    UpdateAfterChange();
+    engine_.Pass();
+}
+
+void CPlayView::OnEngineMove() {
+    engine_.EngineMove();
 }
 
 void CPlayView::OnClearAllStars() {
@@ -148,8 +146,6 @@ void CPlayView::OnTogglePlayMode() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     engine_.OnTogglePlayMode();
     QApplication::restoreOverrideCursor();
-    // Switching off abandons an answer under way without finishing it.
-    if (!engine_.ExchangeRunning()) SetBusy(false);
     emit gameChanged();
 }
 
