@@ -273,7 +273,7 @@ const std::vector<Command>& Commands() {
          .toolbar = {5, 1},
          .run = [](CMainFrame& f) { f.View().OnToggleManualStars(); },
          .changesGame = true,
-         .checked = [](const CMainFrame& f) { return f.Document().m_bManualStars != 0; }},
+         .checked = [](const CMainFrame& f) { return f.Document().ManualStars() != 0; }},
         {.id = kBoard19,
          .menu = Menu::kSettings,
          .text = "切换为19路棋盘",

@@ -189,7 +189,7 @@ void CMainFrame::UpdateStatusPanes() {
     documentPane_.setText(name);
     playModePane_.setText(
         QString::fromUtf8(view_.Engine().ComputerMode() ? "人机对弈" : "人人对弈"));
-    const int stone = doc_.StoneOfMove(doc_.m_nMoveCount + 1);
+    const int stone = doc_.StoneOfMove(doc_.MoveCount() + 1);
     sidePane_.setText(QString::fromUtf8(stone == kFlower  ? "花子"
                                         : stone == kBlack ? "黑方"
                                                           : "白方"));

@@ -7,17 +7,16 @@ void PlayBenchGame(CTessikDoc& doc, int n, int entries) {
     std::mt19937 rng(static_cast<uint32_t>(n * 1000 + entries));
     int stones = 0;
     int misses = 0;
-    while (static_cast<int>(doc.m_moveList.size()) < entries) {
-        if (stones % 3 == 2 && doc.StoneOfMove(doc.m_nMoveCount + 1) != kFlower) {
+    while (static_cast<int>(doc.Record().size()) < entries) {
+        if (stones % 3 == 2 && doc.StoneOfMove(doc.MoveCount() + 1) != kFlower) {
             doc.DudBomb();
             continue;
         }
         // Near the last moves, so that strings fight; anywhere when the neighbourhood is full.
         int c, r;
-        if (!doc.m_moveList.empty() && misses < 20) {
-            const MovePoint last =
-                doc.m_moveList[doc.m_moveList.size() - 1 -
-                               rng() % std::min<size_t>(6, doc.m_moveList.size())];
+        if (!doc.Record().empty() && misses < 20) {
+            const MovePoint last = doc.Record()[doc.Record().size() - 1 -
+                                                rng() % std::min<size_t>(6, doc.Record().size())];
             c = last.col + static_cast<int>(rng() % 5) - 2;
             r = last.row + static_cast<int>(rng() % 5) - 2;
         } else {

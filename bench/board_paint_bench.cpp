@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "model/document.h"
+#include "tests/document_test_access.h"
 #include "view/tessik_view.h"
 
 namespace {
@@ -12,21 +13,22 @@ namespace {
 // one move per point, so that the all-numbers mode writes 361 numbers.
 void FillBoard(CTessikDoc& doc) {
     doc.SelectBoardSize(19);
+    Position& live = DocumentTestAccess::Live(doc);
     const int kinds[] = {kBlack, kWhite, kFlower, kShownFlowerBlack, kShownFlowerWhite,
                          kBlack, kWhite};
     int i = 0;
     for (int c = 1; c <= 19; ++c) {
         for (int r = 1; r <= 19; ++r) {
-            doc.m_shownBoard.Set(c, r, kinds[i++ % 7]);
-            doc.m_moveList.push_back({c, r});
+            live.m_shownBoard.Set(c, r, kinds[i++ % 7]);
+            DocumentTestAccess::Record(doc).push_back({c, r});
         }
     }
-    doc.m_nMoveCount = static_cast<int>(doc.m_moveList.size());
-    doc.m_strMoveColour = "白";
-    doc.m_cNoteCol = '9';
-    doc.m_cNoteRow = 'i';
-    doc.m_strCaptureMode = "全局手动提吃";
-    doc.m_strStarMode = "手动加删黑白星";
+    DocumentTestAccess::MoveCount(doc) = static_cast<int>(doc.Record().size());
+    live.m_strMoveColour = "白";
+    live.m_cNoteCol = '9';
+    live.m_cNoteRow = 'i';
+    live.m_strCaptureMode = "全局手动提吃";
+    doc.ToggleManualStars();  // its label: "手动加删黑白星"
 }
 
 // At `scale` device pixels per picture pixel: 1 the default window, 1.5625 maximised on a

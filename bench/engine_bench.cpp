@@ -35,10 +35,10 @@ void BM_ExchangeWithInstantEngine(benchmark::State& state) {
             c = 1 + next % 19;
             r = 1 + next / 19;
             ++next;
-        } while (doc.m_shownBoard.At(c, r) != kEmpty || doc.TestUserStone(c, r));
+        } while (doc.Current().m_shownBoard.At(c, r) != kEmpty || doc.TestUserStone(c, r));
         link.Click({c, r});
     }
-    state.SetLabel(std::to_string(doc.m_nMoveCount) + " moves on the board");
+    state.SetLabel(std::to_string(doc.MoveCount()) + " moves on the board");
     link.OnDestroy();
 }
 BENCHMARK(BM_ExchangeWithInstantEngine)->Unit(benchmark::kMillisecond)->Iterations(120);
@@ -57,10 +57,10 @@ void BM_BringGnuGoInStep(benchmark::State& state) {
         for (int r = 1; r <= 19; ++r) {
             const int band = (c + r) % 8;
             if (band == 3 || band == 7) continue;
-            if (doc.StoneOfMove(doc.m_nMoveCount + 1) != (band < 3 ? kBlack : kWhite)) doc.Pass();
+            if (doc.StoneOfMove(doc.MoveCount() + 1) != (band < 3 ? kBlack : kWhite)) doc.Pass();
             doc.PlayMove(c, r);
         }
-    if (doc.StoneOfMove(doc.m_nMoveCount + 1) != kBlack) doc.Pass();
+    if (doc.StoneOfMove(doc.MoveCount() + 1) != kBlack) doc.Pass();
     NoMessages sink;
     EngineLink link(doc, sink, GnuGoCommand({"/usr/games"}));
     link.OnTogglePlayMode();
@@ -70,7 +70,7 @@ void BM_BringGnuGoInStep(benchmark::State& state) {
     }
     int stones = 0;
     for (int c = 1; c <= 19; ++c)
-        for (int r = 1; r <= 19; ++r) stones += doc.m_bottomBoard.At(c, r) != kEmpty;
+        for (int r = 1; r <= 19; ++r) stones += doc.Current().m_bottomBoard.At(c, r) != kEmpty;
     bool extra = false;
     long long commands = 0;
     link.Channel().SetCommandObserver([&](const std::string&) { ++commands; });

@@ -15,8 +15,19 @@ std::vector<MovePoint> EmptyPoints(const CTessikDoc& doc) {
     std::vector<MovePoint> empty;
     for (int c = 1; c <= 19; ++c)
         for (int r = 1; r <= 19; ++r)
-            if (doc.m_shownBoard.At(c, r) == kEmpty) empty.push_back({c, r});
+            if (doc.Current().m_shownBoard.At(c, r) == kEmpty) empty.push_back({c, r});
     return empty;
+}
+
+// The bench game's record replayed to move k by a document of the given algorithms.
+CTessikDoc ReplayedGame(Algorithms algorithms, int entries, int k) {
+    CTessikDoc played;
+    PlayBenchGame(played, 19, entries);
+    CTessikDoc doc(algorithms);
+    doc.SelectBoardSize(19);
+    doc.SetRecord(played.Record());
+    doc.GoToMove(k);
+    return doc;
 }
 
 // The user's stone at move 300 of a 19 x 19 game: every test of a click, then the move; with
@@ -25,16 +36,21 @@ void BM_UserStoneAtMove300(benchmark::State& state) {
     const bool literal = state.range(0) == 1;
     CTessikDoc doc;
     PlayBenchGame(doc, 19, 361);
-    while (doc.m_nMoveCount > 300) doc.StepBack();
+    while (doc.MoveCount() > 300) doc.StepBack();
+    const CTessikDoc literalStart = literal ? ReplayedGame(Algorithms::kLiteral, 361, 300) : doc;
+    if (literal) doc = literalStart;
     const std::vector<MovePoint> empty = EmptyPoints(doc);
     size_t next = 0;
     for (auto _ : state) {
         const MovePoint p = empty[next++ % empty.size()];
-        doc.SetReferenceMode(literal);
         if (!doc.TestUserStone(p.col, p.row)) doc.PlayMove(p.col, p.row);
         state.PauseTiming();
-        doc.SetReferenceMode(false);
-        if (doc.m_nMoveCount > 300) doc.StepBack();
+        if (doc.MoveCount() > 300) {
+            if (literal)
+                doc = literalStart;  // a literal step back would replay the whole game
+            else
+                doc.StepBack();
+        }
         state.ResumeTiming();
     }
     state.SetLabel(literal ? "literal" : "");
@@ -91,24 +107,18 @@ BENCHMARK(BM_FirstStepBackAfterPlaying)->Unit(benchmark::kMillisecond);
 
 // The literal algorithms on the same work, for comparison.
 void BM_ReferenceStepBackAt361(benchmark::State& state) {
-    CTessikDoc doc;
-    PlayBenchGame(doc, 19, 361);
-    doc.SetReferenceMode(true);
+    const CTessikDoc start = ReplayedGame(Algorithms::kLiteral, 361, 361);
     for (auto _ : state) {
-        doc.StepBack();
         state.PauseTiming();
-        doc.SetReferenceMode(false);
-        doc.StepForward();
-        doc.SetReferenceMode(true);
+        CTessikDoc doc = start;
         state.ResumeTiming();
+        doc.StepBack();
     }
 }
 BENCHMARK(BM_ReferenceStepBackAt361)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ReferenceGoToEndFromStart(benchmark::State& state) {
-    CTessikDoc doc;
-    PlayBenchGame(doc, 19, 361);
-    doc.SetReferenceMode(true);
+    CTessikDoc doc = ReplayedGame(Algorithms::kLiteral, 361, 0);
     for (auto _ : state) {
         doc.GoToStart();
         doc.GoToEnd();

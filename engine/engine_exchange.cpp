@@ -134,7 +134,8 @@ std::optional<GtpRequest> EngineExchange::OnMoveReply(const std::optional<std::s
 
 // White's stone, or White's flower stone after a dud bomb, is tested as the user's would be.
 bool EngineExchange::EnginePointRefused(MovePoint p) {
-    return doc_.m_bottomBoard.At(p) != kEmpty || doc_.TestUserStone(p.col, p.row).has_value();
+    return doc_.Current().m_bottomBoard.At(p) != kEmpty ||
+           doc_.TestUserStone(p.col, p.row).has_value();
 }
 
 std::optional<MovePoint> EngineExchange::ChooseSubstitute() {
@@ -143,7 +144,7 @@ std::optional<MovePoint> EngineExchange::ChooseSubstitute() {
     std::vector<MovePoint> points;
     for (int c = 1; c <= size_; ++c)
         for (int r = 1; r <= size_; ++r)
-            if (doc_.m_shownBoard.At(c, r) == kEmpty) points.push_back({c, r});
+            if (doc_.Current().m_shownBoard.At(c, r) == kEmpty) points.push_back({c, r});
     std::shuffle(points.begin(), points.end(), random_);
     for (const MovePoint& p : points)
         if (!doc_.TestUserStone(p.col, p.row)) return p;

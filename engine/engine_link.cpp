@@ -186,12 +186,11 @@ void EngineLink::BeginExchange(UserMove move, MovePoint userStone) {
     SetState(LinkState::kThinking);
     exchangeCancelled_ = false;
     exchange_.emplace(doc_, sink_, engineBoard_, random_);
-    const size_t recordBefore = doc_.m_moveList.size();
-    const int movesBefore = doc_.m_nMoveCount;
+    const size_t recordBefore = doc_.Record().size();
+    const int movesBefore = doc_.MoveCount();
     const GtpRequest first = exchange_->Begin(move, userStone);
     // The user's move is drawn before the engine is asked.
-    if (doc_.m_nMoveCount != movesBefore || doc_.m_moveList.size() != recordBefore)
-        DocumentChanged();
+    if (doc_.MoveCount() != movesBefore || doc_.Record().size() != recordBefore) DocumentChanged();
     if (exchange_) SendAsync(first);
 }
 void EngineLink::SendAsync(const GtpRequest& request) {
@@ -205,8 +204,8 @@ void EngineLink::SendAsync(const GtpRequest& request) {
 void EngineLink::OnAsyncReply(std::optional<std::string> reply) {
     if (!reply) sink_.ShowMessage(kErrorCaption, kReadFailedText);
     if (!exchange_) return;  // stopped while the failure was shown
-    const int movesBefore = doc_.m_nMoveCount;
-    const size_t recordBefore = doc_.m_moveList.size();
+    const int movesBefore = doc_.MoveCount();
+    const size_t recordBefore = doc_.Record().size();
     ++insideExchange_;
     const auto next = exchange_->OnReply(reply);
     --insideExchange_;
@@ -215,8 +214,7 @@ void EngineLink::OnAsyncReply(std::optional<std::string> reply) {
         exchangeCancelled_ = false;
         return;
     }
-    if (doc_.m_nMoveCount != movesBefore || doc_.m_moveList.size() != recordBefore)
-        DocumentChanged();
+    if (doc_.MoveCount() != movesBefore || doc_.Record().size() != recordBefore) DocumentChanged();
     if (!exchange_) return;
     if (next)
         SendAsync(*next);

@@ -1,6 +1,7 @@
 // Shared by the file fuzzers: a loaded record replayed on an n x n board keeps the invariants.
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -11,8 +12,8 @@
 inline void ReplayAndCheck(const std::vector<MovePoint>& record, int n) {
     CTessikDoc doc;
     doc.SelectBoardSize(n);
-    doc.m_moveList = record;
-    if (doc.m_moveList.size() > 400) doc.m_moveList.resize(400);  // replay cost, not loading
+    // At most 400 entries: the replay's cost is not what is fuzzed, the loading is.
+    doc.SetRecord({record.begin(), record.begin() + std::min<size_t>(record.size(), 400)});
     for (int i = 0; i < 3 && doc.CanStepForward(); ++i) doc.StepForward();
     doc.GoToEnd();
     doc.StepBack();

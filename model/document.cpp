@@ -2,9 +2,8 @@
 
 #include <cstdio>
 
-#include "model/notation.h"
-
-CTessikDoc::CTessikDoc() = default;
+CTessikDoc::CTessikDoc(Algorithms algorithms)
+    : algorithms_(algorithms), position_(boardSize_, algorithms) {}
 
 bool CTessikDoc::OnNewDocument() {
     DeleteContents();
@@ -14,29 +13,20 @@ bool CTessikDoc::OnNewDocument() {
     return true;
 }
 
-void CTessikDoc::ResetMainLayers() {
-    const int n = boardSize_;
-    for (int c = 0; c < kLayerSide; ++c) {
-        for (int r = 0; r < kLayerSide; ++r) {
-            const int v = (c >= 1 && c <= n && r >= 1 && r <= n) ? kEmpty : kBorder;
-            m_shownBoard.Set(c, r, v);
-            m_bottomBoard.Set(c, r, v);
-            m_holoBoard.Set(c, r, v);
-        }
-    }
-}
-
 void CTessikDoc::DeleteContents() {
-    ResetMainLayers();
-    m_bottomStrings.clear();
+    // The labels of the last move stay; the layers, strings, record, stars and modes go.
+    Position cleared(boardSize_, algorithms_);
+    cleared.m_strMoveColour = std::move(position_.m_strMoveColour);
+    cleared.m_strCaptureMode = std::move(position_.m_strCaptureMode);
+    cleared.m_cNoteCol = position_.m_cNoteCol;
+    cleared.m_cNoteRow = position_.m_cNoteRow;
+    cleared.m_nCapturedStrings = position_.m_nCapturedStrings;
+    position_ = std::move(cleared);
     m_starPoints.clear();
     m_starValues.clear();
-    m_holoStrings.clear();
-    m_flowerStrings.clear();
-    m_bManualStars = 0;
-    m_nCaptureToggles = 0;
+    m_bManualStars = false;
+    m_bManualCapture = false;
     m_nMoveCount = 0;
-    m_nStarRecords = 0;
     m_strStarMode = " ";
     m_starIndexByMove.clear();
     m_moveList.clear();
@@ -44,22 +34,18 @@ void CTessikDoc::DeleteContents() {
 }
 
 int CTessikDoc::StoneOfMove(int n) const {
-    if (n >= 2 && n - 2 < static_cast<int>(m_moveList.size()) && m_moveList[n - 2] == DudPoint())
-        return kFlower;
+    const bool afterDudBomb =
+        n >= 2 && n - 2 < static_cast<int>(m_moveList.size()) && m_moveList[n - 2] == DudPoint();
+    if (afterDudBomb) return kFlower;
     return n % 2 == 1 ? kBlack : kWhite;
 }
 
 std::string CTessikDoc::MoveLabel() const {
     if (m_nMoveCount <= 0) return {};
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%d.%c%c", m_nMoveCount, m_cNoteCol, m_cNoteRow);
-    return m_strMoveColour + buf;
-}
-
-void CTessikDoc::SetNotation(MovePoint p) {
-    const NotationChars c = PointNotation(p, boardSize_);
-    m_cNoteCol = c.col;
-    m_cNoteRow = c.row;
+    std::snprintf(buf, sizeof buf, "%d.%c%c", m_nMoveCount, position_.m_cNoteCol,
+                  position_.m_cNoteRow);
+    return position_.m_strMoveColour + buf;
 }
 
 void CTessikDoc::RecordEntry(MovePoint p) {
@@ -73,45 +59,31 @@ void CTessikDoc::RecordEntry(MovePoint p) {
     SetModifiedFlag(true);
 }
 
+void CTessikDoc::AppendToRecord(const std::vector<MovePoint>& moves) {
+    m_moveList.insert(m_moveList.end(), moves.begin(), moves.end());
+}
+
 void CTessikDoc::DudBomb() {
     const MovePoint d = DudPoint();
     ++m_nMoveCount;
-    m_shownBoard.Set(d, kFlower);
-    m_strMoveColour = "花";
-    SetNotation(d);
+    position_.m_shownBoard.Set(d, kFlower);
+    position_.LabelMove(d, kFlower);
     RecordEntry(d);
 }
 
 void CTessikDoc::Pass() {
     const MovePoint p = PassPoint();
     const int n = ++m_nMoveCount;
-    m_shownBoard.Set(p, n % 2 == 1 ? kBlack : kWhite);
-    m_strMoveColour = n % 2 == 1 ? "黑" : "白";
-    SetNotation(p);
+    // The command writes the mover's colour by parity, even right after a dud bomb.
+    const int stone = n % 2 == 1 ? kBlack : kWhite;
+    position_.m_shownBoard.Set(p, stone);
+    position_.LabelMove(p, stone);
     RecordEntry(p);
 }
 
 void CTessikDoc::ToggleManualStars() {
-    m_bManualStars = m_bManualStars == 0 ? 1 : 0;
+    m_bManualStars = !m_bManualStars;
     m_strStarMode = m_bManualStars ? "手动加删黑白星" : " ";
-}
-
-void CTessikDoc::ShowPosition(bool bottomLayer) {
-    const int n = boardSize_;
-    for (int c = 1; c <= n; ++c) {
-        for (int r = 1; r <= n; ++r) {
-            const int bottom = m_bottomBoard.At(c, r);
-            int shown = bottom;
-            if (bottom == kFlower) {
-                const int holo = m_holoBoard.At(c, r);
-                shown = bottomLayer      ? kShownFlowerBottom
-                        : holo == kBlack ? kShownFlowerBlack
-                        : holo == kWhite ? kShownFlowerWhite
-                                         : kFlower;
-            }
-            m_shownBoard.Set(c, r, shown);
-        }
-    }
 }
 
 void CTessikDoc::SelectBoardSize(int n) {

@@ -1,5 +1,17 @@
-// CTessikDoc: the whole game. Layers, record, strings, stars, counters and labels, and every
-// operation the rules decide. Standard C++ only, so that it runs and is tested without a window.
+// CTessikDoc: the game as the window, the engine bridge and the tools see it. Standard C++ only,
+// so that it runs and is tested without a window.
+//
+// The document holds the position on the board (a Position, model/position.h), the record and
+// the stars set by hand, the capture and star modes, the file identity, and the replay and ko
+// caches. Its operations are the game's commands; each applies the rules of Position to the
+// position on the board, with the record and the modes that only the document knows.
+//
+// Where things go:
+// - a rule about the stones on the board alone: an operation of Position;
+// - a rule that needs the record or the modes (the colour rule, ko, replay, stars): here;
+// - a new command: a public operation here that the command table (app/) and the scenario
+//   script (tools/script_runner.cpp) call, followed by the usual redraw;
+// - whether a point may be played: Refusal, the one entry point every caller uses.
 #pragma once
 
 #include <map>
@@ -8,6 +20,7 @@
 #include <vector>
 
 #include "model/ko_state.h"
+#include "model/position.h"
 #include "model/replay_cache.h"
 #include "model/types.h"
 
@@ -23,7 +36,9 @@ enum class RightClickMode {
 
 class CTessikDoc {
   public:
-    CTessikDoc();
+    // The literal algorithms serve as the reference the fast paths are checked against; which
+    // ones a document uses is fixed for its life.
+    explicit CTessikDoc(Algorithms algorithms = Algorithms::kFast);
 
     // --- Document lifecycle -----------------------------------------------------------------
     bool OnNewDocument();   // reset, modified flag cleared, title "Weyra"
@@ -35,71 +50,67 @@ class CTessikDoc {
     const std::string& PathName() const { return pathName_; }
     void SetPathName(const std::string& path) { pathName_ = path; }
 
-    // --- Board size: 19, 13 or 9, chosen by SelectBoardSize; 9 in a new document ------------
+    // --- Board size: 19, 13 or 9; 9 in a new document --------------------------------------
     int BoardSize() const { return boardSize_; }
     MovePoint DudPoint() const { return ::DudPoint(boardSize_); }
     MovePoint PassPoint() const { return ::PassPoint(boardSize_); }
     bool IsOnBoard(MovePoint p) const { return ::IsOnBoard(p, boardSize_); }
+    // Board-size command: the size (any other n than 19 or 13 selects 9), new document, reset.
+    void SelectBoardSize(int n);
+
+    // --- What the view, the engine bridge and the tools read --------------------------------
+    // The move on the board: 0 at the start, at most the record's length.
+    int MoveCount() const { return m_nMoveCount; }
+    // Every entry: moves, dud bombs at DudPoint(), passes at PassPoint().
+    const std::vector<MovePoint>& Record() const { return m_moveList; }
+    // The position on the board, with its labels.
+    const Position& Current() const { return position_; }
+    // "黑12.c3" while a move is on the board, empty at move 0.
+    std::string MoveLabel() const;
+    // "手动加删黑白星" while stars are set by hand, else " ".
+    const std::string& StarModeLabel() const { return m_strStarMode; }
+    bool ManualCapture() const { return m_bManualCapture; }
+    bool ManualStars() const { return m_bManualStars; }
+    int StarRecordCount() const { return static_cast<int>(m_starPoints.size()); }
 
     // --- Enabling queries -------------------------------------------------------------------
     bool CanStepBack() const { return m_nMoveCount != 0; }
     bool CanStepForward() const { return m_nMoveCount < static_cast<int>(m_moveList.size()); }
     bool CanSave() const { return IsModified(); }
 
-    // --- Colour rule and labels -------------------------------------------------------------
-    // Stone made by move number n: 1 / -1 by parity, 2 after a dud-bomb entry.
+    // --- The colour rule and the legality of a point ----------------------------------------
+    // The stone move n (from 1) makes: a flower stone right after a dud-bomb entry, else black
+    // on odd and white on even numbers.
     int StoneOfMove(int n) const;
     // The side to move by parity alone (the flower eye tests judge against the other side).
     int SideToMove() const { return (m_nMoveCount + 1) % 2 == 1 ? 1 : -1; }
-    // "黑12.c3" while a move is on the board, empty at move 0.
-    std::string MoveLabel() const;
-
-    // --- Forbidden-move tests (true = forbidden) --------------------------------------------
-    bool IsSuicide(int colour, int col, int row);
-    bool IsKo(int col, int row);
-    bool FlowerFillsLastLiberty(int col, int row);
-    bool FlowerCapturesByChange(int col, int row);
-    bool FlowerInEnemyEye(int side, int col, int row);
-    bool FlowerInTigerMouth(int side, int col, int row);
-    bool AllNeighboursOccupied(int col, int row) const;
-    // The user's-stone tests in their order: the refusal text, or nothing when the move is free.
+    // Whether `stone` may go on p now: the refusal text, or nothing when the move is free. An
+    // occupied point, then for black and white suicide and ko, for a flower stone its four
+    // tests. The user's click, the engine's answer and the substitute search all ask here.
+    std::optional<std::string> Refusal(MovePoint p, int stone);
+    // Refusal for the stone of the next move.
     std::optional<std::string> TestUserStone(int col, int row);
+    // True when the stone of the next move on (col, row) repeats the position before the last
+    // move.
+    bool IsKo(int col, int row);
 
     // --- Playing ----------------------------------------------------------------------------
     void PlayMove(int col, int row);  // the document's part; the view repaints afterwards
     void DudBomb();
     void Pass();
-    void ToggleCaptureMode() { ++m_nCaptureToggles; }
+    void ToggleCaptureMode() { m_bManualCapture = !m_bManualCapture; }
     void ToggleManualStars();
-    bool ManualCapture() const { return m_nCaptureToggles % 2 == 1; }
     // Makes the interior of the shown layer the current position in the chosen display.
-    void ShowPosition(bool bottomLayer);
-    // Board-size command: the size (any other n than 19 or 13 selects 9), new document, reset.
-    void SelectBoardSize(int n);
-
-    // --- Strings and captures ---------------------------------------------------------------
-    static void AddStoneToStrings(StringList& list, const Layer& layer, int col, int row);
-    static int CountLiberties(const Layer& layer, const StoneString& s);
-    void CapturePass(StringList& list, Layer& layer);
-    static void CaptureScratch(StringList& list, Layer& layer);
-    void RunCaptureStep();
-    void RebuildHoloStrings(std::optional<MovePoint> tail);
-    void RebuildBottomStrings();
-    void RemoveStringAt(StringList& list, Layer& layer, int col, int row);
-    void RemoveStoneAt(Layer& layer, int col, int row);
-
-    // --- Flower colours ---------------------------------------------------------------------
-    void RecomputeFlowerColours(const StringList& list, const Layer& layer);
-    bool HasEye(const StoneString& s);
-    int CollectNeighbours(const Layer& layer, const StoneString& s, int colour);
+    void ShowPosition(bool bottomLayer) { position_.ShowPosition(bottomLayer); }
 
     // --- Replay -----------------------------------------------------------------------------
     void StepBack();
     void StepForward();
     void GoToStart();
     void GoToEnd();
-    void ApplyRecordEntry(int index, bool finalFlowerStep);
-    void ApplyStarRecord(int record);
+    // Move k of the record (0 .. its length) from the empty board, each entry applied once with
+    // its final flower step: the position that stepping forward k times shows.
+    void GoToMove(int k);
     // Prepares the replay positions up to the current move, at most `entries` of them per call,
     // so that the first step back after live play is instant; for idle time. Answers true
     // while more remain.
@@ -113,62 +124,56 @@ class CTessikDoc {
     // Body of the right-click handler for the hit point (or none) under the given mode.
     void RightClick(std::optional<MovePoint> hit, RightClickMode mode);
 
-    // The literal algorithms, which rebuild everything from scratch, instead of the fast
-    // paths; kept as the reference the fast paths are checked against.
-    void SetReferenceMode(bool on) { reference_ = on; }
-
-    // --- Fields (names as the rest of the program knows them) -------------------------------
-    Layer m_shownBoard;
-    Layer m_bottomBoard;
-    Layer m_holoBoard;
-    Layer m_flowerBoard;
-    Layer m_spareBoard;
-    int m_bManualStars = 0;
-    int m_nStarRecords = 0;
-    int m_nCaptureToggles = 0;
-    int m_nMoveCount = 0;
-    int m_nCapturedStrings = 0;
-    std::string m_strMoveColour;
-    std::string m_strCaptureMode;
-    std::string m_strStarMode;
-    signed char m_cNoteCol = 0;
-    signed char m_cNoteRow = 0;
-    StringList m_bottomStrings;
-    std::vector<std::vector<MovePoint>> m_starPoints;
-    std::vector<std::vector<int>> m_starValues;
-    StringList m_holoStrings;
-    StringList m_flowerStrings;
-    std::map<int, int> m_starIndexByMove;
-    std::vector<MovePoint> m_moveList;
-    std::vector<MovePoint> m_blackNeighbours;
-    std::vector<MovePoint> m_whiteNeighbours;
+    // --- Records from files -----------------------------------------------------------------
+    // The record of an opened file, after the reset; the board stays at move 0.
+    void SetRecord(std::vector<MovePoint> record) { m_moveList = std::move(record); }
+    // Moves imported at the end of the record.
+    void AppendToRecord(const std::vector<MovePoint>& moves);
 
   private:
-    void ResetMainLayers();         // border and empty cells for the board size
-    void ClearBoard();              // replay's clearing: layers and both string lists
+    friend struct DocumentTestAccess;  // tests set up positions and records by hand
+
     void RecordEntry(MovePoint p);  // appends at move m_nMoveCount, dropping entries ahead
-    void SetNotation(MovePoint p);
     void EditStars(int col, int row, int code);
-    void TakeOffForReplay(MovePoint p);
-    void RebuildStringsOf(StringList& list, Layer& layer);  // scan-order rebuild, no scratch
     std::optional<MovePoint> CurrentMovePoint() const;
 
-    // Replay positions and ko-test scratch positions per move number (fast paths only).
-    const ReplayState& ReplayStateAfter(int count);
-    void LoadState(const ReplayState& s);
-    void SwapState(ReplayState& s);
-    bool LiveMatches(const ReplayState* s) const;
-    bool RecomputeFlowerColoursFast(const StringList& list, const Layer& layer);
+    // Replay: entry `index` of the record applied to `pos` under the modes and star records.
+    void ApplyRecordEntry(Position& pos, int index, bool finalFlowerStep) const;
+    void ApplyStarRecord(Position& pos, int record) const;
+    // Fast: positions kept per move number. Literal: every position rebuilt from the record.
+    void StepBackFast();
+    void StepBackLiteral();
+    void StepForwardFast();
+    void StepForwardLiteral();
+    bool GoToEndFast();  // false when the position on the board is not a replayed one
+    const Position& ReplayedPosition(int count);
+    bool LiveMatches(const Position* s) const;
+
+    // Ko: fast, scratch positions kept per move number; literal, both replayed from the start.
+    bool IsKoFast(MovePoint p);
+    bool IsKoLiteral(MovePoint p) const;
     const KoState& KoStateAfter(int count);
 
+    Algorithms algorithms_;
     int boardSize_ = 9;
+    Position position_;
+
+    // Record and modes (names as the rest of the program knows them).
+    std::vector<MovePoint> m_moveList;
+    int m_nMoveCount = 0;
+    bool m_bManualCapture = false;
+    bool m_bManualStars = false;
+    std::string m_strStarMode;
+    // Star records: the points and codes of each record, and the record of each move number.
+    std::vector<std::vector<MovePoint>> m_starPoints;
+    std::vector<std::vector<int>> m_starValues;
+    std::map<int, int> m_starIndexByMove;
+
     ReplayCache replay_;
     std::vector<KoState> koStates_;
     std::vector<MovePoint> koEntries_;
     int koBoardSize_ = 0;
 
-    bool reference_ = false;
-    int onBoardCaptures_ = 0;  // strings with a point on the board removed by capture passes
     bool modified_ = false;
     std::string title_;
     std::string pathName_;

@@ -4,8 +4,8 @@
 #include <bitset>
 #include <optional>
 
-#include "model/document.h"
 #include "model/eye_regions.h"
+#include "model/position.h"
 
 namespace {
 
@@ -32,20 +32,36 @@ bool ListsAny(const StoneString& s, const std::vector<MovePoint>& cells) {
 
 }  // namespace
 
-void CTessikDoc::RecomputeFlowerColours(const StringList& list, const Layer& layer) {
-    if (!reference_ && RecomputeFlowerColoursFast(list, layer)) return;
-    const int n = boardSize_;
-    m_flowerStrings.clear();
-    for (int c = 1; c <= n; ++c)
-        for (int r = 1; r <= n; ++r) m_flowerBoard.Set(c, r, kEmpty);
+void Position::RecomputeFlowerColours() {
+    if (algorithms_ == Algorithms::kLiteral)
+        RecomputeFlowerColoursLiteral();
+    else
+        RecomputeFlowerColoursFast();
+}
+
+void Position::SetFlowerColour(const std::vector<MovePoint>& group, int b1, int b0, int w1,
+                               int w0) {
+    const FlowerColour colour = Decide(b1, b0, w1, w0);
+    for (const MovePoint& p : group) {
+        m_shownBoard.Set(p, colour.shown);
+        m_holoBoard.Set(p, colour.holo);
+    }
+}
+
+void Position::RecomputeFlowerColoursLiteral() {
+    const int n = size_;
+    const StringList& list = m_bottomStrings;
+    const Layer& layer = m_bottomBoard;
+    Layer flowerBoard;
+    StringList flowerStrings;
     for (int c = 1; c <= n; ++c) {
         for (int r = 1; r <= n; ++r) {
-            m_flowerBoard.Set(c, r, layer.At(c, r));
-            if (layer.At(c, r) == kFlower) AddStoneToStrings(m_flowerStrings, m_flowerBoard, c, r);
+            flowerBoard.Set(c, r, layer.At(c, r));
+            if (layer.At(c, r) == kFlower) AddStoneToStrings(flowerStrings, flowerBoard, c, r);
         }
     }
 
-    for (const StoneString& f : m_flowerStrings) {
+    for (const StoneString& f : flowerStrings) {
         std::vector<MovePoint> blackCells, whiteCells;
         for (const MovePoint& p : f.points) {
             for (const MovePoint& q : Neighbours(p)) {
@@ -62,19 +78,16 @@ void CTessikDoc::RecomputeFlowerColours(const StringList& list, const Layer& lay
                 ++(HasEye(s) ? w1 : w0);
             }
         }
-        const FlowerColour colour = Decide(b1, b0, w1, w0);
-        for (const MovePoint& p : f.points) {
-            m_shownBoard.Set(p, colour.shown);
-            m_holoBoard.Set(p, colour.holo);
-        }
+        SetFlowerColour(f.points, b1, b0, w1, w0);
     }
-    m_flowerStrings.clear();
 }
 
 // The same decisions with each string's neighbours found through a cell map and each eye
 // answered once per string.
-bool CTessikDoc::RecomputeFlowerColoursFast(const StringList& list, const Layer& layer) {
-    const int n = boardSize_;
+void Position::RecomputeFlowerColoursFast() {
+    const int n = size_;
+    const StringList& list = m_bottomStrings;
+    const Layer& layer = m_bottomBoard;
     std::array<int16_t, kLayerCells> owner;
     owner.fill(-1);
     std::vector<std::pair<int, int>>
@@ -89,10 +102,6 @@ bool CTessikDoc::RecomputeFlowerColoursFast(const StringList& list, const Layer&
             }
         }
     }
-
-    m_flowerStrings.clear();
-    for (int c = 1; c <= n; ++c)
-        for (int r = 1; r <= n; ++r) m_flowerBoard.Set(c, r, layer.At(c, r));
 
     std::optional<EyeRegions> regions[2];
     std::vector<int8_t> eyeOf(list.size(), -1);
@@ -156,20 +165,15 @@ bool CTessikDoc::RecomputeFlowerColoursFast(const StringList& list, const Layer&
                 if (k == kBlack && t.black) ++(hasEye(t.id) ? b1 : b0);
                 if (k == kWhite && t.white) ++(hasEye(t.id) ? w1 : w0);
             }
-            const FlowerColour colour = Decide(b1, b0, w1, w0);
-            for (const MovePoint& p : group) {
-                m_shownBoard.Set(p, colour.shown);
-                m_holoBoard.Set(p, colour.holo);
-            }
+            SetFlowerColour(group, b1, b0, w1, w0);
         }
     }
-    return true;
 }
 
-bool CTessikDoc::HasEye(const StoneString& s) {
+bool Position::HasEye(const StoneString& s) const {
     const int k = m_bottomBoard.At(s.points.front());
     if (k != kBlack && k != kWhite) return false;
-    const int n = boardSize_;
+    const int n = size_;
 
     // Regions: maximal groups of empty points and opposing stones, bounded by k, flowers, edge.
     Layer region;
@@ -211,9 +215,8 @@ bool CTessikDoc::HasEye(const StoneString& s) {
     return false;
 }
 
-int CTessikDoc::CollectNeighbours(const Layer& layer, const StoneString& s, int colour) {
-    std::vector<MovePoint>& out = colour == kBlack ? m_blackNeighbours : m_whiteNeighbours;
-    out.clear();
+int Position::CollectNeighbours(const Layer& layer, const StoneString& s, int colour) {
+    std::vector<MovePoint> out;
     for (const MovePoint& p : s.points) {
         for (const MovePoint& q : Neighbours(p)) {
             if (layer.At(q) == colour && std::find(out.begin(), out.end(), q) == out.end())

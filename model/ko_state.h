@@ -1,5 +1,5 @@
-// The ko test's scratch position: the record replayed by the colour rule alone, with captures
-// of black and white strings and no flower colours.
+// The ko test's scratch position: the record replayed by the colour rule alone (a dud-bomb entry
+// by parity too), with captures of black and white strings and no flower colours.
 #pragma once
 
 #include "model/types.h"
@@ -9,5 +9,5 @@ struct KoState {
     StringList strings;
 
     static KoState Start(int n);
-    void Apply(MovePoint p, int moveNumber, MovePoint previous, MovePoint dud);
+    void Apply(MovePoint p, int stone);
 };

@@ -79,7 +79,7 @@ std::optional<std::vector<MovePoint>> DecodeRecord(std::string_view bytes) {
 }
 
 FileResult SaveRecordFile(CTessikDoc& doc, const std::string& path) {
-    if (FileResult r = WriteFileReplacing(path, EncodeRecord(doc.m_moveList)); !r.ok) return r;
+    if (FileResult r = WriteFileReplacing(path, EncodeRecord(doc.Record())); !r.ok) return r;
     doc.SetModifiedFlag(false);
     doc.SetPathName(path);
     doc.SetTitle(FileTitle(path));
@@ -134,7 +134,7 @@ RecordRead ReadRecordFile(const std::string& path, int selectedSize) {
 void LoadRecord(CTessikDoc& doc, LoadedRecord record, const std::string& path) {
     if (record.boardSize != doc.BoardSize()) doc.SelectBoardSize(record.boardSize);
     doc.DeleteContents();
-    doc.m_moveList = std::move(record.entries);
+    doc.SetRecord(std::move(record.entries));
     doc.SetModifiedFlag(false);
     doc.SetPathName(path);
     doc.SetTitle(FileTitle(path));

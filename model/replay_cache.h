@@ -4,30 +4,23 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
+#include "model/position.h"
 #include "model/types.h"
-
-struct ReplayState {
-    Layer shown, bottom, holo;
-    StringList bottomStrings, holoStrings;
-    std::string moveColour, captureMode;
-    signed char noteCol = 0, noteRow = 0;
-};
 
 struct ReplayKey {
     int boardSize = 0;
-    int capture = 0;  // capture-toggle parity
-    int manualStars = 0;
+    bool manualCapture = false;
+    bool manualStars = false;
     uint64_t stars = 0;  // star-record version, while manual stars are on
     friend bool operator==(const ReplayKey&, const ReplayKey&) = default;
 };
 
 struct ReplayCache {
     ReplayKey key;
-    std::vector<MovePoint> entries;   // the record prefix the states were made from
-    std::vector<ReplayState> states;  // states[j]: after entries 0..j
+    std::vector<MovePoint> entries;  // the record prefix the states were made from
+    std::vector<Position> states;    // states[j]: after entries 0..j
 
     // Drops what no longer matches the record or the key.
     void Validate(const ReplayKey& current, const std::vector<MovePoint>& record) {

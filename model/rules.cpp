@@ -1,8 +1,10 @@
-// The forbidden-move tests. Each answers true when the move is forbidden.
+// The forbidden-move tests (each answers true when the move is forbidden) and the one entry
+// point that applies them.
 #include <algorithm>
 
 #include "model/document.h"
 #include "model/ko_state.h"
+#include "model/position.h"
 
 namespace {
 
@@ -12,25 +14,15 @@ const StoneString* FirstStringListing(const StringList& list, MovePoint p) {
     return nullptr;
 }
 
-Layer ReplayScratch(const std::vector<MovePoint>& record, int n, int count,
-                    std::optional<MovePoint> extra) {
-    KoState state = KoState::Start(n);
-    const MovePoint dud = DudPoint(n);
-    for (int i = 0; i < count; ++i)
-        state.Apply(record[i], i + 1, i > 0 ? record[i - 1] : MovePoint{}, dud);
-    if (extra) state.Apply(*extra, count + 1, count > 0 ? record[count - 1] : MovePoint{}, dud);
-    return state.board;
-}
-
 }  // namespace
 
-bool CTessikDoc::AllNeighboursOccupied(int col, int row) const {
+bool Position::AllNeighboursOccupied(int col, int row) const {
     const auto nbs = Neighbours({col, row});
     return std::none_of(nbs.begin(), nbs.end(),
                         [this](MovePoint q) { return m_holoBoard.At(q) == kEmpty; });
 }
 
-bool CTessikDoc::IsSuicide(int colour, int col, int row) {
+bool Position::IsSuicide(int colour, int col, int row) const {
     for (const MovePoint& q : Neighbours({col, row})) {
         const int v = m_holoBoard.At(q);
         if (v == colour) {
@@ -52,12 +44,10 @@ KoState KoState::Start(int n) {
     return s;
 }
 
-void KoState::Apply(MovePoint p, int moveNumber, MovePoint previous, MovePoint dud) {
-    int stone = moveNumber % 2 == 1 ? kBlack : kWhite;
-    if (moveNumber >= 2 && previous == dud) stone = kFlower;
+void KoState::Apply(MovePoint p, int stone) {
     board.Set(p, stone);
-    CTessikDoc::AddStoneToStrings(strings, board, p.col, p.row);
-    CTessikDoc::CaptureScratch(strings, board);
+    Position::AddStoneToStrings(strings, board, p.col, p.row);
+    Position::CaptureScratch(strings, board);
 }
 
 const KoState& CTessikDoc::KoStateAfter(int count) {
@@ -78,7 +68,7 @@ const KoState& CTessikDoc::KoStateAfter(int count) {
     while (static_cast<int>(koStates_.size()) <= count) {
         const int i = static_cast<int>(koStates_.size()) - 1;  // entries applied so far
         KoState next = koStates_.back();
-        next.Apply(m_moveList[i], i + 1, i > 0 ? m_moveList[i - 1] : MovePoint{}, DudPoint());
+        next.Apply(m_moveList[i], StoneOfMove(i + 1));
         koStates_.push_back(std::move(next));
         koEntries_.push_back(m_moveList[i]);
     }
@@ -86,21 +76,32 @@ const KoState& CTessikDoc::KoStateAfter(int count) {
 }
 
 bool CTessikDoc::IsKo(int col, int row) {
-    const int onBoard = std::min<int>(m_nMoveCount, static_cast<int>(m_moveList.size()));
-    if (!reference_) {
-        const Layer before = KoStateAfter(std::max(onBoard - 1, 0)).board;
-        KoState after = KoStateAfter(onBoard);
-        after.Apply({col, row}, onBoard + 1, onBoard > 0 ? m_moveList[onBoard - 1] : MovePoint{},
-                    DudPoint());
-        return before == after.board;
-    }
-    const Layer before =
-        ReplayScratch(m_moveList, boardSize_, std::max(onBoard - 1, 0), std::nullopt);
-    const Layer after = ReplayScratch(m_moveList, boardSize_, onBoard, MovePoint{col, row});
-    return before == after;
+    return algorithms_ == Algorithms::kLiteral ? IsKoLiteral({col, row}) : IsKoFast({col, row});
 }
 
-bool CTessikDoc::FlowerFillsLastLiberty(int col, int row) {
+bool CTessikDoc::IsKoFast(MovePoint p) {
+    const int onBoard = std::min<int>(m_nMoveCount, static_cast<int>(m_moveList.size()));
+    const Layer before = KoStateAfter(std::max(onBoard - 1, 0)).board;
+    KoState after = KoStateAfter(onBoard);
+    after.Apply(p, StoneOfMove(onBoard + 1));
+    return before == after.board;
+}
+
+bool CTessikDoc::IsKoLiteral(MovePoint p) const {
+    const int onBoard = std::min<int>(m_nMoveCount, static_cast<int>(m_moveList.size()));
+    // Both positions replayed from the empty board.
+    auto replayed = [this](int count) {
+        KoState state = KoState::Start(boardSize_);
+        for (int i = 0; i < count; ++i) state.Apply(m_moveList[i], StoneOfMove(i + 1));
+        return state;
+    };
+    const Layer before = replayed(std::max(onBoard - 1, 0)).board;
+    KoState after = replayed(onBoard);
+    after.Apply(p, StoneOfMove(onBoard + 1));
+    return before == after.board;
+}
+
+bool Position::FlowerFillsLastLiberty(int col, int row) const {
     const auto nbs = Neighbours({col, row});
     std::array<int, 4> values{};
     for (int i = 0; i < 4; ++i) values[i] = m_holoBoard.At(nbs[i]);
@@ -113,9 +114,8 @@ bool CTessikDoc::FlowerFillsLastLiberty(int col, int row) {
     return std::find(liberties.begin(), liberties.end(), 1) != liberties.end();
 }
 
-bool CTessikDoc::FlowerCapturesByChange(int col, int row) {
+bool Position::FlowerCapturesByChange(int col, int row) {
     m_nCapturedStrings = 0;
-    onBoardCaptures_ = 0;
     const Layer savedBottom = m_bottomBoard;
     const Layer savedHolo = m_holoBoard;
     const Layer savedShown = m_shownBoard;
@@ -124,13 +124,13 @@ bool CTessikDoc::FlowerCapturesByChange(int col, int row) {
     m_holoBoard.Set(col, row, kFlower);
     AddStoneToStrings(m_bottomStrings, m_bottomBoard, col, row);
     AddStoneToStrings(m_holoStrings, m_holoBoard, col, row);
-    CapturePass(m_holoStrings, m_holoBoard);
-    RecomputeFlowerColours(m_bottomStrings, m_bottomBoard);
+    int onBoardCaptures = CapturePass();
+    RecomputeFlowerColours();
     RebuildHoloStrings(MovePoint{col, row});
-    CapturePass(m_holoStrings, m_holoBoard);
+    onBoardCaptures += CapturePass();
     // Only a capture on the board counts: an off-board record stone without liberties is no
     // capture the flower stone causes.
-    const bool captures = onBoardCaptures_ > 0;
+    const bool captures = onBoardCaptures > 0;
 
     // Put everything back; both string lists are formed again in scan order.
     m_bottomStrings.clear();
@@ -138,17 +138,25 @@ bool CTessikDoc::FlowerCapturesByChange(int col, int row) {
     m_bottomBoard = savedBottom;
     m_holoBoard = savedHolo;
     m_shownBoard = savedShown;
-    const int n = boardSize_;
     bool occupancyAgrees = true;
-    for (int c = 1; c <= n; ++c)
-        for (int r = 1; r <= n; ++r)
+    for (int c = 1; c <= size_; ++c)
+        for (int r = 1; r <= size_; ++r)
             occupancyAgrees &= (savedBottom.At(c, r) != 0) == (savedHolo.At(c, r) != 0);
-    if (!reference_ && occupancyAgrees) {
-        // Each layer's strings are then exactly those of its own scan.
-        RebuildStringsOf(m_bottomStrings, m_bottomBoard);
-        RebuildStringsOf(m_holoStrings, m_holoBoard);
-        return captures;
-    }
+    if (algorithms_ == Algorithms::kFast && occupancyAgrees)
+        RestoreStringsFast();
+    else
+        RestoreStringsLiteral(savedBottom, savedHolo);
+    return captures;
+}
+
+void Position::RestoreStringsFast() {
+    // Each layer's strings are then exactly those of its own scan.
+    RebuildStringsFast(m_bottomStrings, m_bottomBoard);
+    RebuildStringsFast(m_holoStrings, m_holoBoard);
+}
+
+void Position::RestoreStringsLiteral(const Layer& savedBottom, const Layer& savedHolo) {
+    const int n = size_;
     for (int c = 1; c <= n; ++c)
         for (int r = 1; r <= n; ++r) {
             m_bottomBoard.Set(c, r, kEmpty);
@@ -164,10 +172,9 @@ bool CTessikDoc::FlowerCapturesByChange(int col, int row) {
             }
         }
     }
-    return captures;
 }
 
-bool CTessikDoc::FlowerInEnemyEye(int side, int col, int row) {
+bool Position::FlowerInEnemyEye(int side, int col, int row) const {
     const int other = -side;
     bool seesOther = false;
     for (const MovePoint& q : Neighbours({col, row})) {
@@ -178,7 +185,7 @@ bool CTessikDoc::FlowerInEnemyEye(int side, int col, int row) {
     return seesOther;
 }
 
-bool CTessikDoc::FlowerInTigerMouth(int side, int col, int row) {
+bool Position::FlowerInTigerMouth(int side, int col, int row) const {
     const int other = -side;
     bool seesOther = false;
     int empty = 0;
@@ -191,18 +198,24 @@ bool CTessikDoc::FlowerInTigerMouth(int side, int col, int row) {
     return seesOther && empty == 1;
 }
 
-std::optional<std::string> CTessikDoc::TestUserStone(int col, int row) {
-    if (m_shownBoard.At(col, row) != kEmpty) return "禁手!有棋子!";
-    const int stone = StoneOfMove(m_nMoveCount + 1);
+std::optional<std::string> CTessikDoc::Refusal(MovePoint p, int stone) {
+    Position& pos = position_;
+    const int col = p.col, row = p.row;
+    if (pos.m_shownBoard.At(p) != kEmpty) return "禁手!有棋子!";
     if (stone != kFlower) {
-        if (AllNeighboursOccupied(col, row) && IsSuicide(stone, col, row)) return "禁手!自提!";
+        if (pos.AllNeighboursOccupied(col, row) && pos.IsSuicide(stone, col, row))
+            return "禁手!自提!";
         if (IsKo(col, row)) return "禁手!打劫!";
         return std::nullopt;
     }
-    if (FlowerFillsLastLiberty(col, row)) return "花子禁手!紧气式提吃!";
-    if (FlowerCapturesByChange(col, row)) return "花子禁手!变属性式提吃!";
+    if (pos.FlowerFillsLastLiberty(col, row)) return "花子禁手!紧气式提吃!";
+    if (pos.FlowerCapturesByChange(col, row)) return "花子禁手!变属性式提吃!";
     const int side = SideToMove();
-    if (FlowerInEnemyEye(side, col, row)) return "花子禁手!彼方一气眼!";
-    if (FlowerInTigerMouth(side, col, row)) return "花子禁手!彼方虎口!";
+    if (pos.FlowerInEnemyEye(side, col, row)) return "花子禁手!彼方一气眼!";
+    if (pos.FlowerInTigerMouth(side, col, row)) return "花子禁手!彼方虎口!";
     return std::nullopt;
+}
+
+std::optional<std::string> CTessikDoc::TestUserStone(int col, int row) {
+    return Refusal({col, row}, StoneOfMove(m_nMoveCount + 1));
 }

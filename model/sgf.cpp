@@ -501,19 +501,19 @@ std::string SgfCollectionText(const SgfParse& parse, const std::string& path) {
 }
 
 FileResult ExportSgfFile(const CTessikDoc& doc, const std::string& path) {
-    return WriteFileReplacing(path, SgfText(doc.m_moveList, doc.BoardSize()));
+    return WriteFileReplacing(path, SgfText(doc.Record(), doc.BoardSize()));
 }
 
 FileResult ReadSgfFile(const std::string& path, const CTessikDoc& doc, SgfParse& parse) {
     std::string text;
     if (FileResult r = ReadWholeFile(path, text); !r.ok) return r;
-    parse = ParseSgf(text, doc.BoardSize(), doc.m_moveList.size());
+    parse = ParseSgf(text, doc.BoardSize(), doc.Record().size());
     if (!parse.ok()) return FileResult::Fail(SgfErrorText(parse, path));
     return FileResult::Ok();
 }
 
 void AppendSgfEntries(CTessikDoc& doc, const SgfParse& parse) {
-    doc.m_moveList.insert(doc.m_moveList.end(), parse.entries.begin(), parse.entries.end());
+    doc.AppendToRecord(parse.entries);
     doc.SetModifiedFlag(true);
 }
 

@@ -2,28 +2,9 @@
 #include "model/document.h"
 
 void CTessikDoc::EditStars(int col, int row, int code) {
-    const MovePoint p{col, row};
-    if (m_bottomBoard.At(p) != kFlower) return;
-    const StoneString* group = nullptr;
-    for (const StoneString& s : m_bottomStrings) {
-        if (s.Lists(p)) {
-            group = &s;
-            break;
-        }
-    }
-    if (!group) return;
-
-    const int holo = code == kShownFlowerBlack   ? kBlack
-                     : code == kShownFlowerWhite ? kWhite
-                                                 : kFlower;
-    std::vector<MovePoint> points;
-    std::vector<int> codes;
-    for (const MovePoint& q : group->points) {
-        m_shownBoard.Set(q, code);
-        m_holoBoard.Set(q, holo);
-        points.push_back(q);
-        codes.push_back(code);
-    }
+    std::vector<MovePoint> points = position_.StarGroup({col, row}, code);
+    if (points.empty()) return;
+    std::vector<int> codes(points.size(), code);
 
     const auto existing = m_starIndexByMove.find(m_nMoveCount);
     if (!m_starPoints.empty() && existing != m_starIndexByMove.end()) {
@@ -33,37 +14,28 @@ void CTessikDoc::EditStars(int col, int row, int code) {
         recCodes.insert(recCodes.end(), codes.begin(), codes.end());
         return;
     }
+    m_starIndexByMove[m_nMoveCount] = static_cast<int>(m_starPoints.size());
     m_starPoints.push_back(std::move(points));
     m_starValues.push_back(std::move(codes));
-    m_starIndexByMove[m_nMoveCount] = m_nStarRecords;
-    ++m_nStarRecords;
 }
 
 void CTessikDoc::ClearAllStars() {
     m_starPoints.clear();
     m_starValues.clear();
-    m_nStarRecords = 0;
     m_starIndexByMove.clear();
-    const int n = boardSize_;
-    for (int c = 1; c <= n; ++c) {
-        for (int r = 1; r <= n; ++r) {
-            m_shownBoard.Set(c, r, m_bottomBoard.At(c, r));
-            // Stones drawn without stars must not go on counting as black or white.
-            if (m_bottomBoard.At(c, r) == kFlower) m_holoBoard.Set(c, r, kFlower);
-        }
-    }
-    RebuildHoloStrings(CurrentMovePoint());
+    position_.ClearStars();
+    position_.RebuildHoloStrings(CurrentMovePoint());
 }
 
 void CTessikDoc::RightClick(std::optional<MovePoint> hit, RightClickMode mode) {
-    if (hit && m_bottomBoard.At(*hit) != kEmpty) {
+    if (hit && position_.m_bottomBoard.At(*hit) != kEmpty) {
         const int c = hit->col, r = hit->row;
         switch (mode) {
             case RightClickMode::kDeleteString:
-                RemoveStringAt(m_bottomStrings, m_bottomBoard, c, r);
+                position_.RemoveStringAt(*hit);
                 break;
             case RightClickMode::kDeleteStone:
-                RemoveStoneAt(m_bottomBoard, c, r);
+                position_.RemoveStoneAt(*hit);
                 break;
             case RightClickMode::kAddBlackStar:
                 AddBlackStar(c, r);
@@ -78,6 +50,6 @@ void CTessikDoc::RightClick(std::optional<MovePoint> hit, RightClickMode mode) {
                 break;
         }
     }
-    RebuildHoloStrings(CurrentMovePoint());
-    RunCaptureStep();
+    position_.RebuildHoloStrings(CurrentMovePoint());
+    position_.RunCaptureStep(m_bManualCapture);
 }

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <bitset>
 
-#include "model/document.h"
+#include "model/position.h"
 
 namespace {
 
@@ -79,34 +79,27 @@ class ScanOrderBuilder {
 // Re-forms the strings of a layer in scan order: each interior cell is put back just before it
 // is added, so only its left and upper neighbours are already in place. Off-board cells keep
 // their values and get no strings.
-void RebuildInScanOrder(StringList& list, Layer& layer, int n, Layer* saved, bool literal) {
-    list.clear();
-    Layer local;
-    Layer& copy = saved ? *saved : local;
+template <class AddCell>
+void RescanInterior(Layer& layer, int n, AddCell add) {
+    Layer copy;
     for (int c = 1; c <= n; ++c) {
         for (int r = 1; r <= n; ++r) {
             copy.Set(c, r, layer.At(c, r));
             layer.Set(c, r, kEmpty);
         }
     }
-    ScanOrderBuilder builder;
     for (int c = 1; c <= n; ++c) {
         for (int r = 1; r <= n; ++r) {
             const int v = copy.At(c, r);
             layer.Set(c, r, v);
-            if (v == kEmpty) continue;
-            if (literal)
-                CTessikDoc::AddStoneToStrings(list, layer, c, r);
-            else
-                builder.Add(layer, {c, r});
+            if (v != kEmpty) add(c, r);
         }
     }
-    if (!literal) list = builder.Finish();
 }
 
 }  // namespace
 
-void CTessikDoc::AddStoneToStrings(StringList& list, const Layer& layer, int col, int row) {
+void Position::AddStoneToStrings(StringList& list, const Layer& layer, int col, int row) {
     const MovePoint p{col, row};
     const int k = layer.At(p);
     const auto nbs = Neighbours(p);
@@ -139,7 +132,7 @@ void CTessikDoc::AddStoneToStrings(StringList& list, const Layer& layer, int col
     MoveToTail(list, receiver);
 }
 
-int CTessikDoc::CountLiberties(const Layer& layer, const StoneString& s) {
+int Position::CountLiberties(const Layer& layer, const StoneString& s) {
     std::bitset<kLayerCells> counted;
     int liberties = 0;
     for (const MovePoint& p : s.points) {
@@ -159,36 +152,38 @@ namespace {
 // Black and white strings without a liberty are captured; undecided flowers never are.
 bool Captured(const Layer& layer, const StoneString& s) {
     const int k = layer.At(s.points.front());
-    return (k == kBlack || k == kWhite) && CTessikDoc::CountLiberties(layer, s) == 0;
+    return (k == kBlack || k == kWhite) && Position::CountLiberties(layer, s) == 0;
 }
 
 }  // namespace
 
-void CTessikDoc::CapturePass(StringList& list, Layer& layer) {
+int Position::CapturePass() {
+    int onBoard = 0;
     bool removed = false;
-    for (size_t i = 0; i < list.size();) {
-        const StoneString& s = list[i];
-        if (!Captured(layer, s)) {
+    for (size_t i = 0; i < m_holoStrings.size();) {
+        const StoneString& s = m_holoStrings[i];
+        if (!Captured(m_holoBoard, s)) {
             ++i;
             continue;
         }
         ++m_nCapturedStrings;
-        if (HasPointOnBoard(s, boardSize_)) ++onBoardCaptures_;
+        if (HasPointOnBoard(s, size_)) ++onBoard;
         for (const MovePoint& p : s.points) {
-            layer.Set(p, kEmpty);
+            m_holoBoard.Set(p, kEmpty);
             m_bottomBoard.Set(p, kEmpty);
             m_shownBoard.Set(p, kEmpty);
             std::erase_if(m_bottomStrings, [p](const StoneString& b) { return b.Lists(p); });
         }
-        list.erase(list.begin() + static_cast<long>(i));
+        m_holoStrings.erase(m_holoStrings.begin() + static_cast<long>(i));
         removed = true;
     }
     // Whole bottom strings went with the captured points; stones of a bottom string that spans
     // two holographic strings must stay reachable, so the list is formed again.
     if (removed) RebuildBottomStrings();
+    return onBoard;
 }
 
-void CTessikDoc::CaptureScratch(StringList& list, Layer& layer) {
+void Position::CaptureScratch(StringList& list, Layer& layer) {
     for (size_t i = 0; i < list.size();) {
         if (!Captured(layer, list[i])) {
             ++i;
@@ -199,50 +194,71 @@ void CTessikDoc::CaptureScratch(StringList& list, Layer& layer) {
     }
 }
 
-void CTessikDoc::RunCaptureStep() {
-    if (m_nCaptureToggles % 2 == 0) {
-        CapturePass(m_holoStrings, m_holoBoard);
+void Position::RunCaptureStep(bool manualCapture) {
+    if (!manualCapture) {
+        CapturePass();
         m_strCaptureMode = " ";
     } else {
         m_strCaptureMode = "全局手动提吃";
     }
 }
 
-void CTessikDoc::RebuildHoloStrings(std::optional<MovePoint> tail) {
-    RebuildInScanOrder(m_holoStrings, m_holoBoard, boardSize_, &m_spareBoard, reference_);
+void Position::RebuildHoloStrings(std::optional<MovePoint> tail) {
+    RebuildStrings(m_holoStrings, m_holoBoard);
     if (!tail) return;
     const int i = FindString(m_holoStrings, *tail);
     if (i >= 0) MoveToTail(m_holoStrings, i);
 }
 
-void CTessikDoc::RebuildBottomStrings() {
-    RebuildStringsOf(m_bottomStrings, m_bottomBoard);
+void Position::RebuildBottomStrings() {
+    RebuildStrings(m_bottomStrings, m_bottomBoard);
 }
 
-void CTessikDoc::RebuildStringsOf(StringList& list, Layer& layer) {
-    RebuildInScanOrder(list, layer, boardSize_, nullptr, reference_);
+void Position::RebuildStrings(StringList& list, Layer& layer) {
+    if (algorithms_ == Algorithms::kLiteral)
+        RebuildStringsLiteral(list, layer);
+    else
+        RebuildStringsFast(list, layer);
 }
 
-void CTessikDoc::RemoveStringAt(StringList& list, Layer& layer, int col, int row) {
-    const MovePoint p{col, row};
-    if (layer.At(p) == kEmpty) return;
-    for (size_t i = 0; i < list.size();) {
-        if (!list[i].Lists(p)) {
+void Position::RebuildStringsFast(StringList& list, Layer& layer) {
+    list.clear();
+    ScanOrderBuilder builder;
+    RescanInterior(layer, size_, [&](int c, int r) { builder.Add(layer, {c, r}); });
+    list = builder.Finish();
+}
+
+void Position::RebuildStringsLiteral(StringList& list, Layer& layer) {
+    list.clear();
+    RescanInterior(layer, size_, [&](int c, int r) { AddStoneToStrings(list, layer, c, r); });
+}
+
+void Position::TakeOffForReplay(MovePoint p) {
+    m_bottomBoard.Set(p, kEmpty);
+    m_holoBoard.Set(p, kEmpty);
+    m_shownBoard.Set(p, kEmpty);
+    RebuildBottomStrings();
+    RebuildHoloStrings(std::nullopt);
+}
+
+void Position::RemoveStringAt(MovePoint p) {
+    if (m_bottomBoard.At(p) == kEmpty) return;
+    for (size_t i = 0; i < m_bottomStrings.size();) {
+        if (!m_bottomStrings[i].Lists(p)) {
             ++i;
             continue;
         }
-        for (const MovePoint& q : list[i].points) {
-            layer.Set(q, kEmpty);
+        for (const MovePoint& q : m_bottomStrings[i].points) {
+            m_bottomBoard.Set(q, kEmpty);
             m_shownBoard.Set(q, kEmpty);
             m_holoBoard.Set(q, kEmpty);
         }
-        list.erase(list.begin() + static_cast<long>(i));
+        m_bottomStrings.erase(m_bottomStrings.begin() + static_cast<long>(i));
     }
 }
 
-void CTessikDoc::RemoveStoneAt(Layer& layer, int col, int row) {
-    const MovePoint p{col, row};
-    if (layer.At(p) == kEmpty) return;
+void Position::RemoveStoneAt(MovePoint p) {
+    if (m_bottomBoard.At(p) == kEmpty) return;
     m_bottomBoard.Set(p, kEmpty);
     m_shownBoard.Set(p, kEmpty);
     m_holoBoard.Set(p, kEmpty);

@@ -72,7 +72,7 @@ TEST_F(AppTest, WindowAtStartUp) {
         QString::fromUtf8("Korvel三色围棋Weyra3.0  …… Korvel围棋Sarketon打谱及人机对弈软件 ……"));
     EXPECT_EQ(frame->size(), QSize(615, 730));
     EXPECT_EQ(Doc().BoardSize(), 9);
-    EXPECT_EQ(Doc().m_nMoveCount, 0);
+    EXPECT_EQ(Doc().MoveCount(), 0);
     EXPECT_EQ(Doc().Title(), "Weyra");
     EXPECT_EQ(frame->MessagePane().text(), QString::fromUtf8("就绪"));
     EXPECT_EQ(frame->View().Engine().State(), LinkState::kHumanHuman);
@@ -221,16 +221,16 @@ TEST_F(AppTest, KeysFollowTheMenu) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
     Play({{3, 3}, {5, 5}});
     QTest::keyClick(frame.get(), Qt::Key_B, Qt::ControlModifier);
-    EXPECT_EQ(Doc().m_nMoveCount, 1);
-    EXPECT_EQ(Doc().m_moveList.size(), 2u);
+    EXPECT_EQ(Doc().MoveCount(), 1);
+    EXPECT_EQ(Doc().Record().size(), 2u);
     QTest::keyClick(frame.get(), Qt::Key_F, Qt::ControlModifier);
-    EXPECT_EQ(Doc().m_nMoveCount, 2);
+    EXPECT_EQ(Doc().MoveCount(), 2);
     QTest::keyClick(frame.get(), Qt::Key_D, Qt::ControlModifier);
-    EXPECT_EQ(Doc().m_moveList.back(), Doc().DudPoint());
+    EXPECT_EQ(Doc().Record().back(), Doc().DudPoint());
     // Undo, cut, copy and paste keys reach grey commands.
     for (auto key : {Qt::Key_Z, Qt::Key_X, Qt::Key_C, Qt::Key_V})
         QTest::keyClick(frame.get(), key, Qt::ControlModifier);
-    EXPECT_EQ(Doc().m_moveList.size(), 3u);
+    EXPECT_EQ(Doc().Record().size(), 3u);
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
@@ -242,7 +242,7 @@ TEST_F(AppTest, SaveQuestionBeforeNew) {
     EXPECT_EQ(dialogs.boxes[0].text, "将改动保存到 Weyra？");
     EXPECT_EQ(dialogs.boxes[0].caption, "Sarketon");
     EXPECT_EQ(dialogs.boxes[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    EXPECT_EQ(Doc().m_nMoveCount, 1);  // cancelled: the game stays
+    EXPECT_EQ(Doc().MoveCount(), 1);  // cancelled: the game stays
 
     // Yes saves through the save dialog, proposing the title, then starts the new game.
     dialogs.answers = {QMessageBox::Yes};
@@ -253,19 +253,19 @@ TEST_F(AppTest, SaveQuestionBeforeNew) {
     EXPECT_EQ(dialogs.dialogs[0].proposedName, QStringLiteral("Weyra.wyr"));
     EXPECT_EQ(dialogs.dialogs[0].filters, QString::fromUtf8("Qipu Files(*.wyr);;所有文件 (*.*)"));
     EXPECT_EQ(ReadBytes(Path("first.wyr")), EncodeRecord({{3, 3}}));
-    EXPECT_EQ(Doc().m_nMoveCount, 0);
+    EXPECT_EQ(Doc().MoveCount(), 0);
     EXPECT_TRUE(Doc().PathName().empty());
 
     // Yes, then the save dialog cancelled: nothing happens.
     Play({{4, 4}});
     dialogs.answers = {QMessageBox::Yes};
     Trigger(kFileNew);
-    EXPECT_EQ(Doc().m_nMoveCount, 1);
+    EXPECT_EQ(Doc().MoveCount(), 1);
 
     // No: the game is dropped.
     dialogs.answers = {QMessageBox::No};
     Trigger(kFileNew);
-    EXPECT_EQ(Doc().m_nMoveCount, 0);
+    EXPECT_EQ(Doc().MoveCount(), 0);
     EXPECT_FALSE(Doc().IsModified());
     dialogs.boxes.clear();
     Trigger(kFileNew);  // unmodified: no question
@@ -321,12 +321,12 @@ TEST_F(AppTest, SaveOpenAndTheFileNames) {
     dialogs.files = {Path("game.wyr")};
     Trigger(kFileOpen);
     EXPECT_EQ(dialogs.dialogs.back().title, QString::fromUtf8("打开"));
-    EXPECT_EQ(Doc().m_moveList.size(), 5u);
-    EXPECT_EQ(Doc().m_nMoveCount, 0);
+    EXPECT_EQ(Doc().Record().size(), 5u);
+    EXPECT_EQ(Doc().MoveCount(), 0);
     EXPECT_TRUE(Enabled(kStepForward));
     EXPECT_FALSE(Enabled(kStepBack));
     Trigger(kGoToEnd);
-    EXPECT_EQ(Doc().m_bottomBoard.At(5, 5), kFlower);
+    EXPECT_EQ(Doc().Current().m_bottomBoard.At(5, 5), kFlower);
     EXPECT_EQ(frame->windowTitle(), MainFrameTitle());  // files never change the title
     EXPECT_TRUE(dialogs.boxes.empty());
 }
@@ -340,8 +340,8 @@ TEST_F(AppTest, RefusedFilesKeepTheGame) {
     ASSERT_EQ(dialogs.boxes.size(), 2u);
     EXPECT_EQ(dialogs.boxes[1].text, "非预期的文件格式。");
     EXPECT_EQ(dialogs.boxes[1].icon, QMessageBox::Critical);
-    EXPECT_EQ(Doc().m_moveList.size(), 2u);  // the game on the board is not lost
-    EXPECT_EQ(Doc().m_shownBoard.At(4, 4), kBlack);
+    EXPECT_EQ(Doc().Record().size(), 2u);  // the game on the board is not lost
+    EXPECT_EQ(Doc().Current().m_shownBoard.At(4, 4), kBlack);
     EXPECT_TRUE(Doc().IsModified());
 
     // A save that fails leaves the game modified.
@@ -359,7 +359,7 @@ TEST_F(AppTest, RefusedFilesKeepTheGame) {
     dialogs.files = {Path("broken.sgf")};
     Trigger(kImportSgf);
     ASSERT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(Doc().m_moveList.size(), 2u);
+    EXPECT_EQ(Doc().Record().size(), 2u);
 }
 
 TEST_F(AppTest, SgfExportAndImport) {
@@ -379,9 +379,9 @@ TEST_F(AppTest, SgfExportAndImport) {
     Trigger(kImportSgf);
     EXPECT_EQ(dialogs.dialogs[1].kind, FileDialogRequest::Kind::kOpen);
     // Appended behind the record; entry 4 is White's, so Black's first move gets a pass.
-    EXPECT_EQ(Doc().m_moveList, (std::vector<MovePoint>{
-                                    {4, 4}, {6, 6}, {11, 10}, {11, 10}, {4, 4}, {6, 6}, {11, 10}}));
-    EXPECT_EQ(Doc().m_nMoveCount, 3);
+    EXPECT_EQ(Doc().Record(), (std::vector<MovePoint>{
+                                  {4, 4}, {6, 6}, {11, 10}, {11, 10}, {4, 4}, {6, 6}, {11, 10}}));
+    EXPECT_EQ(Doc().MoveCount(), 3);
     EXPECT_TRUE(Enabled(kStepForward));
     EXPECT_TRUE(dialogs.boxes.empty());
 }
@@ -397,7 +397,7 @@ TEST_F(AppTest, FilesOfAnotherBoardSize) {
     ASSERT_EQ(dialogs.Texts().size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].text, "将改动保存到 Weyra？");
     EXPECT_EQ(Doc().BoardSize(), 9);
-    EXPECT_EQ(Doc().m_moveList, (std::vector<MovePoint>{{4, 4}, {6, 6}}));
+    EXPECT_EQ(Doc().Record(), (std::vector<MovePoint>{{4, 4}, {6, 6}}));
     EXPECT_TRUE(Doc().IsModified());
 
     dialogs.boxes.clear();
@@ -405,13 +405,13 @@ TEST_F(AppTest, FilesOfAnotherBoardSize) {
     dialogs.answers = {QMessageBox::No};
     Trigger(kImportSgf);
     EXPECT_EQ(Doc().BoardSize(), 19);
-    EXPECT_EQ(Doc().m_moveList, (std::vector<MovePoint>{{16, 4}, {21, 20}, {4, 16}, {16, 16}}));
+    EXPECT_EQ(Doc().Record(), (std::vector<MovePoint>{{16, 4}, {21, 20}, {4, 16}, {16, 16}}));
     ASSERT_EQ(dialogs.boxes.size(), 2u);
     EXPECT_EQ(dialogs.boxes[1].icon, QMessageBox::Information);
     EXPECT_EQ(dialogs.boxes[1].text,
               "SGF文件 " + Path("big.sgf").toStdString() + " 含有 3 局棋，只导入了第一局。");
     Trigger(kGoToEnd);
-    EXPECT_EQ(Doc().m_shownBoard.At(16, 16), kWhite);
+    EXPECT_EQ(Doc().Current().m_shownBoard.At(16, 16), kWhite);
     EXPECT_EQ(frame->View().ComposeImage().size(), QSize(600, 630));
 
     // A 9 x 9 record fits 19 x 19 too and stays on it; a 19 x 19 record opened on 9 x 9 selects
@@ -428,7 +428,7 @@ TEST_F(AppTest, FilesOfAnotherBoardSize) {
     dialogs.files = {Path("big.wyr")};
     Trigger(kFileOpen);
     EXPECT_EQ(Doc().BoardSize(), 19);
-    EXPECT_EQ(Doc().m_moveList, (std::vector<MovePoint>{{5, 5}, {19, 19}}));
+    EXPECT_EQ(Doc().Record(), (std::vector<MovePoint>{{5, 5}, {19, 19}}));
     EXPECT_EQ(Doc().Title(), "big.wyr");
     EXPECT_FALSE(Doc().IsModified());
     Trigger(kGoToEnd);
@@ -440,7 +440,7 @@ TEST_F(AppTest, FilesOfAnotherBoardSize) {
     Trigger(kFileOpen);
     EXPECT_EQ(dialogs.Texts().back(), "非预期的文件格式。");
     EXPECT_EQ(Doc().BoardSize(), 13);
-    EXPECT_EQ(Doc().m_moveList, (std::vector<MovePoint>{{3, 3}}));
+    EXPECT_EQ(Doc().Record(), (std::vector<MovePoint>{{3, 3}}));
 }
 
 TEST_F(AppTest, CommandLineFiles) {
@@ -457,17 +457,17 @@ TEST_F(AppTest, CommandLineFiles) {
 
     auto opened = start({Path("game.wyr")});
     ASSERT_NE(opened, nullptr);
-    EXPECT_EQ(opened->Document().m_moveList.size(), 2u);
+    EXPECT_EQ(opened->Document().Record().size(), 2u);
     EXPECT_FALSE(opened->Document().IsModified());
 
     auto imported = start({Path("game.sgf")});
     ASSERT_NE(imported, nullptr);
-    EXPECT_EQ(imported->Document().m_moveList, (std::vector<MovePoint>{{2, 2}, {8, 8}, {5, 5}}));
+    EXPECT_EQ(imported->Document().Record(), (std::vector<MovePoint>{{2, 2}, {8, 8}, {5, 5}}));
     EXPECT_TRUE(imported->Document().IsModified());  // as after the menu's import
     EXPECT_EQ(imported->Document().Title(), "Weyra");
     auto upperCase = start({Path("GAME.SGF")});
     ASSERT_NE(upperCase, nullptr);
-    EXPECT_EQ(upperCase->Document().m_moveList, (std::vector<MovePoint>{{4, 4}}));
+    EXPECT_EQ(upperCase->Document().Record(), (std::vector<MovePoint>{{4, 4}}));
     EXPECT_TRUE(dialogs.boxes.empty());
 
     // An SGF file of another board starts the program on that board.
@@ -475,7 +475,7 @@ TEST_F(AppTest, CommandLineFiles) {
     auto big = start({Path("big.sgf")});
     ASSERT_NE(big, nullptr);
     EXPECT_EQ(big->Document().BoardSize(), 13);
-    EXPECT_EQ(big->Document().m_moveList, (std::vector<MovePoint>{{13, 13}}));
+    EXPECT_EQ(big->Document().Record(), (std::vector<MovePoint>{{13, 13}}));
 
     // A refused file shows its message; the program goes on with the new, empty game, and the
     // file stays as it was.
@@ -485,8 +485,8 @@ TEST_F(AppTest, CommandLineFiles) {
         auto refused = start({Path(name)});
         ASSERT_NE(refused, nullptr);
         ASSERT_EQ(dialogs.boxes.size(), 1u);
-        EXPECT_TRUE(refused->Document().m_moveList.empty());
-        EXPECT_EQ(refused->Document().m_nMoveCount, 0);
+        EXPECT_TRUE(refused->Document().Record().empty());
+        EXPECT_EQ(refused->Document().MoveCount(), 0);
         EXPECT_FALSE(refused->Document().IsModified());
         EXPECT_EQ(refused->Document().Title(), "Weyra");
         EXPECT_TRUE(refused->Document().PathName().empty());
@@ -676,7 +676,7 @@ TEST(AppLook, MidGameWindow) {
     ASSERT_TRUE(frame->OpenFromCommandLine(WEYRA_SOURCE_DIR "/docs/mid-game.sgf"));
     frame->Action(kGoToEnd)->trigger();
     frame->Action(kShowLastTenNumbers)->trigger();
-    EXPECT_GT(frame->Document().m_nMoveCount, 50);
+    EXPECT_GT(frame->Document().MoveCount(), 50);
     QApplication::processEvents();  // the status panes are laid out for their texts
     const QImage shot = frame->grab().toImage();
     EXPECT_EQ(shot.size(), QSize(615, 730));

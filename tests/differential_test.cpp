@@ -16,27 +16,28 @@ constexpr uint32_t kGames = 40;
 #endif
 
 void ExpectSameGame(const CTessikDoc& fast, const CTessikDoc& ref, const std::string& context) {
-    ASSERT_EQ(fast.m_shownBoard, ref.m_shownBoard) << context;
-    ASSERT_EQ(fast.m_bottomBoard, ref.m_bottomBoard) << context;
-    ASSERT_EQ(fast.m_holoBoard, ref.m_holoBoard) << context;
-    ASSERT_EQ(fast.m_moveList, ref.m_moveList) << context;
-    ASSERT_EQ(fast.m_nMoveCount, ref.m_nMoveCount) << context;
+    ASSERT_EQ(fast.Current().m_shownBoard, ref.Current().m_shownBoard) << context;
+    ASSERT_EQ(fast.Current().m_bottomBoard, ref.Current().m_bottomBoard) << context;
+    ASSERT_EQ(fast.Current().m_holoBoard, ref.Current().m_holoBoard) << context;
+    ASSERT_EQ(fast.Record(), ref.Record()) << context;
+    ASSERT_EQ(fast.MoveCount(), ref.MoveCount()) << context;
     ASSERT_EQ(fast.MoveLabel(), ref.MoveLabel()) << context;
-    ASSERT_EQ(fast.m_strCaptureMode, ref.m_strCaptureMode) << context;
+    ASSERT_EQ(fast.Current().m_strCaptureMode, ref.Current().m_strCaptureMode) << context;
     auto points = [](const StringList& l) {
         std::vector<std::vector<MovePoint>> out;
         for (const auto& s : l) out.push_back(s.points);
         return out;
     };
-    ASSERT_EQ(points(fast.m_holoStrings), points(ref.m_holoStrings)) << context;
-    ASSERT_EQ(points(fast.m_bottomStrings), points(ref.m_bottomStrings)) << context;
+    ASSERT_EQ(points(fast.Current().m_holoStrings), points(ref.Current().m_holoStrings)) << context;
+    ASSERT_EQ(points(fast.Current().m_bottomStrings), points(ref.Current().m_bottomStrings))
+        << context;
 }
 
 TEST(Differential, FastPathsAgreeWithTheLiteralRules) {
     for (uint32_t game = 0; game < kGames; ++game) {
         std::ostringstream fastOut, refOut;
-        ScriptRunner fast(fastOut), ref(refOut);
-        ref.Document().SetReferenceMode(true);
+        ScriptRunner fast(fastOut);
+        ScriptRunner ref(refOut, ResolveEngineCommand(std::nullopt), Algorithms::kLiteral);
         RandomCommands commands(game);
         const char* size = game % 3 == 0 ? "size 19" : game % 3 == 1 ? "size 13" : "size 9";
         fast.RunLine(size);

@@ -52,8 +52,8 @@ TEST_F(ExchangeTest, PlaysTheEnginesPoint) {
     EXPECT_EQ(exchange.OnReply(kOk), (GtpRequest{"genmove white\n", ReplyWait::kMove}));
     EXPECT_EQ(exchange.OnReply("= C3\r\n\r\n"), std::nullopt);
     EXPECT_EQ(exchange.outcome(), Outcome::kFinished);
-    EXPECT_EQ(doc.m_moveList, (std::vector<MovePoint>{{5, 5}, {3, 7}}));
-    EXPECT_EQ(doc.m_bottomBoard.At(3, 7), kWhite);
+    EXPECT_EQ(doc.Record(), (std::vector<MovePoint>{{5, 5}, {3, 7}}));
+    EXPECT_EQ(doc.Current().m_bottomBoard.At(3, 7), kWhite);
     EXPECT_TRUE(sink.messages.empty());
 }
 
@@ -62,7 +62,7 @@ TEST_F(ExchangeTest, VerticesOnNineteen) {
     EngineExchange exchange(doc, sink, InStep(), random);
     EXPECT_EQ(Drive(exchange, {4, 16}, {kOk, "= Q16\n\n"}),
               (std::vector<std::string>{"play black D4\n", "genmove white\n"}));
-    EXPECT_EQ(doc.m_moveList, (std::vector<MovePoint>{{4, 16}, {16, 4}}));
+    EXPECT_EQ(doc.Record(), (std::vector<MovePoint>{{4, 16}, {16, 4}}));
 }
 
 TEST_F(ExchangeTest, AFailedReadOfThePlayReplyIsIgnored) {
@@ -70,7 +70,7 @@ TEST_F(ExchangeTest, AFailedReadOfThePlayReplyIsIgnored) {
     EXPECT_EQ(Drive(exchange, {5, 5}, {std::nullopt, "= C3\n\n"}),
               (std::vector<std::string>{"play black E5\n", "genmove white\n"}));
     EXPECT_EQ(exchange.outcome(), Outcome::kFinished);
-    EXPECT_EQ(doc.m_moveList.size(), 2u);
+    EXPECT_EQ(doc.Record().size(), 2u);
 }
 
 // Occupied, suicidal for White, or not a point of this board: undo, a substitute stone, the
@@ -88,11 +88,11 @@ TEST_F(ExchangeTest, RefusedAnswersGetASubstitute) {
         EXPECT_EQ(commands[2], "undo\n");
         EXPECT_EQ(commands[4], "undo\n");
         EXPECT_EQ(exchange.outcome(), Outcome::kFinished);
-        ASSERT_EQ(doc.m_moveList.size(), 2u);
-        const MovePoint s = doc.m_moveList[1];
+        ASSERT_EQ(doc.Record().size(), 2u);
+        const MovePoint s = doc.Record()[1];
         EXPECT_TRUE(doc.IsOnBoard(s));
         EXPECT_FALSE(s == MovePoint({1, 1}) || s == MovePoint({5, 5}));
-        EXPECT_EQ(doc.m_bottomBoard.At(s), kWhite);
+        EXPECT_EQ(doc.Current().m_bottomBoard.At(s), kWhite);
         EXPECT_EQ(commands[3], "play white " + GtpVertex(s, 9) + "\n");
     }
     EXPECT_TRUE(sink.messages.empty());
@@ -105,10 +105,10 @@ TEST_F(ExchangeTest, KoRetakeGetsASubstitute) {
     const auto commands = Drive(exchange, {3, 2}, {kOk, "= B8\n\n", kOk, kOk, kOk});
     ASSERT_EQ(commands.size(), 5u);
     EXPECT_EQ(commands[2], "undo\n");
-    ASSERT_EQ(doc.m_moveList.size(), 10u);
-    EXPECT_NE(doc.m_moveList[9], (MovePoint{2, 2}));
-    EXPECT_EQ(doc.m_bottomBoard.At(3, 2), kBlack);
-    EXPECT_EQ(commands[3], "play white " + GtpVertex(doc.m_moveList[9], 9) + "\n");
+    ASSERT_EQ(doc.Record().size(), 10u);
+    EXPECT_NE(doc.Record()[9], (MovePoint{2, 2}));
+    EXPECT_EQ(doc.Current().m_bottomBoard.At(3, 2), kBlack);
+    EXPECT_EQ(commands[3], "play white " + GtpVertex(doc.Record()[9], 9) + "\n");
 }
 
 TEST_F(ExchangeTest, SubstitutesAreDrawnAcrossTheBoard) {
@@ -117,7 +117,7 @@ TEST_F(ExchangeTest, SubstitutesAreDrawnAcrossTheBoard) {
         StartGame(doc, 9);
         EngineExchange exchange(doc, sink, InStep(), random);
         Drive(exchange, {5, 5}, {kOk, "= E5\n\n", kOk, kOk, kOk});
-        seen.insert({doc.m_moveList[1].col, doc.m_moveList[1].row});
+        seen.insert({doc.Record()[1].col, doc.Record()[1].row});
     }
     EXPECT_GT(seen.size(), 10u);
 }
@@ -131,8 +131,8 @@ TEST_F(ExchangeTest, PassOrResignIsRecordedAsAPass) {
         EngineExchange exchange(doc, sink, InStep(), random);
         EXPECT_EQ(Drive(exchange, {5, 5}, {kOk, reply}).size(), 2u);
         EXPECT_EQ(exchange.outcome(), Outcome::kFinished);
-        EXPECT_EQ(doc.m_moveList, (std::vector<MovePoint>{{5, 5}, doc.PassPoint()}));
-        EXPECT_EQ(doc.StoneOfMove(doc.m_nMoveCount + 1), kBlack);  // the user keeps black
+        EXPECT_EQ(doc.Record(), (std::vector<MovePoint>{{5, 5}, doc.PassPoint()}));
+        EXPECT_EQ(doc.StoneOfMove(doc.MoveCount() + 1), kBlack);  // the user keeps black
         EXPECT_EQ(sink.messages, (std::vector<std::pair<std::string, std::string>>{
                                      {"错误提示", "无点可下，PASS一手!"}}));
     }
@@ -146,7 +146,7 @@ TEST_F(ExchangeTest, NoPointLeftForASubstituteMeansAPass) {
     const auto commands = Drive(exchange, {1, 1}, {kOk, "= B9\n\n", kOk});
     EXPECT_EQ(commands, (std::vector<std::string>{"play black A9\n", "genmove white\n", "undo\n"}));
     EXPECT_EQ(exchange.outcome(), Outcome::kFinished);
-    EXPECT_EQ(doc.m_moveList, (std::vector<MovePoint>{{1, 1}, doc.PassPoint()}));
+    EXPECT_EQ(doc.Record(), (std::vector<MovePoint>{{1, 1}, doc.PassPoint()}));
     EXPECT_EQ(sink.Texts(), std::vector<std::string>{"无点可下，PASS一手!"});
 }
 
@@ -165,7 +165,7 @@ TEST_F(ExchangeTest, LostOrUnusableMoveReplyLocks) {
         EngineExchange exchange(doc, sink, InStep(), random);
         Drive(exchange, {5, 5}, {kOk, c.reply});
         EXPECT_EQ(exchange.outcome(), Outcome::kLocked);
-        EXPECT_EQ(doc.m_moveList, (std::vector<MovePoint>{{5, 5}}));
+        EXPECT_EQ(doc.Record(), (std::vector<MovePoint>{{5, 5}}));
         EXPECT_EQ(sink.Texts(), c.messages);
     }
 }

@@ -97,11 +97,11 @@ class FakeEngineTest : public ::testing::Test {
         CTessikDoc expected;
         StartGame(expected, 9);
         expected.PlayMove(5, 5);
-        EXPECT_EQ(doc.m_moveList, expected.m_moveList);
-        EXPECT_EQ(doc.m_nMoveCount, 1);
-        EXPECT_EQ(doc.m_bottomBoard, expected.m_bottomBoard);
-        EXPECT_EQ(doc.m_holoBoard, expected.m_holoBoard);
-        EXPECT_EQ(doc.m_shownBoard, expected.m_shownBoard);
+        EXPECT_EQ(doc.Record(), expected.Record());
+        EXPECT_EQ(doc.MoveCount(), 1);
+        EXPECT_EQ(doc.Current().m_bottomBoard, expected.Current().m_bottomBoard);
+        EXPECT_EQ(doc.Current().m_holoBoard, expected.Current().m_holoBoard);
+        EXPECT_EQ(doc.Current().m_shownBoard, expected.Current().m_shownBoard);
     }
 
     // Drives one exchange from the event loop, as the window does.
@@ -162,10 +162,10 @@ void FakeEngineTest::CheckExchange(const ExchangeCase& c) {
     ASSERT_TRUE(e.AcceptsClicks());
     e.Click({5, 5});
     EXPECT_EQ(sink.Texts(), c.messages);
-    ASSERT_EQ(doc.m_moveList.size(), c.recordSize);
-    EXPECT_EQ(doc.m_moveList[0], (MovePoint{5, 5}));
+    ASSERT_EQ(doc.Record().size(), c.recordSize);
+    EXPECT_EQ(doc.Record()[0], (MovePoint{5, 5}));
     if (c.answer) {
-        EXPECT_EQ(doc.m_moveList[1], *c.answer);
+        EXPECT_EQ(doc.Record()[1], *c.answer);
     }
     if (c.recordSize == 1) ExpectOnlyTheUsersStone();
     EXPECT_EQ(e.AcceptsClicks(), c.accepts);
@@ -176,9 +176,9 @@ void FakeEngineTest::CheckExchange(const ExchangeCase& c) {
     ASSERT_TRUE(genmove != log.end() && genmove - log.begin() >= 3);
     EXPECT_EQ(*(genmove - 1), "play black E5");
     if (!c.answer && c.recordSize == 2) {  // substituted
-        const MovePoint s = doc.m_moveList[1];
+        const MovePoint s = doc.Record()[1];
         EXPECT_TRUE(doc.IsOnBoard(s));
-        EXPECT_EQ(doc.m_bottomBoard.At(s), kWhite);
+        EXPECT_EQ(doc.Current().m_bottomBoard.At(s), kWhite);
         EXPECT_EQ(std::vector<std::string>(genmove + 1, log.end()),
                   (std::vector<std::string>{"undo", "play white " + GtpVertex(s, 9), "undo"}));
     }
@@ -243,7 +243,7 @@ TEST_F(FakeEngineTest, AnswerToNothingBetweenExchanges) {
     // Play and genmove each fail, as with any engine that is gone.
     EXPECT_EQ(sink.Texts(),
               (std::vector<std::string>{kWriteFailed, kReadFailed, kWriteFailed, kReadFailed}));
-    EXPECT_EQ(doc.m_moveList, (std::vector<MovePoint>{{5, 5}, kA1, {4, 4}}));
+    EXPECT_EQ(doc.Record(), (std::vector<MovePoint>{{5, 5}, kA1, {4, 4}}));
     EXPECT_FALSE(e.AcceptsClicks());
     EXPECT_FALSE(e.EngineRunning());
     EXPECT_EQ(Log().back(), "genmove white");  // the play of the second stone never went out
@@ -283,9 +283,9 @@ TEST_F(FakeEngineTest, MachineWithoutGnuGo) {
         (std::vector<std::pair<std::string, std::string>>{{"Sarketon", "加载程序gnogo失败!"}}));
     EXPECT_FALSE(link->AcceptsClicks());
     EXPECT_FALSE(link->EngineRunning());
-    EXPECT_EQ(doc.m_moveList, before.m_moveList);
-    EXPECT_EQ(doc.m_nMoveCount, 2);
-    EXPECT_EQ(doc.m_holoBoard, before.m_holoBoard);
+    EXPECT_EQ(doc.Record(), before.Record());
+    EXPECT_EQ(doc.MoveCount(), 2);
+    EXPECT_EQ(doc.Current().m_holoBoard, before.Current().m_holoBoard);
     link->OnDestroy();
     EXPECT_EQ(sink.messages.size(), 1u);
 
@@ -305,7 +305,7 @@ TEST_F(FakeEngineTest, MachineWithoutGnuGo) {
     link->OnTogglePlayMode();
     EXPECT_TRUE(link->EngineRunning());
     link->Click({6, 6});
-    EXPECT_EQ(doc.m_moveList.size(), 4u);
+    EXPECT_EQ(doc.Record().size(), 4u);
     EXPECT_TRUE(link->AcceptsClicks());
     link->OnTogglePlayMode();
     EXPECT_EQ(sink.messages.size(), 1u);
@@ -391,16 +391,16 @@ TEST_F(FakeEngineTest, LateReplyIsDropped) {
     EXPECT_EQ(sink.Texts(), std::vector<std::string>{"读取管道消息失败!"});
     ASSERT_TRUE(e.WritePipeMessage("name\n"));
     EXPECT_EQ(e.ReadPipeMessage(ReplyWait::kCommand), "=\n\n");
-    EXPECT_EQ(doc.m_moveList.size(), 1u);
+    EXPECT_EQ(doc.Record().size(), 1u);
 }
 
 TEST_F(FakeEngineTest, ExchangeFromTheEventLoop) {
     EngineLink& e = Open("--crlf --split --noise --moves C3,Z9");
     RunAsync(5, 5);
-    EXPECT_EQ(doc.m_moveList, (std::vector<MovePoint>{{5, 5}, {3, 7}}));
+    EXPECT_EQ(doc.Record(), (std::vector<MovePoint>{{5, 5}, {3, 7}}));
     RunAsync(4, 4);  // Z9 is off the board: a substitute
-    ASSERT_EQ(doc.m_moveList.size(), 4u);
-    EXPECT_EQ(doc.m_bottomBoard.At(doc.m_moveList[3]), kWhite);
+    ASSERT_EQ(doc.Record().size(), 4u);
+    EXPECT_EQ(doc.Current().m_bottomBoard.At(doc.Record()[3]), kWhite);
     EXPECT_EQ(changes, 4);  // each user's stone and each answer
     EXPECT_TRUE(e.AcceptsClicks());
     EXPECT_FALSE(e.ExchangeRunning());
@@ -413,7 +413,7 @@ TEST_F(FakeEngineTest, EventLoopExchangeTimesOut) {
     RunAsync(5, 5);
     EXPECT_EQ(sink.Texts(), std::vector<std::string>{"读取管道消息失败!"});
     EXPECT_FALSE(e.AcceptsClicks());
-    EXPECT_EQ(doc.m_moveList.size(), 1u);
+    EXPECT_EQ(doc.Record().size(), 1u);
 }
 
 // Broken engines met from the event loop, as the window meets them, among them one killed from
@@ -466,7 +466,7 @@ TEST_F(FakeEngineTest, EngineSeesTheGameBeforeEveryGenmove) {
     const auto watch = [&] {
         e.Channel().SetCommandObserver([&](const std::string& c) {
             if (c == "genmove white\n")
-                asked.push_back({PlainGoBoard::Expected(doc, 9), doc.m_nMoveCount});
+                asked.push_back({PlainGoBoard::Expected(doc, 9), doc.MoveCount()});
         });
     };
     watch();
@@ -475,11 +475,11 @@ TEST_F(FakeEngineTest, EngineSeesTheGameBeforeEveryGenmove) {
 
     EXPECT_EQ(e.Click({5, 5}), std::nullopt);
     e.DudBomb();  // White's flower stone, placed by the engine
-    ASSERT_EQ(doc.m_nMoveCount, 4);
-    EXPECT_EQ(doc.m_bottomBoard.At(doc.m_moveList[3]), kFlower);
+    ASSERT_EQ(doc.MoveCount(), 4);
+    EXPECT_EQ(doc.Current().m_bottomBoard.At(doc.Record()[3]), kFlower);
     e.Click({3, 3});
     e.Pass();
-    ASSERT_EQ(doc.m_moveList[6], doc.PassPoint());
+    ASSERT_EQ(doc.Record()[6], doc.PassPoint());
     doc.StepBack();
     doc.StepBack();  // the user takes his pass and the answer to it back
     e.Click({7, 7});
@@ -487,11 +487,11 @@ TEST_F(FakeEngineTest, EngineSeesTheGameBeforeEveryGenmove) {
     e.Click({6, 3});
     doc.StepBack();  // White to move: the board answers with a message, the command moves
     sink.messages.clear();
-    const size_t before = doc.m_moveList.size();
+    const size_t before = doc.Record().size();
     e.Click({8, 8});
     e.Pass();
     EXPECT_EQ(sink.Texts(), (std::vector<std::string>{whiteToMove, whiteToMove}));
-    EXPECT_EQ(doc.m_moveList.size(), before);
+    EXPECT_EQ(doc.Record().size(), before);
     EXPECT_TRUE(e.CanEngineMove());
     e.EngineMove();
     EXPECT_FALSE(e.CanEngineMove());
@@ -503,10 +503,10 @@ TEST_F(FakeEngineTest, EngineSeesTheGameBeforeEveryGenmove) {
     e.Click({4, 8});
     e.OnTogglePlayMode();  // and once more, leaving White to move: the engine moves at once
     e.Click({7, 4});
-    const int moves = doc.m_nMoveCount;
+    const int moves = doc.MoveCount();
     e.OnTogglePlayMode();
     watch();
-    EXPECT_EQ(doc.m_nMoveCount, moves + 1);
+    EXPECT_EQ(doc.MoveCount(), moves + 1);
     e.Click({9, 9});
     e.OnTogglePlayMode();
     EXPECT_EQ(sink.Texts(), (std::vector<std::string>{whiteToMove, whiteToMove}));

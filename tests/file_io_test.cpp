@@ -64,7 +64,8 @@ bool PrivateMounts() {
 CTessikDoc GameOf(int moves) {
     CTessikDoc doc;
     StartGame(doc, 19);
-    for (int k = 0; k < moves; ++k) doc.m_moveList.push_back({k % 19 + 1, k / 19 % 19 + 1});
+    for (int k = 0; k < moves; ++k)
+        DocumentTestAccess::Record(doc).push_back({k % 19 + 1, k / 19 % 19 + 1});
     doc.SetModifiedFlag(true);
     return doc;
 }
@@ -81,11 +82,11 @@ CTessikDoc GameInProgress() {
 }
 
 void ExpectSameGame(const CTessikDoc& doc, const CTessikDoc& before) {
-    EXPECT_EQ(doc.m_moveList, before.m_moveList);
-    EXPECT_EQ(doc.m_nMoveCount, before.m_nMoveCount);
-    EXPECT_EQ(doc.m_bottomBoard, before.m_bottomBoard);
-    EXPECT_EQ(doc.m_holoBoard, before.m_holoBoard);
-    EXPECT_EQ(doc.m_shownBoard, before.m_shownBoard);
+    EXPECT_EQ(doc.Record(), before.Record());
+    EXPECT_EQ(doc.MoveCount(), before.MoveCount());
+    EXPECT_EQ(doc.Current().m_bottomBoard, before.Current().m_bottomBoard);
+    EXPECT_EQ(doc.Current().m_holoBoard, before.Current().m_holoBoard);
+    EXPECT_EQ(doc.Current().m_shownBoard, before.Current().m_shownBoard);
     EXPECT_EQ(doc.IsModified(), before.IsModified());
     EXPECT_EQ(doc.PathName(), before.PathName());
     EXPECT_EQ(doc.Title(), before.Title());
@@ -219,10 +220,10 @@ TEST(SaveFaults, DiskFullKeepsTheOldFile) {
     EXPECT_EQ(ReadBytes(path), old);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk), {}), 1);
     // Once it fits, the save goes through.
-    doc.m_moveList.resize(100);
+    DocumentTestAccess::Record(doc).resize(100);
     r = SaveRecordFile(doc, path);
     EXPECT_TRUE(r.ok) << r.message;
-    EXPECT_EQ(ReadBytes(path), EncodeRecord(doc.m_moveList));
+    EXPECT_EQ(ReadBytes(path), EncodeRecord(doc.Record()));
 }
 
 TEST(SaveFaults, ReplacedFileKeepsModeAndLinks) {
@@ -234,7 +235,7 @@ TEST(SaveFaults, ReplacedFileKeepsModeAndLinks) {
     CTessikDoc doc = GameOf(3);
     ASSERT_TRUE(SaveRecordFile(doc, dir.Path("link.wyr")).ok);
     EXPECT_TRUE(std::filesystem::is_symlink(dir.Path("link.wyr")));
-    EXPECT_EQ(ReadBytes(path), EncodeRecord(doc.m_moveList));
+    EXPECT_EQ(ReadBytes(path), EncodeRecord(doc.Record()));
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -268,7 +269,7 @@ TEST(OpenFaults, FoldersPipesAndMissingFiles) {
         EXPECT_EQ(opened.message, c.message);
         const FileResult imported = ImportSgfFile(doc, c.path);
         EXPECT_EQ(imported.message, c.message);
-        EXPECT_EQ(doc.m_moveList.size(), 2u);
+        EXPECT_EQ(doc.Record().size(), 2u);
     }
 }
 
@@ -331,7 +332,7 @@ TEST(OpenFaults, HugeSparseFiles) {
         MakeSparseFile(path, "", kTwoGb);
         CTessikDoc doc = GameInProgress();
         EXPECT_EQ(OpenRecordFile(doc, path).message, "非预期的文件格式。");
-        EXPECT_TRUE(doc.m_moveList.empty());
+        EXPECT_TRUE(doc.Record().empty());
         EXPECT_EQ(doc.PathName(), "");
         doc = GameInProgress();
         EXPECT_EQ(ImportSgfFile(doc, path).message, FileTooLargeText(path, kMaxGameFileBytes));
@@ -400,7 +401,7 @@ TEST(OpenFaults, UnreadableFile) {
     std::filesystem::permissions(path, std::filesystem::perms::none);
     CTessikDoc doc = GameOf(2);
     EXPECT_EQ(OpenRecordFile(doc, path).message, "对 " + path + " 的存取被拒绝。");
-    EXPECT_EQ(doc.m_moveList.size(), 2u);
+    EXPECT_EQ(doc.Record().size(), 2u);
 }
 
 }  // namespace

@@ -9,8 +9,8 @@ class FlowersTest : public ::testing::Test {
   protected:
     void SetUp() override { StartGame(doc, 9); }
     bool EyeOfStringAt(MovePoint p) {
-        for (const auto& s : doc.m_bottomStrings)
-            if (s.Lists(p)) return doc.HasEye(s);
+        for (const auto& s : Live(doc).m_bottomStrings)
+            if (s.Lists(p)) return Live(doc).HasEye(s);
         ADD_FAILURE() << "no string at " << p.col << "," << p.row;
         return false;
     }
@@ -87,22 +87,21 @@ TEST_F(FlowersTest, GroupColourFollowsNeighbouringStringsWithEyes) {
     for (const auto& c : cases) {
         StartGame(doc, 9);
         SetPosition(doc, c.rows);
-        doc.RecomputeFlowerColours(doc.m_bottomStrings, doc.m_bottomBoard);
-        EXPECT_EQ(doc.m_shownBoard.At(c.flower), c.shown) << c.name;
+        Live(doc).RecomputeFlowerColours();
+        EXPECT_EQ(Live(doc).m_shownBoard.At(c.flower), c.shown) << c.name;
         const int holo = c.shown == kShownFlowerBlack   ? kBlack
                          : c.shown == kShownFlowerWhite ? kWhite
                                                         : kFlower;
-        EXPECT_EQ(doc.m_holoBoard.At(c.flower), holo) << c.name;
-        EXPECT_EQ(doc.m_bottomBoard.At(c.flower), kFlower) << c.name;
-        EXPECT_TRUE(doc.m_flowerStrings.empty());
+        EXPECT_EQ(Live(doc).m_holoBoard.At(c.flower), holo) << c.name;
+        EXPECT_EQ(Live(doc).m_bottomBoard.At(c.flower), kFlower) << c.name;
     }
 }
 
 TEST_F(FlowersTest, SeparateGroupsAreDecidedSeparately) {
     SetPosition(doc, {".XF", "XXX", "..F"});
-    doc.RecomputeFlowerColours(doc.m_bottomStrings, doc.m_bottomBoard);
-    EXPECT_EQ(doc.m_shownBoard.At(3, 1), kShownFlowerBlack);
-    EXPECT_EQ(doc.m_shownBoard.At(3, 3), kShownFlowerBlack);
+    Live(doc).RecomputeFlowerColours();
+    EXPECT_EQ(Live(doc).m_shownBoard.At(3, 1), kShownFlowerBlack);
+    EXPECT_EQ(Live(doc).m_shownBoard.At(3, 3), kShownFlowerBlack);
 }
 
 }  // namespace

@@ -64,18 +64,18 @@ TEST_F(GnuGoTest, PlaysAFewMoves) {
     StartGame(doc, 13);
     EngineLink& e = Open(GnuGo({"--level", "1"}));
     for (MovePoint p : {MovePoint{4, 4}, MovePoint{10, 10}, MovePoint{4, 10}}) {
-        if (doc.m_shownBoard.At(p) != kEmpty) continue;  // the engine took it
+        if (doc.Current().m_shownBoard.At(p) != kEmpty) continue;  // the engine took it
         e.Click(p);
         ASSERT_TRUE(e.AcceptsClicks());
     }
     EXPECT_TRUE(sink.messages.empty());
-    ASSERT_GE(doc.m_moveList.size(), 4u);
-    for (size_t i = 1; i < doc.m_moveList.size(); i += 2) {
-        EXPECT_TRUE(doc.IsOnBoard(doc.m_moveList[i]));
-        EXPECT_EQ(doc.m_bottomBoard.At(doc.m_moveList[i]), kWhite);
+    ASSERT_GE(doc.Record().size(), 4u);
+    for (size_t i = 1; i < doc.Record().size(); i += 2) {
+        EXPECT_TRUE(doc.IsOnBoard(doc.Record()[i]));
+        EXPECT_EQ(doc.Current().m_bottomBoard.At(doc.Record()[i]), kWhite);
     }
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "genmove white\n"),
-              static_cast<long>(doc.m_moveList.size() / 2));
+              static_cast<long>(doc.Record().size() / 2));
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "undo\n"), 0);
 }
 
@@ -104,8 +104,8 @@ TEST_F(GnuGoTest, SetUpStonesAreToldBeforeGenmove) {
     PlayAll(doc, {{3, 3}, {7, 7}, {3, 7}, {7, 3}, {5, 5}});
     EngineLink& e = Open(GnuGo({"--level", "1"}));  // White to move: the engine moves at once
     EXPECT_TRUE(sink.messages.empty());
-    ASSERT_EQ(doc.m_nMoveCount, 6);
-    EXPECT_EQ(doc.m_bottomBoard.At(doc.m_moveList[5]), kWhite);
+    ASSERT_EQ(doc.MoveCount(), 6);
+    EXPECT_EQ(doc.Current().m_bottomBoard.At(doc.Record()[5]), kWhite);
     const auto genmove = std::find(sent.begin(), sent.end(), "genmove white\n");
     ASSERT_NE(genmove, sent.end());
     std::vector<std::string> told(sent.begin() + 2, genmove);
@@ -125,7 +125,7 @@ TEST_F(GnuGoTest, GameWithTakeBacksADudBombAndAPass) {
     std::vector<int> order(81);
     for (int i = 0; i < 81; ++i) order[i] = (i * 37) % 81;  // spread over the board
     int turn = 0, takeBacks = 0, duds = 0, passes = 0, inStepChecks = 0;
-    while (doc.m_nMoveCount < 40 || !e.Board().InStepWith(doc, 9)) {
+    while (doc.MoveCount() < 40 || !e.Board().InStepWith(doc, 9)) {
         ASSERT_LT(turn, 80) << "the game does not end in step";
         ASSERT_EQ(e.State(), LinkState::kReady);
         ASSERT_EQ(doc.SideToMove(), kBlack);
@@ -160,7 +160,7 @@ TEST_F(GnuGoTest, GameWithTakeBacksADudBombAndAPass) {
     EXPECT_GE(inStepChecks, 10);
     EXPECT_EQ(ShowBoard(e, 9), PlainGoBoard::Expected(doc, 9));
     // Each turn began with Black to move, so the engine's moves all fall on White's numbers.
-    EXPECT_EQ(doc.m_nMoveCount % 2, 0);
+    EXPECT_EQ(doc.MoveCount() % 2, 0);
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "genmove black\n"), 0);
 }
 
@@ -187,7 +187,7 @@ TEST(GnuGoSgf, ReadsOurExportToTheSameStones) {
                       {-1, -1},
                       {-1, -1},
                       {n, n}});
-        ASSERT_EQ(doc.m_bottomBoard.At(1, 1), kEmpty);  // captured on both sides
+        ASSERT_EQ(doc.Current().m_bottomBoard.At(1, 1), kEmpty);  // captured on both sides
         const QString in = dir.filePath(QString("ours%1.sgf").arg(n));
         const QString out = dir.filePath(QString("gnugo%1.sgf").arg(n));
         ASSERT_TRUE(ExportSgfFile(doc, in.toStdString()).ok);
@@ -216,11 +216,11 @@ TEST(GnuGoSgf, ReadsOurExportToTheSameStones) {
         std::map<std::pair<int, int>, int> ours;
         for (int c = 1; c <= n; ++c) {
             for (int r = 1; r <= n; ++r) {
-                int stone = doc.m_bottomBoard.At(c, r);
+                int stone = doc.Current().m_bottomBoard.At(c, r);
                 if (stone == kEmpty) continue;
                 if (stone == kFlower) {  // written with the letter of its entry's number
-                    for (size_t k = 0; k < doc.m_moveList.size(); ++k)
-                        if (doc.m_moveList[k] == MovePoint{c, r}) stone = k % 2 ? kWhite : kBlack;
+                    for (size_t k = 0; k < doc.Record().size(); ++k)
+                        if (doc.Record()[k] == MovePoint{c, r}) stone = k % 2 ? kWhite : kBlack;
                 }
                 ours[{c, r}] = stone;
             }

@@ -14,21 +14,22 @@ bool OneOf(int v, std::initializer_list<int> set) {
 
 std::string CheckInvariants(const CTessikDoc& doc) {
     std::ostringstream err;
-    if (doc.m_nMoveCount < 0 || doc.m_nMoveCount > static_cast<int>(doc.m_moveList.size()))
-        err << "move count " << doc.m_nMoveCount << " outside 0.." << doc.m_moveList.size() << '\n';
-    for (const MovePoint& p : doc.m_moveList)
+    if (doc.MoveCount() < 0 || doc.MoveCount() > static_cast<int>(doc.Record().size()))
+        err << "move count " << doc.MoveCount() << " outside 0.." << doc.Record().size() << '\n';
+    for (const MovePoint& p : doc.Record())
         if (!Layer::InArray(p.col, p.row)) err << "record entry " << p.col << "," << p.row << '\n';
 
     int listed[kLayerCells] = {};
-    for (const StoneString& s : doc.m_bottomStrings) {
+    for (const StoneString& s : doc.Current().m_bottomStrings) {
         if (s.points.empty()) err << "empty bottom string\n";
         for (const MovePoint& p : s.points)
             if (doc.IsOnBoard(p)) ++listed[Layer::Index(p.col, p.row)];
     }
     for (int c = 0; c < kLayerSide; ++c) {
         for (int r = 0; r < kLayerSide; ++r) {
-            const int shown = doc.m_shownBoard.At(c, r), bottom = doc.m_bottomBoard.At(c, r),
-                      holo = doc.m_holoBoard.At(c, r);
+            const int shown = doc.Current().m_shownBoard.At(c, r),
+                      bottom = doc.Current().m_bottomBoard.At(c, r),
+                      holo = doc.Current().m_holoBoard.At(c, r);
             if (!OneOf(shown, {0, 1, -1, 2, 4, 5, 6, 7}) || !OneOf(bottom, {0, 1, -1, 2, 4}) ||
                 !OneOf(holo, {0, 1, -1, 2, 4}))
                 err << "cell value at " << c << "," << r << ": " << shown << " " << bottom << " "
@@ -51,10 +52,10 @@ std::string CheckInvariants(const CTessikDoc& doc) {
                 err << "bottom point " << c << "," << r << " listed " << times << " times\n";
         }
     }
-    for (const StoneString& s : doc.m_bottomStrings)
+    for (const StoneString& s : doc.Current().m_bottomStrings)
         for (const MovePoint& p : s.points)
-            if (doc.IsOnBoard(p) &&
-                doc.m_bottomBoard.At(p) != doc.m_bottomBoard.At(s.points.front()))
+            if (doc.IsOnBoard(p) && doc.Current().m_bottomBoard.At(p) !=
+                                        doc.Current().m_bottomBoard.At(s.points.front()))
                 err << "bottom string mixes colours at " << p.col << "," << p.row << '\n';
     return err.str().substr(0, 2000);
 }

@@ -22,20 +22,20 @@ void SetPosition(CTessikDoc& doc, const std::vector<std::string>& rows) {
                     continue;
             }
             const int col = static_cast<int>(c) + 1, row = static_cast<int>(r) + 1;
-            doc.m_shownBoard.Set(col, row, v);
-            doc.m_bottomBoard.Set(col, row, v);
-            doc.m_holoBoard.Set(col, row, v);
+            Live(doc).m_shownBoard.Set(col, row, v);
+            Live(doc).m_bottomBoard.Set(col, row, v);
+            Live(doc).m_holoBoard.Set(col, row, v);
         }
     }
-    doc.RebuildBottomStrings();
-    doc.RebuildHoloStrings(std::nullopt);
+    Live(doc).RebuildBottomStrings();
+    Live(doc).RebuildHoloStrings(std::nullopt);
 }
 
 void SettleFlowers(CTessikDoc& doc) {
-    doc.RecomputeFlowerColours(doc.m_bottomStrings, doc.m_bottomBoard);
-    doc.RebuildHoloStrings(std::nullopt);
-    doc.RunCaptureStep();
-    doc.RecomputeFlowerColours(doc.m_bottomStrings, doc.m_bottomBoard);
+    Live(doc).RecomputeFlowerColours();
+    Live(doc).RebuildHoloStrings(std::nullopt);
+    Live(doc).RunCaptureStep(doc.ManualCapture());
+    Live(doc).RecomputeFlowerColours();
 }
 
 void PlayAll(CTessikDoc& doc, const std::vector<MovePoint>& moves) {

@@ -5,6 +5,12 @@
 #include <vector>
 
 #include "model/document.h"
+#include "tests/document_test_access.h"
+
+// The position on the board of doc, to set up and to call the rules of Position on.
+inline Position& Live(CTessikDoc& doc) {
+    return DocumentTestAccess::Live(doc);
+}
 
 // A fresh document on an n x n board.
 void StartGame(CTessikDoc& doc, int n);

@@ -41,7 +41,7 @@ class PlayViewTest : public ::testing::Test {
     void Clicks(const std::vector<MovePoint>& points) {
         for (MovePoint p : points) ClickPoint(*frame, p.col, p.row);
     }
-    int Shown(int c, int r) { return Doc().m_shownBoard.At(c, r); }
+    int Shown(int c, int r) { return Doc().Current().m_shownBoard.At(c, r); }
 
     DialogAnswers dialogs;
     std::unique_ptr<CMainFrame> frame;
@@ -50,10 +50,10 @@ class PlayViewTest : public ::testing::Test {
 TEST_F(PlayViewTest, ClickPixelsOnTheBigBoard) {
     Start(19);
     QTest::mouseClick(&View(), Qt::LeftButton, Qt::NoModifier, QPoint(14, 300));  // left of line 1
-    EXPECT_EQ(Doc().m_nMoveCount, 0);
+    EXPECT_EQ(Doc().MoveCount(), 0);
     QTest::mouseClick(&View(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
     QTest::mouseClick(&View(), Qt::LeftButton, Qt::NoModifier, QPoint(95, 95));
-    ASSERT_EQ(Doc().m_moveList, (std::vector<MovePoint>{{1, 1}, {3, 3}}));
+    ASSERT_EQ(Doc().Record(), (std::vector<MovePoint>{{1, 1}, {3, 3}}));
     EXPECT_EQ(Shown(1, 1), kBlack);
     EXPECT_EQ(Shown(3, 3), kWhite);
     EXPECT_TRUE(dialogs.boxes.empty());
@@ -73,10 +73,10 @@ TEST_F(PlayViewTest, ClicksLandUnderThePointerInALargerWindow) {
             (QPointF(place.origin) + (QPointF(centre) + QPointF(0.5, 0.5)) * place.scale).toPoint();
         QTest::mouseClick(&View(), Qt::LeftButton, Qt::NoModifier, shown);
     }
-    EXPECT_EQ(Doc().m_moveList, points);
+    EXPECT_EQ(Doc().Record(), points);
     // Beside the picture nothing is hit.
     QTest::mouseClick(&View(), Qt::LeftButton, Qt::NoModifier, QPoint(place.origin.x() - 3, 600));
-    EXPECT_EQ(Doc().m_nMoveCount, 4);
+    EXPECT_EQ(Doc().MoveCount(), 4);
     // The painted window shows the picture at that scale: the stone at (7, 7) is there.
     const QImage shot = View().grab().toImage();
     const QPoint centre = PixelShowing(place, PixelOf(13, 7, 7));
@@ -106,8 +106,8 @@ TEST_F(PlayViewTest, RefusedClicksShowTheirMessageAndChangeNothing) {
             else
                 ClickPoint(*frame, p.col, p.row);
         }
-        const std::vector<MovePoint> record = Doc().m_moveList;
-        const Layer shown = Doc().m_shownBoard;
+        const std::vector<MovePoint> record = Doc().Record();
+        const Layer shown = Doc().Current().m_shownBoard;
         dialogs.boxes.clear();
         ClickPoint(*frame, c.click.col, c.click.row);
         ASSERT_EQ(dialogs.boxes.size(), 1u);
@@ -115,8 +115,8 @@ TEST_F(PlayViewTest, RefusedClicksShowTheirMessageAndChangeNothing) {
         EXPECT_EQ(dialogs.boxes[0].caption, "Sarketon");
         EXPECT_EQ(dialogs.boxes[0].icon, QMessageBox::Warning);
         EXPECT_TRUE(dialogs.boxes[0].owned);
-        EXPECT_EQ(Doc().m_moveList, record);
-        EXPECT_EQ(Doc().m_shownBoard, shown);
+        EXPECT_EQ(Doc().Record(), record);
+        EXPECT_EQ(Doc().Current().m_shownBoard, shown);
     }
 }
 
@@ -131,15 +131,15 @@ TEST_F(PlayViewTest, RightClickInEachMode) {
         Clicks({{5, 5}});
         Trigger(kDudBomb);
         Clicks({{5, 6}});
-        ASSERT_EQ(Doc().m_bottomBoard.At(5, 5), kFlower);
-        ASSERT_EQ(Doc().m_bottomBoard.At(5, 6), kFlower);
+        ASSERT_EQ(Doc().Current().m_bottomBoard.At(5, 5), kFlower);
+        ASSERT_EQ(Doc().Current().m_bottomBoard.At(5, 6), kFlower);
     };
     dialogs.answers.assign(20, QMessageBox::No);  // New on a modified game: do not save
 
     setUp();
-    const Layer before = Doc().m_shownBoard;
+    const Layer before = Doc().Current().m_shownBoard;
     ClickPoint(*frame, 3, 3, Qt::RightButton);  // no mode chosen yet
-    EXPECT_EQ(Doc().m_shownBoard, before);
+    EXPECT_EQ(Doc().Current().m_shownBoard, before);
 
     struct Case {
         int mode;
@@ -169,7 +169,7 @@ TEST_F(PlayViewTest, RightClickInEachMode) {
     Trigger(kRightDeleteStars);
     ClickPoint(*frame, 5, 6, Qt::RightButton);
     EXPECT_EQ(Shown(5, 5), kFlower);
-    EXPECT_EQ(Doc().m_holoBoard.At(5, 6), kFlower);
+    EXPECT_EQ(Doc().Current().m_holoBoard.At(5, 6), kFlower);
     EXPECT_TRUE(dialogs.Texts() ==
                 std::vector<std::string>(dialogs.boxes.size(), "将改动保存到 Weyra？"));
 }
@@ -179,13 +179,13 @@ TEST_F(PlayViewTest, GameCommandsThroughTheirActions) {
     Clicks({{4, 4}, {10, 10}, {4, 10}, {10, 4}});
 
     Trigger(kPass);
-    EXPECT_EQ(Doc().m_moveList.back(), (MovePoint{15, 14}));
-    EXPECT_EQ(Doc().m_strMoveColour, "黑");
+    EXPECT_EQ(Doc().Record().back(), (MovePoint{15, 14}));
+    EXPECT_EQ(Doc().Current().m_strMoveColour, "黑");
     Trigger(kDudBomb);
-    EXPECT_EQ(Doc().m_moveList.back(), (MovePoint{15, 15}));
-    EXPECT_EQ(Doc().m_strMoveColour, "花");
+    EXPECT_EQ(Doc().Record().back(), (MovePoint{15, 15}));
+    EXPECT_EQ(Doc().Current().m_strMoveColour, "花");
     Clicks({{7, 7}});
-    EXPECT_EQ(Doc().m_bottomBoard.At(7, 7), kFlower);
+    EXPECT_EQ(Doc().Current().m_bottomBoard.At(7, 7), kFlower);
 
     Trigger(kToggleLayerDisplay);
     EXPECT_TRUE(View().ShowsBottomLayer());
@@ -194,10 +194,10 @@ TEST_F(PlayViewTest, GameCommandsThroughTheirActions) {
     EXPECT_EQ(Shown(7, 7), kFlower);
 
     Trigger(kToggleCaptureMode);
-    EXPECT_EQ(Doc().m_nCaptureToggles, 1);
+    EXPECT_TRUE(Doc().ManualCapture());
     Trigger(kToggleManualStars);
-    EXPECT_EQ(Doc().m_bManualStars, 1);
-    EXPECT_EQ(Doc().m_strStarMode, "手动加删黑白星");
+    EXPECT_TRUE(Doc().ManualStars());
+    EXPECT_EQ(Doc().StarModeLabel(), "手动加删黑白星");
     Trigger(kToggleFlowerStyle);
     EXPECT_EQ(View().m_nFlowerStyle, 1);
 
@@ -206,7 +206,7 @@ TEST_F(PlayViewTest, GameCommandsThroughTheirActions) {
     ASSERT_EQ(Shown(7, 7), kShownFlowerWhite);
     Trigger(kClearAllStars);
     EXPECT_EQ(Shown(7, 7), kFlower);
-    EXPECT_EQ(Doc().m_nStarRecords, 0);
+    EXPECT_EQ(Doc().StarRecordCount(), 0);
 
     const std::pair<int, NumberMode> numberModes[] = {{kShowAllNumbers, NumberMode::kAll},
                                                       {kShowLastNumber, NumberMode::kLast},
@@ -219,27 +219,27 @@ TEST_F(PlayViewTest, GameCommandsThroughTheirActions) {
 
     // Replay over the seven entries.
     Trigger(kStepBack);
-    EXPECT_EQ(Doc().m_nMoveCount, 6);
+    EXPECT_EQ(Doc().MoveCount(), 6);
     Trigger(kGoToStart);
-    EXPECT_EQ(Doc().m_nMoveCount, 0);
+    EXPECT_EQ(Doc().MoveCount(), 0);
     Trigger(kStepForwardTen);
-    EXPECT_EQ(Doc().m_nMoveCount, 7);
+    EXPECT_EQ(Doc().MoveCount(), 7);
     Trigger(kStepBackTen);
-    EXPECT_EQ(Doc().m_nMoveCount, 0);
+    EXPECT_EQ(Doc().MoveCount(), 0);
     Trigger(kStepForward);
-    EXPECT_EQ(Doc().m_nMoveCount, 1);
+    EXPECT_EQ(Doc().MoveCount(), 1);
     Trigger(kGoToEnd);
-    EXPECT_EQ(Doc().m_nMoveCount, 7);
-    EXPECT_EQ(Doc().m_moveList.size(), 7u);
+    EXPECT_EQ(Doc().MoveCount(), 7);
+    EXPECT_EQ(Doc().Record().size(), 7u);
 
     // Board sizes: a modified game is asked about first; "no" discards it.
     dialogs.answers = {QMessageBox::Cancel, QMessageBox::No};
     Trigger(kBoard19);
     EXPECT_EQ(Doc().BoardSize(), 13);
-    EXPECT_EQ(Doc().m_moveList.size(), 7u);
+    EXPECT_EQ(Doc().Record().size(), 7u);
     Trigger(kBoard19);
     EXPECT_EQ(Doc().BoardSize(), 19);
-    EXPECT_TRUE(Doc().m_moveList.empty());
+    EXPECT_TRUE(Doc().Record().empty());
     EXPECT_FALSE(Doc().IsModified());
     Trigger(kBoard9);  // nothing to lose: no question
     EXPECT_EQ(Doc().BoardSize(), 9);
@@ -252,7 +252,7 @@ TEST_F(PlayViewTest, TenMoveReplayDrawsAfterEachStep) {
     Clicks({{1, 1}, {2, 2}, {3, 3}, {4, 4}});
     PaintCounter counter(&View());
     Trigger(kStepBackTen);
-    EXPECT_EQ(Doc().m_nMoveCount, 0);
+    EXPECT_EQ(Doc().MoveCount(), 0);
     EXPECT_EQ(counter.paints, 10);
     counter.paints = 0;
     Trigger(kStepForward);
@@ -269,16 +269,16 @@ TEST_F(PlayViewTest, TenMovesForwardAndBack) {
     QWidget* button = frame->ToolBar().widgetForAction(frame->Action(kStepForwardTen));
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(Doc().m_nMoveCount, 10);
+    EXPECT_EQ(Doc().MoveCount(), 10);
     EXPECT_EQ(Shown(1, 3), kWhite);  // move 10
     EXPECT_EQ(Shown(2, 3), kEmpty);
     Trigger(kStepForwardTen);
-    EXPECT_EQ(Doc().m_nMoveCount, 12);  // no further than the end
+    EXPECT_EQ(Doc().MoveCount(), 12);  // no further than the end
     Trigger(kStepBackTen);
-    EXPECT_EQ(Doc().m_nMoveCount, 2);
+    EXPECT_EQ(Doc().MoveCount(), 2);
     Trigger(kGoToStart);
     Trigger(kStepForwardTen);
-    EXPECT_EQ(Doc().m_nMoveCount, 10);
+    EXPECT_EQ(Doc().MoveCount(), 10);
 }
 
 TEST_F(PlayViewTest, PlayModeWithoutAnEngine) {
@@ -289,11 +289,11 @@ TEST_F(PlayViewTest, PlayModeWithoutAnEngine) {
     EXPECT_EQ(dialogs.boxes[0].owner, &View());
     EXPECT_EQ(View().Engine().State(), LinkState::kStartFailed);
     ClickPoint(*frame, 5, 5);  // the link is closed: clicks are ignored
-    EXPECT_EQ(Doc().m_nMoveCount, 0);
+    EXPECT_EQ(Doc().MoveCount(), 0);
     Trigger(kTogglePlayMode);
     EXPECT_EQ(View().Engine().State(), LinkState::kHumanHuman);
     ClickPoint(*frame, 5, 5);
-    EXPECT_EQ(Doc().m_nMoveCount, 1);
+    EXPECT_EQ(Doc().MoveCount(), 1);
 }
 
 // A failure of the pipes is told in a plain box of its own caption that no window owns.
@@ -316,7 +316,7 @@ TEST_F(PlayViewTest, EngineAnswerKeepsTheWindowResponsive) {
     ASSERT_TRUE(dialogs.boxes.empty());
 
     ClickPoint(*frame, 5, 5);
-    EXPECT_EQ(Doc().m_nMoveCount, 1);  // the user's stone is on the board at once
+    EXPECT_EQ(Doc().MoveCount(), 1);  // the user's stone is on the board at once
     EXPECT_EQ(Shown(5, 5), kBlack);
     EXPECT_TRUE(View().EngineBusy());
     EXPECT_EQ(frame->MessagePane().text(), QString::fromUtf8("引擎思考中…"));
@@ -337,12 +337,12 @@ TEST_F(PlayViewTest, EngineAnswerKeepsTheWindowResponsive) {
     EXPECT_TRUE(View().EngineBusy());
     ClickPoint(*frame, 1, 1);
     ClickPoint(*frame, 5, 5, Qt::RightButton);  // would delete the user's stone
-    EXPECT_EQ(Doc().m_nMoveCount, 1);
+    EXPECT_EQ(Doc().MoveCount(), 1);
     EXPECT_EQ(Shown(5, 5), kBlack);
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !View().EngineBusy(); }, 10000));
     // The fake's first free point, A1.
-    EXPECT_EQ(Doc().m_moveList, (std::vector<MovePoint>{{5, 5}, {1, 9}}));
+    EXPECT_EQ(Doc().Record(), (std::vector<MovePoint>{{5, 5}, {1, 9}}));
     EXPECT_EQ(Shown(1, 9), kWhite);
     EXPECT_EQ(frame->MessagePane().text(), QString::fromUtf8("就绪"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -353,8 +353,8 @@ TEST_F(PlayViewTest, EngineAnswerKeepsTheWindowResponsive) {
     // The next click gets the next answer.
     ClickPoint(*frame, 7, 7);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !View().EngineBusy(); }, 10000));
-    EXPECT_EQ(Doc().m_moveList.size(), 4u);
-    EXPECT_EQ(Doc().m_moveList.back(), (MovePoint{3, 7}));  // C3 on 9 x 9
+    EXPECT_EQ(Doc().Record().size(), 4u);
+    EXPECT_EQ(Doc().Record().back(), (MovePoint{3, 7}));  // C3 on 9 x 9
 }
 
 // Switched on with White to move, the engine moves at once from the event loop; after a step
@@ -368,7 +368,7 @@ TEST_F(PlayViewTest, WhiteToMoveIsTheEnginesTurn) {
     EXPECT_TRUE(View().EngineBusy());
     EXPECT_FALSE(frame->Action(kEngineMove)->isEnabled());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !View().EngineBusy(); }, 10000));
-    EXPECT_EQ(Doc().m_moveList, (std::vector<MovePoint>{{5, 5}, {1, 9}}));
+    EXPECT_EQ(Doc().Record(), (std::vector<MovePoint>{{5, 5}, {1, 9}}));
     EXPECT_EQ(Shown(1, 9), kWhite);
     EXPECT_FALSE(frame->Action(kEngineMove)->isEnabled());
 
@@ -378,10 +378,10 @@ TEST_F(PlayViewTest, WhiteToMoveIsTheEnginesTurn) {
     EXPECT_EQ(dialogs.Texts(),
               std::vector<std::string>{
                   "现在轮到白方（电脑）走棋：请用设置菜单的“电脑走棋”命令让电脑走棋。"});
-    EXPECT_EQ(Doc().m_nMoveCount, 1);
+    EXPECT_EQ(Doc().MoveCount(), 1);
     Trigger(kEngineMove);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !View().EngineBusy(); }, 10000));
-    EXPECT_EQ(Doc().m_moveList, (std::vector<MovePoint>{{5, 5}, {3, 7}}));
+    EXPECT_EQ(Doc().Record(), (std::vector<MovePoint>{{5, 5}, {3, 7}}));
     EXPECT_EQ(dialogs.boxes.size(), 1u);
 }
 
@@ -397,7 +397,7 @@ TEST_F(PlayViewTest, SwitchingOffDuringTheAnswerEndsTheBusyState) {
     EXPECT_EQ(frame->MessagePane().text(), QString::fromUtf8("就绪"));
     EXPECT_TRUE(frame->Action(kDudBomb)->isEnabled());
     ClickPoint(*frame, 6, 6);  // human-human again
-    EXPECT_EQ(Doc().m_nMoveCount, 2);
+    EXPECT_EQ(Doc().MoveCount(), 2);
 }
 
 }  // namespace
@@ -427,13 +427,13 @@ TEST(GnuGoWindowTest, TwentyMovesByMouse) {
             for (int c = 1; c <= 9 && !free; ++c)
                 if (!doc.TestUserStone(c, r)) free = MovePoint{c, r};
         ASSERT_TRUE(free.has_value());
-        const size_t before = doc.m_moveList.size();
+        const size_t before = doc.Record().size();
         ClickPoint(*frame, free->col, free->row);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !frame->View().EngineBusy(); }, 30000));
         ASSERT_TRUE(dialogs.boxes.empty()) << dialogs.boxes[0].text;
-        ASSERT_EQ(doc.m_moveList.size(), before + 2) << "move " << move;
+        ASSERT_EQ(doc.Record().size(), before + 2) << "move " << move;
     }
-    EXPECT_EQ(doc.m_nMoveCount, 20);
+    EXPECT_EQ(doc.MoveCount(), 20);
     EXPECT_TRUE(frame->Action(kStepBack)->isEnabled());
 }
 

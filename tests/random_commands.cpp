@@ -3,10 +3,10 @@
 std::string RandomCommands::Point(const CTessikDoc& doc) {
     const int n = doc.BoardSize();
     int c = Uniform(1, n), r = Uniform(1, n);
-    if (!doc.m_moveList.empty() && Uniform(0, 2) > 0) {
+    if (!doc.Record().empty() && Uniform(0, 2) > 0) {
         // Next to a recent move, so that strings touch and fight.
-        const int back = Uniform(1, std::min<int>(8, static_cast<int>(doc.m_moveList.size())));
-        const MovePoint p = doc.m_moveList[doc.m_moveList.size() - back];
+        const int back = Uniform(1, std::min<int>(8, static_cast<int>(doc.Record().size())));
+        const MovePoint p = doc.Record()[doc.Record().size() - back];
         c = p.col + Uniform(-1, 1);
         r = p.row + Uniform(-1, 1);
     }

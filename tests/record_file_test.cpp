@@ -113,7 +113,7 @@ TEST(RecordFile, SaveAndOpenOnEveryBoardSize) {
                 {{3, 3}, {n, n}, {0, 0}, {2, 5}, {-1, -1}, {1, 1}, {-1, -1}, {-1, -1}, {n - 1, 2}});
         doc.StepBack();
         doc.StepBack();
-        const std::vector<MovePoint> record = doc.m_moveList;
+        const std::vector<MovePoint> record = doc.Record();
         ASSERT_EQ(record.size(), 9u);
         EXPECT_EQ(record[2], doc.DudPoint());
         EXPECT_EQ(record[4], doc.PassPoint());
@@ -125,7 +125,7 @@ TEST(RecordFile, SaveAndOpenOnEveryBoardSize) {
         EXPECT_FALSE(doc.IsModified());
         EXPECT_EQ(doc.PathName(), path);
         EXPECT_EQ(doc.Title(), "game " + std::to_string(n) + ".wyr");
-        EXPECT_EQ(doc.m_nMoveCount, 7);
+        EXPECT_EQ(doc.MoveCount(), 7);
 
         // The size is not in the file: the record fits its own board and, with its dud and
         // pass points, the larger ones on which they are board points.
@@ -136,14 +136,14 @@ TEST(RecordFile, SaveAndOpenOnEveryBoardSize) {
             const FileResult r = OpenRecordFile(opened, path);
             ASSERT_TRUE(r.ok) << r.message;
             EXPECT_EQ(opened.BoardSize(), std::max(n, other));
-            EXPECT_EQ(opened.m_moveList, record);
-            EXPECT_EQ(opened.m_nMoveCount, 0);
-            EXPECT_EQ(opened.m_holoBoard.At(5, 5), kEmpty);
+            EXPECT_EQ(opened.Record(), record);
+            EXPECT_EQ(opened.MoveCount(), 0);
+            EXPECT_EQ(opened.Current().m_holoBoard.At(5, 5), kEmpty);
             EXPECT_TRUE(opened.CanStepForward());
             EXPECT_FALSE(opened.IsModified());
             EXPECT_EQ(opened.Title(), "game " + std::to_string(n) + ".wyr");
             opened.GoToEnd();
-            EXPECT_EQ(opened.m_nMoveCount, 9);
+            EXPECT_EQ(opened.MoveCount(), 9);
         }
     }
 }
@@ -190,13 +190,13 @@ TEST(RecordFile, BoardChosenOnOpen) {
     PlayAll(doc, {{5, 5}});
     ASSERT_TRUE(OpenRecordFile(doc, dir.Path("big.wyr")).ok);
     EXPECT_EQ(doc.BoardSize(), 19);
-    EXPECT_EQ(doc.m_moveList, on19);
-    EXPECT_EQ(doc.m_holoBoard.At(19, 19), kEmpty);
-    EXPECT_EQ(doc.m_holoBoard.At(5, 5), kEmpty);
+    EXPECT_EQ(doc.Record(), on19);
+    EXPECT_EQ(doc.Current().m_holoBoard.At(19, 19), kEmpty);
+    EXPECT_EQ(doc.Current().m_holoBoard.At(5, 5), kEmpty);
     EXPECT_EQ(doc.Title(), "big.wyr");
     EXPECT_FALSE(doc.IsModified());
     doc.GoToEnd();
-    EXPECT_EQ(doc.m_bottomBoard.At(19, 19), kWhite);
+    EXPECT_EQ(doc.Current().m_bottomBoard.At(19, 19), kWhite);
 }
 
 TEST(RecordFile, EmptyFileOpensAsEmptyGame) {
@@ -207,7 +207,7 @@ TEST(RecordFile, EmptyFileOpensAsEmptyGame) {
     PlayAll(doc, {{5, 5}, {4, 4}});
     const FileResult r = OpenRecordFile(doc, dir.Path("empty.wyr"));
     ASSERT_TRUE(r.ok) << r.message;
-    EXPECT_TRUE(doc.m_moveList.empty());
+    EXPECT_TRUE(doc.Record().empty());
     EXPECT_FALSE(doc.CanStepForward());
     EXPECT_EQ(doc.Title(), "empty.wyr");
 }
@@ -252,10 +252,10 @@ TEST(RecordFile, RefusedFileLeavesNewEmptyGame) {
         EXPECT_EQ(r.message, "非预期的文件格式。");
         CTessikDoc fresh;
         StartGame(fresh, 13);
-        EXPECT_TRUE(doc.m_moveList.empty());
-        EXPECT_EQ(doc.m_nMoveCount, 0);
-        EXPECT_EQ(doc.m_holoBoard, fresh.m_holoBoard);
-        EXPECT_EQ(doc.m_shownBoard, fresh.m_shownBoard);
+        EXPECT_TRUE(doc.Record().empty());
+        EXPECT_EQ(doc.MoveCount(), 0);
+        EXPECT_EQ(doc.Current().m_holoBoard, fresh.Current().m_holoBoard);
+        EXPECT_EQ(doc.Current().m_shownBoard, fresh.Current().m_shownBoard);
         EXPECT_FALSE(doc.IsModified());
         // A later Save must not write the empty game over the earlier file.
         EXPECT_EQ(doc.PathName(), "");
@@ -273,8 +273,8 @@ TEST(RecordFile, UnreadableFileLeavesTheGame) {
     const FileResult r = OpenRecordFile(doc, missing);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, "没有找到 " + missing + "。");
-    EXPECT_EQ(doc.m_moveList, (std::vector<MovePoint>{{5, 5}, {4, 4}}));
-    EXPECT_EQ(doc.m_nMoveCount, 2);
+    EXPECT_EQ(doc.Record(), (std::vector<MovePoint>{{5, 5}, {4, 4}}));
+    EXPECT_EQ(doc.MoveCount(), 2);
     EXPECT_TRUE(doc.IsModified());
 }
 

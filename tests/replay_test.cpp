@@ -12,24 +12,24 @@ TEST(Replay, StepBackAndForwardRebuildFromTheRecord) {
     StartGame(doc, 9);
     PlayAll(doc, {{3, 3}, {7, 7}, {5, 5}});
     doc.StepBack();
-    EXPECT_EQ(doc.m_nMoveCount, 2);
-    EXPECT_EQ(doc.m_moveList.size(), 3u);
+    EXPECT_EQ(doc.MoveCount(), 2);
+    EXPECT_EQ(doc.Record().size(), 3u);
     EXPECT_EQ(doc.MoveLabel(), "白2.2b");
-    EXPECT_EQ(doc.m_holoBoard.At(5, 5), kEmpty);
-    EXPECT_EQ(doc.m_holoBoard.At(7, 7), kWhite);
+    EXPECT_EQ(doc.Current().m_holoBoard.At(5, 5), kEmpty);
+    EXPECT_EQ(doc.Current().m_holoBoard.At(7, 7), kWhite);
     doc.StepForward();
-    EXPECT_EQ(doc.m_holoBoard.At(5, 5), kBlack);
+    EXPECT_EQ(doc.Current().m_holoBoard.At(5, 5), kBlack);
     EXPECT_FALSE(doc.CanStepForward());
     doc.StepForward();  // at the end: nothing
-    EXPECT_EQ(doc.m_nMoveCount, 3);
+    EXPECT_EQ(doc.MoveCount(), 3);
 
     doc.GoToStart();
-    EXPECT_EQ(doc.m_nMoveCount, 0);
-    EXPECT_EQ(doc.m_holoBoard.At(3, 3), kEmpty);
-    EXPECT_EQ(doc.m_strMoveColour, "黑");  // labels of the last move applied stay
+    EXPECT_EQ(doc.MoveCount(), 0);
+    EXPECT_EQ(doc.Current().m_holoBoard.At(3, 3), kEmpty);
+    EXPECT_EQ(doc.Current().m_strMoveColour, "黑");  // labels of the last move applied stay
     doc.GoToEnd();
-    EXPECT_EQ(doc.m_nMoveCount, 3);
-    EXPECT_EQ(doc.m_holoBoard.At(3, 3), kBlack);
+    EXPECT_EQ(doc.MoveCount(), 3);
+    EXPECT_EQ(doc.Current().m_holoBoard.At(3, 3), kBlack);
 }
 
 TEST(Replay, DudBombAndPassEntriesOnNineteen) {
@@ -38,28 +38,29 @@ TEST(Replay, DudBombAndPassEntriesOnNineteen) {
     PlayAll(doc, {{4, 4}, {16, 4}, {4, 16}, {16, 16}, {0, 0}, {10, 10}, {-1, -1}, {11, 11}});
     doc.GoToStart();
     for (int i = 0; i < 5; ++i) doc.StepForward();
-    EXPECT_EQ(doc.m_strMoveColour, "花");
-    for (const Layer* l : {&doc.m_shownBoard, &doc.m_bottomBoard, &doc.m_holoBoard})
+    EXPECT_EQ(doc.Current().m_strMoveColour, "花");
+    for (const Layer* l :
+         {&doc.Current().m_shownBoard, &doc.Current().m_bottomBoard, &doc.Current().m_holoBoard})
         EXPECT_EQ(l->At(21, 21), kFlower);
     doc.StepForward();
-    EXPECT_EQ(doc.m_bottomBoard.At(10, 10), kFlower);
-    EXPECT_EQ(doc.m_strMoveColour, "花");
+    EXPECT_EQ(doc.Current().m_bottomBoard.At(10, 10), kFlower);
+    EXPECT_EQ(doc.Current().m_strMoveColour, "花");
     doc.StepForward();  // pass as move 7: its stone has no liberty and is captured again
     EXPECT_EQ(doc.MoveLabel(), "黑7.;j");
-    EXPECT_EQ(doc.m_holoBoard.At(21, 20), kEmpty);
+    EXPECT_EQ(doc.Current().m_holoBoard.At(21, 20), kEmpty);
     doc.StepForward();
-    EXPECT_EQ(doc.m_bottomBoard.At(11, 11), kWhite);
+    EXPECT_EQ(doc.Current().m_bottomBoard.At(11, 11), kWhite);
 }
 
 TEST(Replay, FollowsTheCaptureModeOfTheCommand) {
     CTessikDoc doc;
     StartGame(doc, 9);
     PlayAll(doc, {{2, 1}, {1, 1}, {1, 2}, {9, 9}});  // white (1,1) captured by move 3
-    ASSERT_EQ(doc.m_holoBoard.At(1, 1), kEmpty);
+    ASSERT_EQ(doc.Current().m_holoBoard.At(1, 1), kEmpty);
     doc.ToggleCaptureMode();
     doc.StepBack();
-    EXPECT_EQ(doc.m_holoBoard.At(1, 1), kWhite);
-    EXPECT_EQ(doc.m_strCaptureMode, "全局手动提吃");
+    EXPECT_EQ(doc.Current().m_holoBoard.At(1, 1), kWhite);
+    EXPECT_EQ(doc.Current().m_strCaptureMode, "全局手动提吃");
 }
 
 TEST(Replay, HandDeletionsVanishOnReplay) {
@@ -67,11 +68,11 @@ TEST(Replay, HandDeletionsVanishOnReplay) {
     StartGame(doc, 9);
     PlayAll(doc, {{3, 3}, {7, 7}, {3, 4}, {7, 6}});
     doc.RightClick(MovePoint{3, 3}, RightClickMode::kDeleteString);
-    ASSERT_EQ(doc.m_holoBoard.At(3, 4), kEmpty);
+    ASSERT_EQ(doc.Current().m_holoBoard.At(3, 4), kEmpty);
     doc.StepBack();
     doc.StepForward();
-    EXPECT_EQ(doc.m_holoBoard.At(3, 3), kBlack);
-    EXPECT_EQ(doc.m_holoBoard.At(3, 4), kBlack);
+    EXPECT_EQ(doc.Current().m_holoBoard.At(3, 3), kBlack);
+    EXPECT_EQ(doc.Current().m_holoBoard.At(3, 4), kBlack);
 }
 
 TEST(Replay, EntryOnAStillStandingStoneReplacesIt) {
@@ -80,17 +81,18 @@ TEST(Replay, EntryOnAStillStandingStoneReplacesIt) {
     CTessikDoc doc;
     StartGame(doc, 9);
     PlayAll(doc, {{2, 1}, {1, 1}, {1, 2}, {9, 9}, {1, 1}});
-    ASSERT_EQ(doc.m_bottomBoard.At(1, 1), kBlack);
+    ASSERT_EQ(doc.Current().m_bottomBoard.At(1, 1), kBlack);
     doc.ToggleCaptureMode();
     doc.StepBack();
     doc.StepForward();
-    EXPECT_EQ(doc.m_bottomBoard.At(1, 1), kBlack);
+    EXPECT_EQ(doc.Current().m_bottomBoard.At(1, 1), kBlack);
     int listing = 0;
-    for (const auto& s : doc.m_holoStrings) listing += s.Lists({1, 1});
+    for (const auto& s : doc.Current().m_holoStrings) listing += s.Lists({1, 1});
     EXPECT_EQ(listing, 1);
-    for (const auto& s : doc.m_bottomStrings)
+    for (const auto& s : doc.Current().m_bottomStrings)
         for (const MovePoint& p : s.points)
-            EXPECT_EQ(doc.m_bottomBoard.At(p), doc.m_bottomBoard.At(s.points[0]));
+            EXPECT_EQ(doc.Current().m_bottomBoard.At(p),
+                      doc.Current().m_bottomBoard.At(s.points[0]));
 }
 
 // Random games with many flower stones: going to the end lands on the position that stepping
@@ -117,9 +119,9 @@ TEST(Replay, GoToEndEqualsSteppingForward) {
         stepped.StepForward();
         doc.GoToStart();
         doc.GoToEnd();
-        ASSERT_EQ(doc.m_holoBoard, stepped.m_holoBoard) << "game " << game;
-        ASSERT_EQ(doc.m_shownBoard, stepped.m_shownBoard) << "game " << game;
-        ASSERT_EQ(doc.m_bottomBoard, stepped.m_bottomBoard) << "game " << game;
+        ASSERT_EQ(doc.Current().m_holoBoard, stepped.Current().m_holoBoard) << "game " << game;
+        ASSERT_EQ(doc.Current().m_shownBoard, stepped.Current().m_shownBoard) << "game " << game;
+        ASSERT_EQ(doc.Current().m_bottomBoard, stepped.Current().m_bottomBoard) << "game " << game;
         ASSERT_EQ(doc.MoveLabel(), stepped.MoveLabel());
     }
 }
@@ -129,18 +131,18 @@ TEST(Replay, GoToEndEqualsSteppingForward) {
 namespace {
 
 TEST(Replay, PreparedPositionsAreThoseOfTheReplay) {
-    CTessikDoc prepared, plain;
-    StartGame(prepared, 9);
-    PlayAll(prepared, {{3, 3}, {0, 0}, {4, 3}, {5, 5}, {3, 4}, {2, 2}, {-1, -1}, {6, 6}});
-    plain = prepared;
+    CTessikDoc prepared, plain(Algorithms::kLiteral);
+    for (CTessikDoc* doc : {&prepared, &plain}) {
+        StartGame(*doc, 9);
+        PlayAll(*doc, {{3, 3}, {0, 0}, {4, 3}, {5, 5}, {3, 4}, {2, 2}, {-1, -1}, {6, 6}});
+    }
     while (prepared.PrepareReplay(3)) {
     }
     EXPECT_FALSE(prepared.PrepareReplay(3));
     prepared.StepBack();
-    plain.SetReferenceMode(true);
     plain.StepBack();
-    EXPECT_EQ(prepared.m_holoBoard, plain.m_holoBoard);
-    EXPECT_EQ(prepared.m_shownBoard, plain.m_shownBoard);
+    EXPECT_EQ(prepared.Current().m_holoBoard, plain.Current().m_holoBoard);
+    EXPECT_EQ(prepared.Current().m_shownBoard, plain.Current().m_shownBoard);
     EXPECT_EQ(prepared.MoveLabel(), plain.MoveLabel());
 }
 

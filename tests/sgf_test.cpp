@@ -37,7 +37,7 @@ TEST(SgfExport, LineBreaksAfterTenthNodesAndColoursByNumber) {
     for (int k = 1; k <= 25; ++k)
         moves.push_back(k == 5 ? MovePoint{0, 0} : MovePoint{k % 19 + 1, k / 19 + 1});
     PlayAll(doc, moves);
-    const std::string text = SgfText(doc.m_moveList, 19);
+    const std::string text = SgfText(doc.Record(), 19);
     const std::string body = text.substr(sizeof kHeader19 - 1);
     EXPECT_EQ(body.size(), 24 * 6 + 8 + 2 * 2 + 1);
     EXPECT_EQ(body.substr(62, 2), "\r\n");
@@ -358,14 +358,14 @@ TEST(SgfImport, FileAppendsToRecordOrChangesNothing) {
     FileResult r = ImportSgfFile(doc, good);
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.notice, "");
-    EXPECT_EQ(doc.m_moveList, (Moves{{5, 5}, {4, 4}, {3, 3}, {4, 4}, {5, 5}, {11, 10}}));
-    EXPECT_EQ(doc.m_nMoveCount, 2);
+    EXPECT_EQ(doc.Record(), (Moves{{5, 5}, {4, 4}, {3, 3}, {4, 4}, {5, 5}, {11, 10}}));
+    EXPECT_EQ(doc.MoveCount(), 2);
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(doc.m_holoBoard.At(3, 3), kEmpty);
+    EXPECT_EQ(doc.Current().m_holoBoard.At(3, 3), kEmpty);
 
     // Refused files change nothing, not even when they name another board.
     doc.SetModifiedFlag(false);
-    const Moves before = doc.m_moveList;
+    const Moves before = doc.Record();
     const std::string bad = dir.Path("bad.sgf");
     WriteBytes(bad, "(;B[aa];W[bb];B[cc];W[ZZ])");
     r = ImportSgfFile(doc, bad);
@@ -376,15 +376,15 @@ TEST(SgfImport, FileAppendsToRecordOrChangesNothing) {
     EXPECT_FALSE(ImportSgfFile(doc, bad).ok);
     r = ImportSgfFile(doc, dir.Path("missing.sgf"));
     EXPECT_EQ(r.message, "没有找到 " + dir.Path("missing.sgf") + "。");
-    EXPECT_EQ(doc.m_moveList, before);
-    EXPECT_EQ(doc.m_nMoveCount, 2);
+    EXPECT_EQ(doc.Record(), before);
+    EXPECT_EQ(doc.MoveCount(), 2);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.BoardSize(), 9);
 
     // A game tree without moves appends nothing but still counts as a change.
     WriteBytes(good, "(;GM[1]C[nothing yet])");
     ASSERT_TRUE(ImportSgfFile(doc, good).ok);
-    EXPECT_EQ(doc.m_moveList, before);
+    EXPECT_EQ(doc.Record(), before);
     EXPECT_TRUE(doc.IsModified());
 
     // Another board: a new game on it, the file's entries from move 1 on, and the news of
@@ -394,15 +394,15 @@ TEST(SgfImport, FileAppendsToRecordOrChangesNothing) {
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.notice, "SGF文件 " + good + " 含有 2 局棋，只导入了第一局。");
     EXPECT_EQ(doc.BoardSize(), 19);
-    EXPECT_EQ(doc.m_moveList, (Moves{{16, 4}, {21, 20}, {4, 16}, {16, 16}}));
-    EXPECT_EQ(doc.m_nMoveCount, 0);
-    EXPECT_EQ(doc.m_holoBoard.At(19, 19), kEmpty);
+    EXPECT_EQ(doc.Record(), (Moves{{16, 4}, {21, 20}, {4, 16}, {16, 16}}));
+    EXPECT_EQ(doc.MoveCount(), 0);
+    EXPECT_EQ(doc.Current().m_holoBoard.At(19, 19), kEmpty);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.Title(), "Weyra");
     doc.GoToEnd();
-    EXPECT_EQ(doc.m_bottomBoard.At(16, 4), kBlack);
-    EXPECT_EQ(doc.m_bottomBoard.At(4, 16), kBlack);
-    EXPECT_EQ(doc.m_bottomBoard.At(16, 16), kWhite);
+    EXPECT_EQ(doc.Current().m_bottomBoard.At(16, 4), kBlack);
+    EXPECT_EQ(doc.Current().m_bottomBoard.At(4, 16), kBlack);
+    EXPECT_EQ(doc.Current().m_bottomBoard.At(16, 16), kWhite);
 }
 
 TEST(SgfExport, FileOfTheSelectedSizeLeavesTheDocumentAlone) {
@@ -419,7 +419,7 @@ TEST(SgfExport, FileOfTheSelectedSizeLeavesTheDocumentAlone) {
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.Title(), "Weyra");
     EXPECT_EQ(doc.PathName(), "");
-    EXPECT_EQ(doc.m_nMoveCount, 2);
+    EXPECT_EQ(doc.MoveCount(), 2);
 }
 
 // Games with passes and dud bombs, exported and imported again on every size, from a new game
@@ -441,7 +441,7 @@ TEST(SgfImport, ExportsOfEverySizeComeBackAsTheyWere) {
                       {0, 0},
                       {4, 4},
                       {n - 1, 1}});
-        const Moves record = doc.m_moveList;
+        const Moves record = doc.Record();
         ASSERT_EQ(record.size(), 12u);
         const std::string path = dir.Path("game" + std::to_string(n) + ".sgf");
         ASSERT_TRUE(ExportSgfFile(doc, path).ok);
@@ -450,9 +450,10 @@ TEST(SgfImport, ExportsOfEverySizeComeBackAsTheyWere) {
             StartGame(back, selected);
             ASSERT_TRUE(ImportSgfFile(back, path).ok);
             EXPECT_EQ(back.BoardSize(), n);
-            EXPECT_EQ(back.m_moveList, record) << n << " on " << selected;
+            EXPECT_EQ(back.Record(), record) << n << " on " << selected;
             back.GoToEnd();
-            EXPECT_EQ(Picture(back.m_bottomBoard, n), Picture(doc.m_bottomBoard, n))
+            EXPECT_EQ(Picture(back.Current().m_bottomBoard, n),
+                      Picture(doc.Current().m_bottomBoard, n))
                 << n << " on " << selected;
         }
     }

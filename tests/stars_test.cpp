@@ -14,9 +14,9 @@ class StarsTest : public ::testing::Test {
     }
     void ExpectGroup(int shown, int holo) {
         for (int r = 5; r <= 7; ++r) {
-            EXPECT_EQ(doc.m_shownBoard.At(5, r), shown) << r;
-            EXPECT_EQ(doc.m_holoBoard.At(5, r), holo) << r;
-            EXPECT_EQ(doc.m_bottomBoard.At(5, r), kFlower) << r;
+            EXPECT_EQ(doc.Current().m_shownBoard.At(5, r), shown) << r;
+            EXPECT_EQ(doc.Current().m_holoBoard.At(5, r), holo) << r;
+            EXPECT_EQ(doc.Current().m_bottomBoard.At(5, r), kFlower) << r;
         }
     }
     CTessikDoc doc;
@@ -42,8 +42,8 @@ TEST_F(StarsTest, RightClickModesOnEveryKindOfPoint) {
     for (const auto& c : cases) {
         CTessikDoc fresh = doc;
         fresh.RightClick(c.point, c.mode);
-        EXPECT_EQ(fresh.m_shownBoard.At(5, 5), c.flowerShown) << static_cast<int>(c.mode);
-        EXPECT_EQ(fresh.m_bottomBoard.At(1, 1), c.blackAfter) << static_cast<int>(c.mode);
+        EXPECT_EQ(fresh.Current().m_shownBoard.At(5, 5), c.flowerShown) << static_cast<int>(c.mode);
+        EXPECT_EQ(fresh.Current().m_bottomBoard.At(1, 1), c.blackAfter) << static_cast<int>(c.mode);
     }
 }
 
@@ -52,15 +52,15 @@ TEST_F(StarsTest, StarEditsOnTheWholeGroupAndTheirRecords) {
     ExpectGroup(kShownFlowerBlack, kBlack);
     doc.RightClick(MovePoint{5, 5}, RightClickMode::kDeleteStars);
     ExpectGroup(kFlower, kFlower);
-    ASSERT_EQ(doc.m_nStarRecords, 1);
-    EXPECT_EQ(doc.m_starIndexByMove.at(6), 0);
-    EXPECT_EQ(doc.m_starValues[0], (std::vector<int>{5, 5, 5, 2, 2, 2}));
-    EXPECT_EQ(doc.m_starPoints[0].size(), 6u);
+    ASSERT_EQ(doc.StarRecordCount(), 1);
+    EXPECT_EQ(DocumentTestAccess::StarIndexByMove(doc).at(6), 0);
+    EXPECT_EQ(DocumentTestAccess::StarValues(doc)[0], (std::vector<int>{5, 5, 5, 2, 2, 2}));
+    EXPECT_EQ(DocumentTestAccess::StarPoints(doc)[0].size(), 6u);
 
     PlayAll(doc, {{1, 1}});
     doc.RightClick(MovePoint{5, 7}, RightClickMode::kAddWhiteStar);
-    EXPECT_EQ(doc.m_nStarRecords, 2);
-    EXPECT_EQ(doc.m_starIndexByMove.at(7), 1);
+    EXPECT_EQ(doc.StarRecordCount(), 2);
+    EXPECT_EQ(DocumentTestAccess::StarIndexByMove(doc).at(7), 1);
 }
 
 TEST_F(StarsTest, BlackStarredGroupWithoutLibertiesIsCaptured) {
@@ -68,35 +68,36 @@ TEST_F(StarsTest, BlackStarredGroupWithoutLibertiesIsCaptured) {
     StartGame(doc, 9);
     SetPosition(doc, {"FO", "O."});
     doc.RightClick(MovePoint{1, 1}, RightClickMode::kNone);
-    EXPECT_EQ(doc.m_bottomBoard.At(1, 1), kFlower);  // undecided: never captured
+    EXPECT_EQ(doc.Current().m_bottomBoard.At(1, 1), kFlower);  // undecided: never captured
     doc.ToggleCaptureMode();
     doc.RightClick(MovePoint{1, 1}, RightClickMode::kAddBlackStar);
-    EXPECT_EQ(doc.m_bottomBoard.At(1, 1), kFlower);  // manual capture keeps it
-    EXPECT_EQ(doc.m_strCaptureMode, "全局手动提吃");
+    EXPECT_EQ(doc.Current().m_bottomBoard.At(1, 1), kFlower);  // manual capture keeps it
+    EXPECT_EQ(doc.Current().m_strCaptureMode, "全局手动提吃");
     doc.ToggleCaptureMode();
     doc.RightClick(std::nullopt,
                    RightClickMode::kNone);  // a click that hits nothing still captures
-    for (const Layer* l : {&doc.m_shownBoard, &doc.m_bottomBoard, &doc.m_holoBoard})
+    for (const Layer* l :
+         {&doc.Current().m_shownBoard, &doc.Current().m_bottomBoard, &doc.Current().m_holoBoard})
         EXPECT_EQ(l->At(1, 1), kEmpty);
 }
 
 TEST_F(StarsTest, DeletedStoneLeavesNoPhantomForLaterStars) {
     doc.RightClick(MovePoint{5, 6}, RightClickMode::kDeleteStone);
     doc.RightClick(MovePoint{5, 5}, RightClickMode::kAddBlackStar);
-    EXPECT_EQ(doc.m_shownBoard.At(5, 5), kShownFlowerBlack);
-    EXPECT_EQ(doc.m_shownBoard.At(5, 6), kEmpty);
-    EXPECT_EQ(doc.m_holoBoard.At(5, 6), kEmpty);
-    EXPECT_EQ(doc.m_shownBoard.At(5, 7), kFlower);  // no longer connected
+    EXPECT_EQ(doc.Current().m_shownBoard.At(5, 5), kShownFlowerBlack);
+    EXPECT_EQ(doc.Current().m_shownBoard.At(5, 6), kEmpty);
+    EXPECT_EQ(doc.Current().m_holoBoard.At(5, 6), kEmpty);
+    EXPECT_EQ(doc.Current().m_shownBoard.At(5, 7), kFlower);  // no longer connected
 }
 
 TEST_F(StarsTest, ClearAllStarsReturnsFlowersToUndecidedEverywhere) {
     doc.RightClick(MovePoint{5, 6}, RightClickMode::kAddBlackStar);
     doc.ClearAllStars();
     ExpectGroup(kFlower, kFlower);
-    EXPECT_EQ(doc.m_nStarRecords, 0);
-    EXPECT_TRUE(doc.m_starIndexByMove.empty());
+    EXPECT_EQ(doc.StarRecordCount(), 0);
+    EXPECT_TRUE(DocumentTestAccess::StarIndexByMove(doc).empty());
     // The rebuilt holographic strings group the flowers as undecided again.
-    for (const auto& s : doc.m_holoStrings)
+    for (const auto& s : doc.Current().m_holoStrings)
         if (s.Lists({5, 5})) {
             EXPECT_EQ(s.points.size(), 3u);
         }
@@ -122,7 +123,7 @@ TEST_F(StarsTest, StarRecordsOfDroppedMovesAreForgotten) {
     doc.RightClick(MovePoint{5, 5}, RightClickMode::kAddBlackStar);
     doc.StepBack();
     doc.PlayMove(9, 9);  // a new move 7 replaces the old one
-    EXPECT_EQ(doc.m_starIndexByMove.count(7), 0u);
+    EXPECT_EQ(DocumentTestAccess::StarIndexByMove(doc).count(7), 0u);
     doc.StepBack();
     doc.StepForward();
     ExpectGroup(kFlower, kFlower);
@@ -135,14 +136,14 @@ TEST_F(StarsTest, StarRecordsOnlyWriteOnFlowerStones) {
     doc.RightClick(MovePoint{5, 5}, RightClickMode::kDeleteString);
     doc.RightClick(MovePoint{1, 1}, RightClickMode::kNone);
     // Hand-made record: a star code aimed at a point that holds no flower in the replay.
-    doc.m_starPoints.push_back({{2, 2}, {1, 1}});
-    doc.m_starValues.push_back({5, 6});
-    doc.m_starIndexByMove[7] = doc.m_nStarRecords++;
+    DocumentTestAccess::StarPoints(doc).push_back({{2, 2}, {1, 1}});
+    DocumentTestAccess::StarValues(doc).push_back({5, 6});
+    DocumentTestAccess::StarIndexByMove(doc)[7] = doc.StarRecordCount() - 1;
     doc.StepBack();
     doc.StepForward();
-    EXPECT_EQ(doc.m_shownBoard.At(2, 2), kEmpty);
-    EXPECT_EQ(doc.m_shownBoard.At(1, 1), kBlack);
-    EXPECT_EQ(doc.m_holoBoard.At(1, 1), kBlack);
+    EXPECT_EQ(doc.Current().m_shownBoard.At(2, 2), kEmpty);
+    EXPECT_EQ(doc.Current().m_shownBoard.At(1, 1), kBlack);
+    EXPECT_EQ(doc.Current().m_holoBoard.At(1, 1), kBlack);
 }
 
 }  // namespace

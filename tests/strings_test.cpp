@@ -16,7 +16,7 @@ TEST_F(StringsTest, MergeAppendsAbsorbedPointsAndEndsAtTail) {
     StringList list;
     auto add = [&](int c, int r) {
         board.Set(c, r, kBlack);
-        CTessikDoc::AddStoneToStrings(list, board, c, r);
+        Position::AddStoneToStrings(list, board, c, r);
     };
     add(4, 5);  // A
     add(5, 4);  // B
@@ -36,11 +36,11 @@ TEST_F(StringsTest, ClosingARingMergesNothing) {
                          "X.X",
                          "XXX",
                      });
-    ASSERT_EQ(doc.m_holoStrings.size(), 1u);
-    doc.m_holoBoard.Set(2, 2, kBlack);
-    CTessikDoc::AddStoneToStrings(doc.m_holoStrings, doc.m_holoBoard, 2, 2);
-    ASSERT_EQ(doc.m_holoStrings.size(), 1u);
-    EXPECT_EQ(doc.m_holoStrings[0].points.size(), 9u);
+    ASSERT_EQ(Live(doc).m_holoStrings.size(), 1u);
+    Live(doc).m_holoBoard.Set(2, 2, kBlack);
+    Position::AddStoneToStrings(Live(doc).m_holoStrings, Live(doc).m_holoBoard, 2, 2);
+    ASSERT_EQ(Live(doc).m_holoStrings.size(), 1u);
+    EXPECT_EQ(Live(doc).m_holoStrings[0].points.size(), 9u);
 }
 
 TEST_F(StringsTest, LibertiesAreCountedOnce) {
@@ -48,12 +48,13 @@ TEST_F(StringsTest, LibertiesAreCountedOnce) {
                          "X.",
                          ".X",
                      });
-    EXPECT_EQ(CTessikDoc::CountLiberties(doc.m_holoBoard, doc.m_holoStrings[0]), 2);  // corner
+    EXPECT_EQ(Position::CountLiberties(Live(doc).m_holoBoard, Live(doc).m_holoStrings[0]),
+              2);  // corner
     StartGame(doc, 9);
     SetPosition(doc, {
                          "XX",
                      });
-    EXPECT_EQ(CTessikDoc::CountLiberties(doc.m_holoBoard, doc.m_holoStrings.back()), 3);
+    EXPECT_EQ(Position::CountLiberties(Live(doc).m_holoBoard, Live(doc).m_holoStrings.back()), 3);
 }
 
 TEST_F(StringsTest, CapturePassJudgesTheMoversStringLast) {
@@ -62,18 +63,18 @@ TEST_F(StringsTest, CapturePassJudgesTheMoversStringLast) {
                          "O.O",
                          "XO.",
                      });
-    doc.m_nCapturedStrings = 0;
-    doc.m_holoBoard.Set(2, 1, kBlack);
-    doc.m_bottomBoard.Set(2, 1, kBlack);
-    doc.m_shownBoard.Set(2, 1, kBlack);
-    CTessikDoc::AddStoneToStrings(doc.m_bottomStrings, doc.m_bottomBoard, 2, 1);
-    CTessikDoc::AddStoneToStrings(doc.m_holoStrings, doc.m_holoBoard, 2, 1);
-    doc.CapturePass(doc.m_holoStrings, doc.m_holoBoard);
-    EXPECT_EQ(doc.m_nCapturedStrings, 1);  // white (1,1) only
-    EXPECT_EQ(doc.m_holoBoard.At(1, 1), kEmpty);
-    EXPECT_EQ(doc.m_bottomBoard.At(1, 1), kEmpty);
-    EXPECT_EQ(doc.m_shownBoard.At(1, 1), kEmpty);
-    EXPECT_EQ(doc.m_holoBoard.At(2, 1), kBlack);
+    Live(doc).m_nCapturedStrings = 0;
+    Live(doc).m_holoBoard.Set(2, 1, kBlack);
+    Live(doc).m_bottomBoard.Set(2, 1, kBlack);
+    Live(doc).m_shownBoard.Set(2, 1, kBlack);
+    Position::AddStoneToStrings(Live(doc).m_bottomStrings, Live(doc).m_bottomBoard, 2, 1);
+    Position::AddStoneToStrings(Live(doc).m_holoStrings, Live(doc).m_holoBoard, 2, 1);
+    Live(doc).CapturePass();
+    EXPECT_EQ(Live(doc).m_nCapturedStrings, 1);  // white (1,1) only
+    EXPECT_EQ(Live(doc).m_holoBoard.At(1, 1), kEmpty);
+    EXPECT_EQ(Live(doc).m_bottomBoard.At(1, 1), kEmpty);
+    EXPECT_EQ(Live(doc).m_shownBoard.At(1, 1), kEmpty);
+    EXPECT_EQ(Live(doc).m_holoBoard.At(2, 1), kBlack);
 }
 
 TEST_F(StringsTest, UndecidedFlowersAreNeverCaptured) {
@@ -81,8 +82,8 @@ TEST_F(StringsTest, UndecidedFlowersAreNeverCaptured) {
                          "FO",
                          "O.",
                      });
-    doc.CapturePass(doc.m_holoStrings, doc.m_holoBoard);
-    EXPECT_EQ(doc.m_holoBoard.At(1, 1), kFlower);
+    Live(doc).CapturePass();
+    EXPECT_EQ(Live(doc).m_holoBoard.At(1, 1), kFlower);
 }
 
 TEST_F(StringsTest, ManualCaptureKeepsStringsAndSetsLabel) {
@@ -91,23 +92,23 @@ TEST_F(StringsTest, ManualCaptureKeepsStringsAndSetsLabel) {
                          "X.",
                      });
     doc.ToggleCaptureMode();
-    doc.RunCaptureStep();
-    EXPECT_EQ(doc.m_holoBoard.At(1, 1), kWhite);
-    EXPECT_EQ(doc.m_strCaptureMode, "全局手动提吃");
+    Live(doc).RunCaptureStep(doc.ManualCapture());
+    EXPECT_EQ(Live(doc).m_holoBoard.At(1, 1), kWhite);
+    EXPECT_EQ(Live(doc).m_strCaptureMode, "全局手动提吃");
     doc.ToggleCaptureMode();
-    doc.RunCaptureStep();
-    EXPECT_EQ(doc.m_holoBoard.At(1, 1), kEmpty);
-    EXPECT_EQ(doc.m_strCaptureMode, " ");
+    Live(doc).RunCaptureStep(doc.ManualCapture());
+    EXPECT_EQ(Live(doc).m_holoBoard.At(1, 1), kEmpty);
+    EXPECT_EQ(Live(doc).m_strCaptureMode, " ");
 }
 
 TEST_F(StringsTest, RebuildMovesTheGivenPointsStringToTail) {
     SetPosition(doc, {
                          "X.O",
                      });
-    doc.RebuildHoloStrings(MovePoint{1, 1});
-    EXPECT_TRUE(doc.m_holoStrings.back().Lists({1, 1}));
-    doc.RebuildHoloStrings(MovePoint{2, 1});  // empty: nothing moves
-    EXPECT_TRUE(doc.m_holoStrings.back().Lists({3, 1}));
+    Live(doc).RebuildHoloStrings(MovePoint{1, 1});
+    EXPECT_TRUE(Live(doc).m_holoStrings.back().Lists({1, 1}));
+    Live(doc).RebuildHoloStrings(MovePoint{2, 1});  // empty: nothing moves
+    EXPECT_TRUE(Live(doc).m_holoStrings.back().Lists({3, 1}));
 }
 
 TEST_F(StringsTest, RemoveStringAtTakesTheWholeFlowerGroup) {
@@ -115,31 +116,32 @@ TEST_F(StringsTest, RemoveStringAtTakesTheWholeFlowerGroup) {
                          "FFX",
                          "F..",
                      });
-    doc.m_nCapturedStrings = 7;
-    doc.RemoveStringAt(doc.m_bottomStrings, doc.m_bottomBoard, 2, 1);
-    for (const Layer* l : {&doc.m_shownBoard, &doc.m_bottomBoard, &doc.m_holoBoard}) {
+    Live(doc).m_nCapturedStrings = 7;
+    Live(doc).RemoveStringAt({2, 1});
+    for (const Layer* l :
+         {&Live(doc).m_shownBoard, &Live(doc).m_bottomBoard, &Live(doc).m_holoBoard}) {
         EXPECT_EQ(Picture(*l, doc.BoardSize())[0], "..X......");
         EXPECT_EQ(Picture(*l, doc.BoardSize())[1], ".........");
     }
-    EXPECT_EQ(doc.m_nCapturedStrings, 7);
+    EXPECT_EQ(Live(doc).m_nCapturedStrings, 7);
 }
 
 TEST_F(StringsTest, RemoveStoneAtLeavesNoStringListingThePoint) {
     SetPosition(doc, {
                          "FFF",
                      });
-    doc.RemoveStoneAt(doc.m_bottomBoard, 2, 1);
-    EXPECT_EQ(doc.m_holoBoard.At(2, 1), kEmpty);
-    ASSERT_EQ(doc.m_bottomStrings.size(), 2u);
-    for (const auto& s : doc.m_bottomStrings) EXPECT_FALSE(s.Lists({2, 1}));
+    Live(doc).RemoveStoneAt({2, 1});
+    EXPECT_EQ(Live(doc).m_holoBoard.At(2, 1), kEmpty);
+    ASSERT_EQ(Live(doc).m_bottomStrings.size(), 2u);
+    for (const auto& s : Live(doc).m_bottomStrings) EXPECT_FALSE(s.Lists({2, 1}));
 }
 
 TEST_F(StringsTest, OffBoardDudPointHasBorderBeyondTheArray) {
     StartGame(doc, 19);
-    doc.m_holoBoard.Set(21, 21, kFlower);
-    CTessikDoc::AddStoneToStrings(doc.m_holoStrings, doc.m_holoBoard, 21, 21);
-    ASSERT_EQ(doc.m_holoStrings.size(), 1u);
-    EXPECT_EQ(CTessikDoc::CountLiberties(doc.m_holoBoard, doc.m_holoStrings[0]), 0);
+    Live(doc).m_holoBoard.Set(21, 21, kFlower);
+    Position::AddStoneToStrings(Live(doc).m_holoStrings, Live(doc).m_holoBoard, 21, 21);
+    ASSERT_EQ(Live(doc).m_holoStrings.size(), 1u);
+    EXPECT_EQ(Position::CountLiberties(Live(doc).m_holoBoard, Live(doc).m_holoStrings[0]), 0);
 }
 
 }  // namespace

@@ -49,12 +49,12 @@ class WindowStateTest : public ::testing::Test {
     // Twelve stones that touch nothing, so that no capture gets in the way of replay.
     void PlayTwelve() {
         for (int i = 0; i < 12; ++i) ClickPoint(*frame, 1 + 2 * (i % 5), 1 + 2 * (i / 5));
-        ASSERT_EQ(Doc().m_moveList.size(), 12u);
+        ASSERT_EQ(Doc().Record().size(), 12u);
     }
     void GoTo(int move) {
         Trigger(kGoToStart);
         for (int i = 0; i < move; ++i) Trigger(kStepForward);
-        ASSERT_EQ(Doc().m_nMoveCount, move);
+        ASSERT_EQ(Doc().MoveCount(), move);
     }
     void Wheel(int delta) {
         const QPointF at(300, 300);
@@ -86,7 +86,7 @@ TEST_F(WindowStateTest, TogglesShowTheirStateHoweverItChanges) {
         {"capture mode", kToggleCaptureMode,
          [](CMainFrame& f) { return f.Document().ManualCapture(); }, true},
         {"star mode", kToggleManualStars,
-         [](CMainFrame& f) { return f.Document().m_bManualStars != 0; }, true},
+         [](CMainFrame& f) { return f.Document().ManualStars() != 0; }, true},
         {"flower style", kToggleFlowerStyle,
          [](CMainFrame& f) { return f.View().m_nFlowerStyle == 1; }, false},
     };
@@ -118,7 +118,7 @@ TEST_F(WindowStateTest, TogglesShowTheirStateHoweverItChanges) {
         if (c.ofTheGame) Trigger(c.id);
         dialogs.files = {QString::fromStdString(file)};
         Trigger(kFileOpen);
-        ASSERT_EQ(Doc().m_moveList.size(), 2u);
+        ASSERT_EQ(Doc().Record().size(), 2u);
         EXPECT_EQ(Checked(c.id), c.state(*frame)) << "open";
     }
     // No engine here: each switch on says so.
@@ -196,13 +196,13 @@ TEST_F(WindowStateTest, ReplayKeysDoWhatTheirCommandsDo) {
             SCOPED_TRACE(testing::Message() << "key " << c.key << " from move " << from);
             GoTo(from);
             Trigger(c.id);
-            const int byCommand = Doc().m_nMoveCount;
-            const Layer shown = Doc().m_shownBoard;
+            const int byCommand = Doc().MoveCount();
+            const Layer shown = Doc().Current().m_shownBoard;
             GoTo(from);
             QTest::keyClick(frame.get(), c.key);
-            EXPECT_EQ(Doc().m_nMoveCount, byCommand);
-            EXPECT_EQ(Doc().m_shownBoard, shown);
-            EXPECT_EQ(Doc().m_moveList.size(), 12u);
+            EXPECT_EQ(Doc().MoveCount(), byCommand);
+            EXPECT_EQ(Doc().Current().m_shownBoard, shown);
+            EXPECT_EQ(Doc().Record().size(), 12u);
         }
     EXPECT_TRUE(dialogs.boxes.empty());
 }
@@ -212,23 +212,23 @@ TEST_F(WindowStateTest, TheWheelStepsOneMovePerNotch) {
     PlayTwelve();
     GoTo(6);
     Wheel(120);  // away from the user: back
-    EXPECT_EQ(Doc().m_nMoveCount, 5);
+    EXPECT_EQ(Doc().MoveCount(), 5);
     Wheel(-240);
-    EXPECT_EQ(Doc().m_nMoveCount, 7);
+    EXPECT_EQ(Doc().MoveCount(), 7);
     Wheel(60);  // a fine-grained wheel steps once a whole notch is turned
-    EXPECT_EQ(Doc().m_nMoveCount, 7);
+    EXPECT_EQ(Doc().MoveCount(), 7);
     Wheel(60);
-    EXPECT_EQ(Doc().m_nMoveCount, 6);
+    EXPECT_EQ(Doc().MoveCount(), 6);
 
     Trigger(kGoToEnd);
     Wheel(-120);  // nothing ahead: the command is disabled
-    EXPECT_EQ(Doc().m_nMoveCount, 12);
+    EXPECT_EQ(Doc().MoveCount(), 12);
     Trigger(kGoToStart);
     Wheel(120);
-    EXPECT_EQ(Doc().m_nMoveCount, 0);
+    EXPECT_EQ(Doc().MoveCount(), 0);
     Wheel(-120);
-    EXPECT_EQ(Doc().m_nMoveCount, 1);
-    EXPECT_EQ(Doc().m_moveList.size(), 12u);
+    EXPECT_EQ(Doc().MoveCount(), 1);
+    EXPECT_EQ(Doc().Record().size(), 12u);
 }
 
 TEST_F(WindowStateTest, KeysAndWheelWaitForTheEngine) {
@@ -242,13 +242,13 @@ TEST_F(WindowStateTest, KeysAndWheelWaitForTheEngine) {
     for (Qt::Key key : {Qt::Key_Left, Qt::Key_PageUp, Qt::Key_Home})
         QTest::keyClick(frame.get(), key);
     Wheel(120);
-    EXPECT_EQ(Doc().m_nMoveCount, 1);
+    EXPECT_EQ(Doc().MoveCount(), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !View().EngineBusy(); }, 10000));
-    EXPECT_EQ(Doc().m_nMoveCount, 2);
+    EXPECT_EQ(Doc().MoveCount(), 2);
     QTest::keyClick(frame.get(), Qt::Key_Left);
-    EXPECT_EQ(Doc().m_nMoveCount, 1);
+    EXPECT_EQ(Doc().MoveCount(), 1);
     Wheel(120);
-    EXPECT_EQ(Doc().m_nMoveCount, 0);
+    EXPECT_EQ(Doc().MoveCount(), 0);
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 

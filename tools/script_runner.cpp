@@ -77,8 +77,8 @@ const std::map<std::string, ReplayCommand>& ReplayCommands() {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(std::ostream& out, EngineCommand engine)
-    : out_(out), sink_(out), engine_(doc_, sink_, std::move(engine)) {
+ScriptRunner::ScriptRunner(std::ostream& out, EngineCommand engine, Algorithms algorithms)
+    : out_(out), doc_(algorithms), sink_(out), engine_(doc_, sink_, std::move(engine)) {
     doc_.OnNewDocument();
 }
 
@@ -138,7 +138,8 @@ bool ScriptRunner::Dispatch(const std::vector<std::string>& words, const std::st
         if (cmd == "click") {
             if (doc_.IsOnBoard(p)) Click(p.col, p.row);
         } else if (cmd == "play") {
-            if (doc_.IsOnBoard(p) && doc_.m_shownBoard.At(p) == kEmpty) doc_.PlayMove(p.col, p.row);
+            if (doc_.IsOnBoard(p) && doc_.Current().m_shownBoard.At(p) == kEmpty)
+                doc_.PlayMove(p.col, p.row);
         } else {
             doc_.RightClick(doc_.IsOnBoard(p) ? std::optional<MovePoint>(p) : std::nullopt,
                             rightMode_);
@@ -194,15 +195,15 @@ void ScriptRunner::Click(int col, int row) {
 }
 
 void ScriptRunner::Dump() const {
-    out_ << "moves " << doc_.m_nMoveCount << ' ' << doc_.m_moveList.size() << '\n';
+    out_ << "moves " << doc_.MoveCount() << ' ' << doc_.Record().size() << '\n';
     out_ << "record";
-    for (const MovePoint& p : doc_.m_moveList) out_ << ' ' << p.col << ',' << p.row;
+    for (const MovePoint& p : doc_.Record()) out_ << ' ' << p.col << ',' << p.row;
     out_ << '\n';
     out_ << "status";
-    if (doc_.m_nMoveCount > 0) out_ << ' ' << doc_.MoveLabel();
+    if (doc_.MoveCount() > 0) out_ << ' ' << doc_.MoveLabel();
     out_ << '\n';
-    out_ << "capture-mode [" << doc_.m_strCaptureMode << "]\n";
-    out_ << "star-mode [" << doc_.m_strStarMode << "]\n";
+    out_ << "capture-mode [" << doc_.Current().m_strCaptureMode << "]\n";
+    out_ << "star-mode [" << doc_.StarModeLabel() << "]\n";
     auto layer = [this](const char* name, const Layer& l) {
         out_ << name << '\n';
         for (int r = 0; r < kLayerSide; ++r) {
@@ -210,7 +211,7 @@ void ScriptRunner::Dump() const {
             out_ << '\n';
         }
     };
-    layer("shown", doc_.m_shownBoard);
-    layer("bottom", doc_.m_bottomBoard);
-    layer("holo", doc_.m_holoBoard);
+    layer("shown", doc_.Current().m_shownBoard);
+    layer("bottom", doc_.Current().m_bottomBoard);
+    layer("holo", doc_.Current().m_holoBoard);
 }

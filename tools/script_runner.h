@@ -14,7 +14,8 @@
 class ScriptRunner {
   public:
     explicit ScriptRunner(std::ostream& out,
-                          EngineCommand engine = ResolveEngineCommand(std::nullopt));
+                          EngineCommand engine = ResolveEngineCommand(std::nullopt),
+                          Algorithms algorithms = Algorithms::kFast);
     // The end of the script closes the window: a running engine is told to quit.
     ~ScriptRunner();
 

@@ -37,7 +37,7 @@ RenderOutcome RenderGameFile(CTessikDoc& doc, const std::string& path,
         IsSgfPath(path) ? ImportSgfFile(doc, path) : OpenRecordFile(doc, path);
     if (!opened.ok) return {{}, opened.message};
 
-    const int entries = static_cast<int>(doc.m_moveList.size());
+    const int entries = static_cast<int>(doc.Record().size());
     const int target = options.move.value_or(entries);
     if (target < 0 || target > entries) {
         char text[96];
@@ -47,9 +47,6 @@ RenderOutcome RenderGameFile(CTessikDoc& doc, const std::string& path,
     // From the empty board, applying each entry once with its final flower step reaches the
     // same position as stepping forward K times (which replays from the start at every step),
     // in a fraction of the time; this is how going to the end walks too.
-    while (doc.m_nMoveCount < target) {
-        doc.ApplyRecordEntry(doc.m_nMoveCount, true);
-        ++doc.m_nMoveCount;
-    }
+    doc.GoToMove(target);
     return {RenderBoardWindow(doc, options), {}};
 }

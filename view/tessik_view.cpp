@@ -143,7 +143,7 @@ void CTessikView::DrawBoard(QImage& target, double scale) {
 
     // Every size visits 19 x 19 cells, so on the smaller boards the border cells count as drawn.
     bool anyCellDrawn = false;
-    const Layer& shown = doc_->m_shownBoard;
+    const Layer& shown = doc_->Current().m_shownBoard;
     for (int c = 1; c <= 19; ++c) {
         for (int r = 1; r <= 19; ++r) {
             const int v = shown.At(c, r);
@@ -156,9 +156,9 @@ void CTessikView::DrawBoard(QImage& target, double scale) {
 
     // The frame marks the current move's point, even an emptied one, but never an entry beyond
     // column or row 19 (a pass or dud bomb on the big board).
-    const int count = doc_->m_nMoveCount;
-    if (anyCellDrawn && count >= 1 && count <= static_cast<int>(doc_->m_moveList.size())) {
-        const MovePoint last = doc_->m_moveList[count - 1];
+    const int count = doc_->MoveCount();
+    if (anyCellDrawn && count >= 1 && count <= static_cast<int>(doc_->Record().size())) {
+        const MovePoint last = doc_->Record()[count - 1];
         if (last.col < 20 && last.row < 20) {
             const QRect frame = LastMoveFrame(*g, last.col, last.row);
             const QRect f(Scaled(frame.topLeft(), scale),
@@ -180,25 +180,26 @@ void CTessikView::DrawNumbersAndStatus(QImage& target, double scale) {
     p.fillRect(0, kBoardPixels, kWindowWidth, kWindowHeight - kBoardPixels, Qt::white);
     if (!doc_) return;
 
-    if (doc_->m_nMoveCount > 0) {
+    if (doc_->MoveCount() > 0) {
         p.setFont(BoardFont(kStatusPixels));
         p.setPen(Qt::black);
         TextAt(p, kStatusColourX, kStatusTop, QString::fromStdString(doc_->MoveLabel()));
-        TextAt(p, kStatusCaptureX, kStatusTop, QString::fromStdString(doc_->m_strCaptureMode));
-        TextAt(p, kStatusStarsX, kStatusTop, QString::fromStdString(doc_->m_strStarMode));
+        TextAt(p, kStatusCaptureX, kStatusTop,
+               QString::fromStdString(doc_->Current().m_strCaptureMode));
+        TextAt(p, kStatusStarsX, kStatusTop, QString::fromStdString(doc_->StarModeLabel()));
     }
 
     const auto g = GeometryOf(doc_->BoardSize());
     if (!g) return;
     // Labels are laid in device pixels, already drawn at the scale.
     p.resetTransform();
-    const int count = std::min<int>(doc_->m_nMoveCount, static_cast<int>(doc_->m_moveList.size()));
+    const int count = std::min<int>(doc_->MoveCount(), static_cast<int>(doc_->Record().size()));
     if (m_bShowLastNumber && count > 0)
-        LabelPoint(doc_->m_moveList[count - 1], count, false, p, scale);
+        LabelPoint(doc_->Record()[count - 1], count, false, p, scale);
     auto labelNewest = [&](int k) {
         m_numberDrawn = Layer();
         for (int i = 0; i < k; ++i)
-            LabelPoint(doc_->m_moveList[count - i - 1], count - i, true, p, scale);
+            LabelPoint(doc_->Record()[count - i - 1], count - i, true, p, scale);
     };
     if (m_bShowLastTenNumbers) labelNewest(std::min(count, 10));
     if (m_bShowAllNumbers) labelNewest(count);
@@ -207,7 +208,7 @@ void CTessikView::DrawNumbersAndStatus(QImage& target, double scale) {
 void CTessikView::LabelPoint(MovePoint pt, int number, bool useDrawn, QPainter& p, double scale) {
     const auto g = GeometryOf(doc_->BoardSize());
     if (!g || pt.col > g->n || pt.row > g->n) return;  // passes and dud bombs lie off the board
-    if (doc_->m_shownBoard.At(pt) == kEmpty) return;
+    if (doc_->Current().m_shownBoard.At(pt) == kEmpty) return;
     if (useDrawn && m_numberDrawn.At(pt) == 1) return;
     const QPoint shadow = PointCentre(*g, pt.col, pt.row) + ShadowOffset(g->n);
     p.drawImage(Scaled(shadow - QPoint(1, 1), scale), NumberLabel(g->n, number, scale));

@@ -1,0 +1,129 @@
+// Position: one point of the game's history, and the rules that act on it alone.
+//
+// A position is the board size, the three main layers (shown, bottom, holographic), the string
+// lists of the bottom and the holographic layer, and the labels of the move that made it. It is
+// a plain value: replay keeps one per move number, the ko test compares two.
+//
+// Where a new rule goes: a rule that needs only the stones on the board (strings, liberties,
+// captures, flower colours, eyes, a forbidden-move test) is an operation here. A rule that needs
+// the record or the modes (the colour of a move, ko, replay, stars edited by hand) belongs to
+// CTessikDoc (model/document.h), which applies it to its Position.
+//
+// Every operation has a fast path and the literal algorithm it is checked against; which one a
+// position uses is fixed when it is made (Algorithms), and the pairs sit side by side below.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/types.h"
+
+// The fast paths, or the literal algorithms that rebuild everything from scratch (the reference
+// the differential tests compare the fast paths with).
+enum class Algorithms { kFast, kLiteral };
+
+class Position {
+  public:
+    // The empty n x n board (n = 19, 13 or 9): border around empty cells, no strings, no labels.
+    explicit Position(int n = 9, Algorithms algorithms = Algorithms::kFast);
+
+    int Size() const { return size_; }
+    Algorithms UsedAlgorithms() const { return algorithms_; }
+    bool IsOnBoard(MovePoint p) const { return ::IsOnBoard(p, size_); }
+
+    // --- The position (names as the rest of the program knows them) -------------------------
+    Layer m_shownBoard;   // what the window draws: bottom values, flowers by star or display
+    Layer m_bottomBoard;  // the stones as played: black, white, flower
+    Layer m_holoBoard;    // the stones as they count: a flower counts black or white by its star
+    StringList m_bottomStrings;
+    StringList m_holoStrings;
+    std::string m_strMoveColour;   // "黑", "白" or "花": the stone of the move that made it
+    std::string m_strCaptureMode;  // "全局手动提吃" under manual capture, " " under automatic
+    signed char m_cNoteCol = 0;    // notation of the move's point
+    signed char m_cNoteRow = 0;
+    int m_nCapturedStrings = 0;  // strings removed by capture passes since FlowerCapturesByChange
+
+    // The empty board again: border and empty cells, no strings; the labels stay.
+    void Clear();
+
+    // --- A move -----------------------------------------------------------------------------
+    // Puts `stone` on p in the three layers and into both string lists.
+    void PlaceStone(MovePoint p, int stone);
+    // The move's labels: its colour from the stone, its point's notation.
+    void LabelMove(MovePoint p, int stone);
+    // Makes the interior of the shown layer the position in the chosen display.
+    void ShowPosition(bool bottomLayer);
+
+    // --- Strings and captures ---------------------------------------------------------------
+    // Adds the stone on (col, row) of `layer` to `list`: a new string at the tail, or appended to
+    // the first neighbouring string, which absorbs the other neighbours' strings and becomes
+    // the tail.
+    static void AddStoneToStrings(StringList& list, const Layer& layer, int col, int row);
+    static int CountLiberties(const Layer& layer, const StoneString& s);
+    // Removes the black and white holographic strings without a liberty, head to tail, from all
+    // three layers, counting them in m_nCapturedStrings; answers how many of them had a point on
+    // the board.
+    int CapturePass();
+    // The same on a scratch list and layer alone (the ko test's positions).
+    static void CaptureScratch(StringList& list, Layer& layer);
+    // The capture pass unless capture is manual; sets the capture-mode label either way.
+    void RunCaptureStep(bool manualCapture);
+    // Both lists formed again in scan order; `tail`'s holographic string is then put last.
+    void RebuildHoloStrings(std::optional<MovePoint> tail);
+    void RebuildBottomStrings();
+    // Replay's removal of a stone still standing where an entry is applied again.
+    void TakeOffForReplay(MovePoint p);
+    // Right-click edits: the whole bottom string at p, or the stone at p alone.
+    void RemoveStringAt(MovePoint p);
+    void RemoveStoneAt(MovePoint p);
+
+    // --- Flower colours and eyes ------------------------------------------------------------
+    // Decides for every flower group whether it counts black, white or neither, from the eyes
+    // of the black and white strings next to it.
+    void RecomputeFlowerColours();
+    // The eye test of one bottom-layer string, region by region.
+    bool HasEye(const StoneString& s) const;
+
+    // --- Stars ------------------------------------------------------------------------------
+    // Gives each listed point that holds a flower stone its star code (black, white, none).
+    void ApplyStars(const std::vector<MovePoint>& points, const std::vector<int>& codes);
+    // Stars `code` on the bottom string of the flower stone at p; answers its points, or none
+    // when p holds no flower stone.
+    std::vector<MovePoint> StarGroup(MovePoint p, int code);
+    // Every flower stone back to undecided.
+    void ClearStars();
+
+    // --- Forbidden-move tests (true = forbidden) --------------------------------------------
+    bool AllNeighboursOccupied(int col, int row) const;
+    bool IsSuicide(int colour, int col, int row) const;
+    bool FlowerFillsLastLiberty(int col, int row) const;
+    // Plays the flower stone on a copy of the layers and answers whether a capture follows; the
+    // layers are put back and both string lists formed again in scan order.
+    bool FlowerCapturesByChange(int col, int row);
+    bool FlowerInEnemyEye(int side, int col, int row) const;
+    bool FlowerInTigerMouth(int side, int col, int row) const;
+
+  private:
+    // Fast: strings from a cell map in one scan. Literal: AddStoneToStrings cell by cell.
+    void RebuildStringsFast(StringList& list, Layer& layer);
+    void RebuildStringsLiteral(StringList& list, Layer& layer);
+    void RebuildStrings(StringList& list, Layer& layer);
+
+    // Fast: each string's neighbours through a cell map, eyes answered once per string from
+    // regions formed once per colour. Literal: flower strings, neighbour cells and eyes one by
+    // one.
+    void RecomputeFlowerColoursFast();
+    void RecomputeFlowerColoursLiteral();
+    void SetFlowerColour(const std::vector<MovePoint>& group, int b1, int b0, int w1, int w0);
+
+    // After FlowerCapturesByChange: fast, each layer's strings from its own scan when the two
+    // layers agree on which cells hold stones; literal, both lists from one scan of the bottom.
+    void RestoreStringsFast();
+    void RestoreStringsLiteral(const Layer& savedBottom, const Layer& savedHolo);
+
+    static int CollectNeighbours(const Layer& layer, const StoneString& s, int colour);
+
+    int size_;
+    Algorithms algorithms_;
+};

@@ -1,0 +1,19 @@
+// What tests and benchmarks set up by hand inside a document: its position, record, move count
+// and star records. The game's own commands never need this.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "model/document.h"
+
+struct DocumentTestAccess {
+    static Position& Live(CTessikDoc& doc) { return doc.position_; }
+    static std::vector<MovePoint>& Record(CTessikDoc& doc) { return doc.m_moveList; }
+    static int& MoveCount(CTessikDoc& doc) { return doc.m_nMoveCount; }
+    static std::vector<std::vector<MovePoint>>& StarPoints(CTessikDoc& doc) {
+        return doc.m_starPoints;
+    }
+    static std::vector<std::vector<int>>& StarValues(CTessikDoc& doc) { return doc.m_starValues; }
+    static std::map<int, int>& StarIndexByMove(CTessikDoc& doc) { return doc.m_starIndexByMove; }
+};
