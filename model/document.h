@@ -9,8 +9,9 @@
 // Where things go:
 // - a rule about the stones on the board alone: an operation of Position;
 // - a rule that needs the record or the modes (the colour rule, ko, replay, stars): here;
-// - a new command: a public operation here that the command table (app/) and the scenario
-//   script (tools/script_runner.cpp) call, followed by the usual redraw;
+// - a new game command: a public operation here, one row in app/command_table.cpp that runs it
+//   through the board window (ui/play_view.cpp), and its word in the scenario script
+//   (tools/script_runner.cpp);
 // - whether a point may be played: Refusal, the one entry point every caller uses.
 #pragma once
 

@@ -9,8 +9,9 @@
 // the record or the modes (the colour of a move, ko, replay, stars edited by hand) belongs to
 // CTessikDoc (model/document.h), which applies it to its Position.
 //
-// Every operation has a fast path and the literal algorithm it is checked against; which one a
-// position uses is fixed when it is made (Algorithms), and the pairs sit side by side below.
+// Rebuilding strings, deciding flower colours and restoring after the capture-by-change test
+// have a fast path and the literal algorithm it is checked against; which one a position uses
+// is fixed when it is made (Algorithms). Each pair sits side by side in the private part.
 #pragma once
 
 #include <optional>
@@ -29,7 +30,6 @@ class Position {
     explicit Position(int n = 9, Algorithms algorithms = Algorithms::kFast);
 
     int Size() const { return size_; }
-    Algorithms UsedAlgorithms() const { return algorithms_; }
     bool IsOnBoard(MovePoint p) const { return ::IsOnBoard(p, size_); }
 
     // --- The position (names as the rest of the program knows them) -------------------------
