@@ -73,7 +73,7 @@ void BM_BringGnuGoInStep(benchmark::State& state) {
         for (int r = 1; r <= 19; ++r) stones += doc.Current().m_bottomBoard.At(c, r) != kEmpty;
     bool extra = false;
     long long commands = 0;
-    link.Channel().SetCommandObserver([&](const std::string&) { ++commands; });
+    link.SetCommandObserver([&](const std::string&) { ++commands; });
     for (auto _ : state) {
         state.PauseTiming();
         // The extra stone comes and goes, so that the engine's board is never the game's.

@@ -34,6 +34,7 @@ constexpr MovePoint kSteps[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
 void EngineBoard::Forget() {
     known_ = false;
+    size_ = 0;  // a fresh engine, or one that missed an answer, is told its size again
     history_.clear();
 }
 
@@ -41,11 +42,7 @@ void EngineBoard::Observe(const std::string& command, const std::optional<std::s
     std::istringstream words(command);
     std::string name, first, second;
     words >> name >> first >> second;
-    if (name == "quit") {
-        Forget();
-        size_ = 0;
-        return;
-    }
+    if (name == "quit") return Forget();
     const bool changesBoard = name == "boardsize" || name == "clear_board" || name == "play" ||
                               name == "genmove" || name == "undo";
     if (!changesBoard) return;

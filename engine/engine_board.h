@@ -13,8 +13,8 @@
 
 class EngineBoard {
   public:
-    // Nothing known (no engine, or an answer that did not come): the next genmove brings the
-    // engine in step first.
+    // Nothing known, not even the size (no engine, or an answer that did not come): the next
+    // genmove brings the engine in step first.
     void Forget();
     bool Known() const { return known_; }
     int Size() const { return size_; }

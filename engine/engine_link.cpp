@@ -1,5 +1,7 @@
 #include "engine/engine_link.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char kStartFailedText[] = "加载程序gnogo失败!";
@@ -19,11 +21,17 @@ EngineLink::EngineLink(CTessikDoc& doc, MessageSink& sink, EngineCommand command
       sink_(sink),
       command_(std::move(command)),
       timeouts_(timeouts),
+      channel_(std::make_unique<GtpChannel>()),
       random_(std::random_device{}()) {}
 
 EngineLink::~EngineLink() {
-    channel_.CancelRead();
+    channel_->CancelRead();
     exchange_.reset();
+}
+
+void EngineLink::SetCommandObserver(std::function<void(const std::string&)> observer) {
+    observer_ = std::move(observer);
+    channel_->SetCommandObserver(observer_);
 }
 
 void EngineLink::SetState(LinkState state) {
@@ -36,76 +44,142 @@ void EngineLink::DocumentChanged() {
     if (events_.documentChanged) events_.documentChanged();
 }
 
-void EngineLink::OnTogglePlayMode() {
-    if (state_ == LinkState::kHumanHuman) {
-        SetState(StartEngine() ? LinkState::kReady : LinkState::kStartFailed);
-        // Switched on with White to move: the engine takes White's turn at once.
-        if (state_ == LinkState::kReady && WhiteToMove()) EngineMove();
-    } else {
-        SetState(LinkState::kHumanHuman);
-        StopEngine();
-    }
-}
-
-void EngineLink::OnDestroy() {
-    if (state_ == LinkState::kHumanHuman || state_ == LinkState::kStartFailed) return;
-    SetState(LinkState::kLocked);
-    StopEngine();
-}
-
 int EngineLink::TimeoutOf(ReplyWait wait) const {
     return wait == ReplyWait::kMove ? timeouts_.moveMs : timeouts_.commandMs;
 }
 
-std::optional<std::string> EngineLink::Transact(const std::string& command, ReplyWait wait) {
-    WritePipeMessage(command);  // a failed write shows up again as a failed read
-    auto reply = ReadPipeMessage(wait);
-    engineBoard_.Observe(command, reply);
-    return reply;
+// --- Play mode ---------------------------------------------------------------------------------
+
+void EngineLink::OnTogglePlayMode() {
+    if (state_ == LinkState::kHumanHuman) {
+        SetState(LinkState::kReady);
+        if (!EnsureEngine()) return;
+        // Switched on with White to move, the engine takes White's turn at once (its board is
+        // brought in step first); otherwise it is told the board and cleared.
+        if (WhiteToMove()) {
+            StartExchange(UserMove::kNone, {});
+            return;
+        }
+        commands_ = {{"clear_board\n", ReplyWait::kCommand}};
+        Converse({"boardsize " + std::to_string(doc_.BoardSize()) + "\n", ReplyWait::kCommand});
+        return;
+    }
+    const bool talking = state_ == LinkState::kThinking;
+    SetState(LinkState::kHumanHuman);
+    if (talking)
+        KillEngine();  // it is starting or thinking: no waiting for it
+    else
+        StopEngine();
 }
 
-bool EngineLink::StartEngine() {
-    engineBoard_.Forget();
-    if (!channel_.Start(command_)) {
-        sink_.ShowMessage(kAppCaption, kStartFailedText);
-        return false;
+void EngineLink::OnDestroy() {
+    if (state_ == LinkState::kHumanHuman || state_ == LinkState::kStartFailed) return;
+    const bool talking = state_ == LinkState::kThinking;
+    state_ = LinkState::kLocked;  // the window is going: nobody to tell
+    if (talking) {
+        KillEngine();
+    } else {
+        eventLoop_ = false;  // no event loop to finish a stop in the background
+        StopEngine();
     }
-    // Failures here are reported by the channel operations and do not undo the start.
-    Transact("boardsize " + std::to_string(doc_.BoardSize()) + "\n", ReplyWait::kCommand);
-    Transact("clear_board\n", ReplyWait::kCommand);
-    return true;
+    retiring_.clear();
+}
+
+bool EngineLink::EnsureEngine() {
+    if (channel_->HasProcess()) return true;  // one that has gone is found out by its first command
+    engineBoard_.Forget();
+    channel_->SetCommandObserver(observer_);
+    if (channel_->Start(command_)) return true;
+    SetState(LinkState::kStartFailed);
+    sink_.ShowMessage(kAppCaption, kStartFailedText);
+    return false;
+}
+
+void EngineLink::KillEngine() {
+    channel_->CancelRead();
+    if (insideExchange_ > 0)
+        conversationDropped_ = true;
+    else
+        exchange_.reset();
+    commands_.clear();
+    engineBoard_.Forget();
+    channel_->Close(0);
+}
+
+void EngineLink::EndEngine(const char* text) {
+    KillEngine();
+    // The game stays as it is; the next move starts a fresh engine and brings it in step.
+    if (state_ == LinkState::kThinking) SetState(LinkState::kReady);
+    sink_.ShowMessage(kErrorCaption, text);
 }
 
 void EngineLink::StopEngine() {
-    if (exchange_) {
-        channel_.CancelRead();
-        // Inside the exchange's own call (a message shown from it) it must finish that call first.
-        if (insideExchange_ > 0)
-            exchangeCancelled_ = true;
-        else
-            exchange_.reset();
-    }
     engineBoard_.Forget();
-    if (!channel_.HasProcess()) return;  // never started, or the start failed
+    if (!channel_->HasProcess()) return;  // never started, or the start failed
+    if (eventLoop_) {
+        RetireInBackground();
+        return;
+    }
     // An engine that has already ended has nobody left to say quit to.
-    if (channel_.IsRunning()) {
+    if (channel_->IsRunning()) {
         WritePipeMessage("quit\n");
         ReadPipeMessage(ReplyWait::kCommand);
     }
-    channel_.Close(kQuitGraceMs);
+    channel_->Close(kQuitGraceMs);
 }
 
+void EngineLink::RetireInBackground() {
+    std::erase_if(retiring_, [](const Retiring& r) { return *r.reaped; });
+    Retiring r{std::move(channel_), std::make_shared<bool>(false)};
+    channel_ = std::make_unique<GtpChannel>();
+    GtpChannel* old = r.channel.get();
+    auto close = [old, reaped = r.reaped](int graceMs) {
+        old->CloseAsync(graceMs, [reaped] { *reaped = true; });
+    };
+    retiring_.push_back(std::move(r));
+    if (old->IsRunning() && old->Write("quit\n", timeouts_.commandMs))
+        old->ReadAsync(timeouts_.commandMs,
+                       [close](std::optional<std::string>) { close(kQuitGraceMs); });
+    else
+        close(0);
+}
+
+// --- Channel operations for the blocking road --------------------------------------------------
+
 bool EngineLink::WritePipeMessage(const std::string& text) {
-    if (channel_.Write(text, timeouts_.commandMs)) return true;
+    if (channel_->Write(text, timeouts_.commandMs)) return true;
     sink_.ShowMessage(kErrorCaption, kWriteFailedText);
     return false;
 }
 
 std::optional<std::string> EngineLink::ReadPipeMessage(ReplyWait wait) {
-    auto reply = channel_.Read(TimeoutOf(wait));
+    auto reply = channel_->Read(TimeoutOf(wait));
     if (!reply) sink_.ShowMessage(kErrorCaption, kReadFailedText);
     return reply;
 }
+
+std::optional<std::string> EngineLink::Transact(const std::string& command, ReplyWait wait) {
+    if (!channel_->Write(command, timeouts_.commandMs)) {
+        EndEngine(kWriteFailedText);
+        return std::nullopt;
+    }
+    auto reply = channel_->Read(TimeoutOf(wait));
+    if (!reply) {
+        EndEngine(kReadFailedText);
+        return std::nullopt;
+    }
+    engineBoard_.Observe(command, reply);
+    return reply;
+}
+
+void EngineLink::BringInStep() {
+    if (state_ != LinkState::kReady || !EnsureEngine()) return;
+    if (engineBoard_.InStepWith(doc_, doc_.BoardSize())) return;
+    for (const std::string& command : engineBoard_.StepCommands(doc_, doc_.BoardSize()))
+        if (!Transact(command, ReplyWait::kCommand)) return;
+}
+
+// --- The user's moves ----------------------------------------------------------------------------
 
 std::optional<std::string> EngineLink::Click(MovePoint p) {
     if (!AcceptsClicks()) return std::nullopt;
@@ -139,10 +213,7 @@ void EngineLink::UserMoves(UserMove move, MovePoint p) {
         sink_.ShowMessage(kAppCaption, kWhiteToMoveText);
         return;
     }
-    if (eventLoop_)
-        BeginExchange(move, p);
-    else
-        RunExchange(move, p);
+    StartExchange(move, p);
 }
 
 bool EngineLink::CanEngineMove() const {
@@ -150,80 +221,85 @@ bool EngineLink::CanEngineMove() const {
 }
 
 void EngineLink::EngineMove() {
-    if (!CanEngineMove()) return;
-    if (eventLoop_)
-        BeginExchange(UserMove::kNone, {});
-    else
-        RunExchange(UserMove::kNone, {});
+    if (CanEngineMove()) StartExchange(UserMove::kNone, {});
 }
 
-void EngineLink::BringInStep() {
-    if (state_ != LinkState::kReady || engineBoard_.InStepWith(doc_, doc_.BoardSize())) return;
-    for (const std::string& command : engineBoard_.StepCommands(doc_, doc_.BoardSize()))
-        Transact(command, ReplyWait::kCommand);
-}
+// --- Conversations -------------------------------------------------------------------------------
 
-void EngineLink::SettleAfter(EngineExchange::Outcome outcome) {
-    SetState(outcome == EngineExchange::Outcome::kFinished ? LinkState::kReady
-                                                           : LinkState::kLocked);
-}
-
-void EngineLink::RunExchange(UserMove move, MovePoint userStone) {
-    SetState(LinkState::kThinking);
-    EngineExchange exchange(doc_, sink_, engineBoard_, random_);
-    GtpRequest request = exchange.Begin(move, userStone);
-    for (;;) {
-        WritePipeMessage(request.command);  // a failed write shows up again as a failed read
-        const auto reply = ReadPipeMessage(request.wait);
-        const auto next = exchange.OnReply(reply);
-        if (!next) break;
-        request = *next;
-    }
-    SettleAfter(exchange.outcome());
-}
-
-void EngineLink::BeginExchange(UserMove move, MovePoint userStone) {
-    SetState(LinkState::kThinking);
-    exchangeCancelled_ = false;
+void EngineLink::StartExchange(UserMove move, MovePoint userStone) {
+    if (!EnsureEngine()) return;  // nothing is played when no engine can answer
     exchange_.emplace(doc_, sink_, engineBoard_, random_);
     const size_t recordBefore = doc_.Record().size();
     const int movesBefore = doc_.MoveCount();
     const GtpRequest first = exchange_->Begin(move, userStone);
     // The user's move is drawn before the engine is asked.
     if (doc_.MoveCount() != movesBefore || doc_.Record().size() != recordBefore) DocumentChanged();
-    if (exchange_) SendAsync(first);
+    Converse(first);
 }
+
+std::optional<GtpRequest> EngineLink::NextRequest(const std::optional<std::string>& reply) {
+    if (exchange_) {
+        ++insideExchange_;
+        auto next = exchange_->OnReply(reply);
+        --insideExchange_;
+        return next;
+    }
+    engineBoard_.Observe(asked_.command, reply);
+    if (commands_.empty()) return std::nullopt;
+    GtpRequest next = std::move(commands_.front());
+    commands_.pop_front();
+    return next;
+}
+
+void EngineLink::Converse(GtpRequest first) {
+    SetState(LinkState::kThinking);
+    if (eventLoop_) {
+        SendAsync(first);
+        return;
+    }
+    GtpRequest request = std::move(first);
+    for (;;) {
+        asked_ = request;
+        if (!channel_->Write(request.command, timeouts_.commandMs))
+            return EndEngine(kWriteFailedText);
+        const auto reply = channel_->Read(TimeoutOf(request.wait));
+        if (!reply) return EndEngine(kReadFailedText);
+        const auto next = NextRequest(reply);
+        if (!next) break;
+        request = *next;
+    }
+    EndConversation();
+}
+
 void EngineLink::SendAsync(const GtpRequest& request) {
-    WritePipeMessage(request.command);
-    if (!exchange_ || exchangeCancelled_) return;  // stopped while the failure was shown
-    channel_.ReadAsync(TimeoutOf(request.wait), [this](std::optional<std::string> reply) {
+    asked_ = request;
+    if (!channel_->Write(request.command, timeouts_.commandMs)) return EndEngine(kWriteFailedText);
+    channel_->ReadAsync(TimeoutOf(request.wait), [this](std::optional<std::string> reply) {
         OnAsyncReply(std::move(reply));
     });
 }
 
 void EngineLink::OnAsyncReply(std::optional<std::string> reply) {
-    if (!reply) sink_.ShowMessage(kErrorCaption, kReadFailedText);
-    if (!exchange_) return;  // stopped while the failure was shown
+    if (!reply) return EndEngine(kReadFailedText);
     const int movesBefore = doc_.MoveCount();
     const size_t recordBefore = doc_.Record().size();
-    ++insideExchange_;
-    const auto next = exchange_->OnReply(reply);
-    --insideExchange_;
-    if (exchangeCancelled_) {
+    const auto next = NextRequest(reply);
+    if (conversationDropped_) {  // stopped while a message of the exchange was shown
+        conversationDropped_ = false;
         exchange_.reset();
-        exchangeCancelled_ = false;
         return;
     }
     if (doc_.MoveCount() != movesBefore || doc_.Record().size() != recordBefore) DocumentChanged();
-    if (!exchange_) return;
+    if (state_ != LinkState::kThinking) return;
     if (next)
         SendAsync(*next);
     else
-        EndExchange();
+        EndConversation();
 }
 
-void EngineLink::EndExchange() {
-    const auto outcome = exchange_->outcome();
+void EngineLink::EndConversation() {
+    const bool locked = exchange_ && exchange_->outcome() == EngineExchange::Outcome::kLocked;
     exchange_.reset();
-    SettleAfter(outcome);
+    commands_.clear();
+    SetState(locked ? LinkState::kLocked : LinkState::kReady);
 }

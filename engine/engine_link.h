@@ -1,15 +1,20 @@
 // The play-mode side of the board window: human-human or human-computer play, the engine's
-// start and stop, the channel operations that show their own failures, and the user's click
-// with the engine's answer to it, run either blocking (batch tool) or from the event loop
-// (window).
+// start and stop, and the user's moves with the engine's answers. Every conversation with the
+// engine (the start, each move, the stop) runs either blocking (batch tool) or from the event
+// loop (window), one at a time. A reply that does not come in time, or an engine that breaks
+// the protocol or has gone, ends that engine: it is killed and reaped, the user is told, and the
+// next use starts a fresh engine and brings it in step.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "engine/engine_board.h"
 #include "engine/engine_command.h"
 #include "engine/engine_exchange.h"
 #include "engine/gtp_channel.h"
@@ -19,9 +24,9 @@
 // Where the link stands; the click gate is open in kHumanHuman and kReady only.
 enum class LinkState {
     kHumanHuman,   // no engine: the user plays both sides
-    kReady,        // human-computer mode, the engine waits for the user's stone
-    kThinking,     // an exchange is under way
-    kLocked,       // a move reply was lost or unusable, or the window is gone
+    kReady,        // human-computer mode, the engine waits for the user's move
+    kThinking,     // a conversation with the engine is under way: its start or a move
+    kLocked,       // a move reply could not be used, or the window is gone
     kStartFailed,  // human-computer mode, but the engine could not be started
 };
 
@@ -29,7 +34,7 @@ class EngineLink {
   public:
     EngineLink(CTessikDoc& doc, MessageSink& sink, EngineCommand command,
                GtpTimeouts timeouts = GtpTimeouts::FromEnvironment());
-    ~EngineLink();  // a running engine is killed without a word; OnDestroy is the polite stop
+    ~EngineLink();  // engines still there are killed without a word; OnDestroy is the polite stop
     EngineLink(const EngineLink&) = delete;
     EngineLink& operator=(const EngineLink&) = delete;
 
@@ -38,14 +43,16 @@ class EngineLink {
         std::function<void()> documentChanged;  // after each move the link plays
         std::function<void()> stateChanged;     // State() has changed
     };
-    // From now on exchanges run from the event loop; without it they block until done. Do not
-    // destroy the link from inside an event.
+    // From now on conversations run from the event loop; without it they block until done. Do
+    // not destroy the link from inside an event.
     void DriveFromEventLoop(Events events) {
         events_ = std::move(events);
         eventLoop_ = true;
     }
 
     // --- Play mode (command 切换人人和人机对弈模式) and window destruction -------------------
+    // Switching off while a conversation runs kills the engine at once; otherwise it is told
+    // to quit, given its grace and then killed (in the background from the event loop).
     void OnTogglePlayMode();
     void OnDestroy();
     LinkState State() const { return state_; }
@@ -66,18 +73,18 @@ class EngineLink {
     // The command 电脑走棋: the engine brings its board in step and moves for White.
     void EngineMove();
     bool CanEngineMove() const;
-    // Brings the engine's board in step with the game now, as happens before every genmove.
+    // Brings the engine's board in step with the game now (blocking), as happens before every
+    // genmove.
     void BringInStep();
 
-    // --- Engine and channel -----------------------------------------------------------------
-    bool StartEngine();  // true when the engine runs; it has then been sent its board
-    void StopEngine();   // quit, a short wait for the exit, then kill; nothing when no engine
+    // --- Engine and channel (blocking; the tests talk to the engine through these) ----------
     bool WritePipeMessage(const std::string& text);
     std::optional<std::string> ReadPipeMessage(ReplyWait wait);
-    bool EngineRunning() const { return channel_.IsRunning(); }
+    bool EngineRunning() const { return channel_->IsRunning(); }
     const EngineBoard& Board() const { return engineBoard_; }  // what the engine holds
-
-    GtpChannel& Channel() { return channel_; }
+    GtpChannel& Channel() { return *channel_; }                // the current engine's
+    // Sees every command written to any engine of this link.
+    void SetCommandObserver(std::function<void(const std::string&)> observer);
 
   private:
     // The user's move in the current mode: played at once between humans, with the engine's
@@ -86,26 +93,47 @@ class EngineLink {
     bool WhiteToMove() const { return doc_.SideToMove() == kWhite; }
     void SetState(LinkState state);
     void DocumentChanged();
-    std::optional<std::string> Transact(const std::string& command, ReplyWait wait);
-    void RunExchange(UserMove move, MovePoint userStone);
-    void BeginExchange(UserMove move, MovePoint userStone);
+    int TimeoutOf(ReplyWait wait) const;
+
+    // A running engine for the next conversation: the current one, or a fresh one.
+    bool EnsureEngine();
+    // Runs a conversation: the fixed commands, or the exchange for the user's move.
+    void Converse(GtpRequest first);
+    void StartExchange(UserMove move, MovePoint userStone);
     void SendAsync(const GtpRequest& request);
     void OnAsyncReply(std::optional<std::string> reply);
-    void EndExchange();
-    void SettleAfter(EngineExchange::Outcome outcome);
-    int TimeoutOf(ReplyWait wait) const;
+    std::optional<GtpRequest> NextRequest(const std::optional<std::string>& reply);
+    void EndConversation();
+    // The engine failed (text: what the user is told): killed, reaped, and forgotten.
+    void EndEngine(const char* text);
+    void KillEngine();
+    void StopEngine();  // quit, its grace, then kill; nothing when no engine
+    void RetireInBackground();
+    std::optional<std::string> Transact(const std::string& command, ReplyWait wait);
 
     CTessikDoc& doc_;
     MessageSink& sink_;
     EngineCommand command_;
     GtpTimeouts timeouts_;
-    GtpChannel channel_;
+    std::unique_ptr<GtpChannel> channel_;
+    struct Retiring {
+        std::unique_ptr<GtpChannel> channel;
+        std::shared_ptr<bool> reaped;
+    };
+    std::vector<Retiring> retiring_;  // told to quit in the background, not reaped yet
+    std::function<void(const std::string&)> observer_;
     std::mt19937 random_;
     LinkState state_ = LinkState::kHumanHuman;
     EngineBoard engineBoard_;
     Events events_;
     bool eventLoop_ = false;
+
+    // The conversation under way.
+    std::deque<GtpRequest> commands_;  // fixed commands (the start) after the one asked
     std::optional<EngineExchange> exchange_;
+    GtpRequest asked_;
+    // A message shown from inside the exchange runs the event loop: what is stopped meanwhile
+    // is dropped once the exchange's own call has returned.
     int insideExchange_ = 0;
-    bool exchangeCancelled_ = false;
+    bool conversationDropped_ = false;
 };

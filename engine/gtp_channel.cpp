@@ -18,8 +18,9 @@ int Remaining(const QDeadlineTimer& deadline) {
 
 }  // namespace
 
-GtpChannel::GtpChannel() : timer_(std::make_unique<QTimer>()) {
+GtpChannel::GtpChannel() : timer_(std::make_unique<QTimer>()), grace_(std::make_unique<QTimer>()) {
     timer_->setSingleShot(true);
+    grace_->setSingleShot(true);
     QObject::connect(timer_.get(), &QTimer::timeout, [this] { FailPending(); });
 }
 
@@ -154,6 +155,31 @@ void GtpChannel::FailPending() {
     ++delivering_;
     handler(std::nullopt);
     --delivering_;
+}
+
+void GtpChannel::CloseAsync(int graceMs, std::function<void()> done) {
+    CancelRead();
+    if (!process_ || process_->state() == QProcess::NotRunning) {
+        Close(0);
+        done();
+        return;
+    }
+    process_->disconnect();
+    process_->closeReadChannel(QProcess::StandardOutput);
+    process_->closeWriteChannel();
+    // Reaped outside the process's own signal; the grace timer belongs to this channel, so
+    // nothing is left to run once it is gone.
+    auto finish = [this, done] {
+        grace_->disconnect();
+        grace_->stop();
+        QTimer::singleShot(0, grace_.get(), [this, done] {
+            Close(0);
+            done();
+        });
+    };
+    QObject::connect(process_.get(), &QProcess::finished, grace_.get(), finish);
+    QObject::connect(grace_.get(), &QTimer::timeout, grace_.get(), finish);
+    grace_->start(graceMs);
 }
 
 void GtpChannel::Close(int graceMs) {

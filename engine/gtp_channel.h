@@ -53,6 +53,9 @@ class GtpChannel {
 
     // Waits up to graceMs for the process to leave, kills it if it is still there, reaps it.
     void Close(int graceMs);
+    // The same from the event loop: done runs once the process is reaped. The channel must
+    // live until then (destroying it kills and reaps at once).
+    void CloseAsync(int graceMs, std::function<void()> done);
 
     // Sees every command written (tests look at the conversation with the real engine).
     void SetCommandObserver(std::function<void(const std::string&)> observer) {
@@ -68,6 +71,7 @@ class GtpChannel {
 
     std::unique_ptr<QProcess> process_;
     std::unique_ptr<QTimer> timer_;
+    std::unique_ptr<QTimer> grace_;
     GtpFramer framer_;
     int owed_ = 0;  // responses still to come for the commands written
     bool writeBroken_ = false;

@@ -52,3 +52,7 @@ void ClickPoint(CMainFrame& frame, int col, int row, Qt::MouseButton button) {
         &frame.View(), button, Qt::NoModifier,
         PixelShowing(frame.View().Placement(), PixelOf(frame.Document().BoardSize(), col, row)));
 }
+
+bool WaitForEngine(CMainFrame& frame) {
+    return QTest::qWaitFor([&] { return !frame.View().EngineBusy(); }, 10000);
+}

@@ -42,6 +42,9 @@ class DialogAnswers {
 std::unique_ptr<CMainFrame> MakeFrame(int boardSize = 9,
                                       EngineCommand engine = {"/nonexistent", {}});
 
+// Waits until the engine's start or answer is over (false when it takes more than 10 s).
+bool WaitForEngine(CMainFrame& frame);
+
 // The picture pixel a click needs for board point (col, row) on a board of that size: its
 // centre. ClickPoint clicks the window's pixel that shows it, at whatever size the window has.
 QPoint PixelOf(int boardSize, int col, int row);

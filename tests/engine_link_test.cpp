@@ -169,6 +169,12 @@ void FakeEngineTest::CheckExchange(const ExchangeCase& c) {
     }
     if (c.recordSize == 1) ExpectOnlyTheUsersStone();
     EXPECT_EQ(e.AcceptsClicks(), c.accepts);
+    const bool ended =
+        std::find(c.messages.begin(), c.messages.end(), kReadFailed) != c.messages.end();
+    if (ended) {
+        EXPECT_FALSE(e.EngineRunning());
+        EXPECT_TRUE(Reaped(pid));
+    }
 
     // Told as it is, or (to an engine that refused its start) as part of the whole position.
     const std::vector<std::string> log = Log();
@@ -205,27 +211,28 @@ TEST_F(FakeEngineTest, ExchangeFaults) {
         {"--moves Z9", kPatient, {}, std::nullopt, 2, true, {}},
         {"--moves A10", kPatient, {}, std::nullopt, 2, true, {}},
         {"--moves E5", kPatient, {}, std::nullopt, 2, true, {}},  // the user's own point
-        {"--moves exit", kPatient, {kReadFailed}, std::nullopt, 1, false, {}},
-        {"--moves hang", kImpatient, {kReadFailed}, std::nullopt, 1, false, {kReadFailed}},
+        // Ended at once; White is to move, for a fresh engine at the next use.
+        {"--moves exit", kPatient, {kReadFailed}, std::nullopt, 1, true, {}},
+        {"--moves hang", kImpatient, {kReadFailed}, std::nullopt, 1, true, {}},
     };
     for (const ExchangeCase& c : cases) CheckExchange(c);
 }
 
-// Engines that break the protocol or the channel: the user's stone stays, the board locks until
-// the next switch, and the channel holds little whatever the engine writes.
+// Engines that break the protocol or the channel: the user's stone stays, the engine is ended at
+// once (a refusal to move locks the board until the next switch instead), and the channel holds
+// little whatever the engine writes.
 TEST_F(FakeEngineTest, BrokenEngines) {
     const GtpTimeouts hasty{600, 200};
     const ExchangeCase cases[] = {
-        {"--moves kill", kPatient, {kReadFailed}, std::nullopt, 1, false, {}},
+        {"--moves kill", kPatient, {kReadFailed}, std::nullopt, 1, true, {}},
         {"--refuse", kPatient, {"读管道消息为空!"}, std::nullopt, 1, false, {}},
         // Its output is closed, yet it runs: only the time-outs end the waits.
-        {"--mute-after 3", hasty, {kReadFailed}, std::nullopt, 1, false, {kReadFailed}},
+        {"--mute-after 3", hasty, {kReadFailed}, std::nullopt, 1, true, {}},
         // Megabytes of diagnostics are no flood: they are dropped line by line.
         {"--moves chatty", kPatient, {}, kA1, 2, true, {}},
-        {"--moves babble", hasty, {kReadFailed}, std::nullopt, 1, false, {kReadFailed}},
-        // These two are killed as soon as they are caught, so there is nothing to quit.
-        {"--moves flood", kPatient, {kReadFailed}, std::nullopt, 1, false, {}},
-        {"--moves stream", kPatient, {kReadFailed}, std::nullopt, 1, false, {}},
+        {"--moves babble", hasty, {kReadFailed}, std::nullopt, 1, true, {}},
+        {"--moves flood", kPatient, {kReadFailed}, std::nullopt, 1, true, {}},
+        {"--moves stream", kPatient, {kReadFailed}, std::nullopt, 1, true, {}},
     };
     const int64_t before = PeakResidentBytes();
     for (const ExchangeCase& c : cases) CheckExchange(c);
@@ -233,20 +240,24 @@ TEST_F(FakeEngineTest, BrokenEngines) {
 }
 
 // An answer nobody asked for, arriving between two exchanges, is caught before the next command
-// is written, so that it cannot be taken for that command's answer.
+// is written, so that it cannot be taken for that command's answer: that engine is ended, and
+// the next use gets a fresh one, brought in step.
 TEST_F(FakeEngineTest, AnswerToNothingBetweenExchanges) {
     EngineLink& e = Open("--moves twice");
     e.Click({5, 5});
     EXPECT_TRUE(sink.messages.empty());
+    const long long pid = e.Channel().ProcessId();
     ::usleep(200000);  // the second answer comes 50 ms after the first
     e.Click({4, 4});
-    // Play and genmove each fail, as with any engine that is gone.
-    EXPECT_EQ(sink.Texts(),
-              (std::vector<std::string>{kWriteFailed, kReadFailed, kWriteFailed, kReadFailed}));
+    EXPECT_EQ(sink.Texts(), std::vector<std::string>{kWriteFailed});
     EXPECT_EQ(doc.Record(), (std::vector<MovePoint>{{5, 5}, kA1, {4, 4}}));
-    EXPECT_FALSE(e.AcceptsClicks());
-    EXPECT_FALSE(e.EngineRunning());
+    EXPECT_TRUE(Reaped(pid));
     EXPECT_EQ(Log().back(), "genmove white");  // the play of the second stone never went out
+    e.EngineMove();
+    EXPECT_EQ(sink.messages.size(), 1u);
+    ASSERT_EQ(doc.Record().size(), 4u);
+    EXPECT_EQ(doc.Current().m_bottomBoard.At(doc.Record()[3]), kWhite);
+    EXPECT_TRUE(e.Board().InStepWith(doc, 9));
 }
 
 TEST_F(FakeEngineTest, MissingEngineClosesTheLinkUntilTheNextSwitch) {
@@ -365,12 +376,11 @@ TEST_F(FakeEngineTest, EngineThatHasDiedIsReportedAtOnce) {
         else
             e.Click({5, 5});
         EXPECT_LT(clock.elapsed(), longWaits.commandMs / 2);
-        EXPECT_EQ(sink.Texts(),
-                  (std::vector<std::string>{kWriteFailed, kReadFailed, kWriteFailed, kReadFailed}));
+        EXPECT_EQ(sink.Texts(), std::vector<std::string>{kWriteFailed});
         ExpectOnlyTheUsersStone();
-        EXPECT_FALSE(e.AcceptsClicks());
-        e.OnTogglePlayMode();
         EXPECT_TRUE(Reaped(pid));
+        e.OnTogglePlayMode();
+        EXPECT_EQ(sink.messages.size(), 1u);
     }
 }
 
@@ -381,16 +391,27 @@ TEST_F(FakeEngineTest, WritingToADeafEngineFails) {
     EXPECT_FALSE(e.WritePipeMessage(std::string(1 << 20, '#') + "\n"));
     EXPECT_EQ(sink.Texts(), std::vector<std::string>{"写管道消息失败!"});
     e.Click({5, 5});
-    EXPECT_FALSE(e.AcceptsClicks());
+    EXPECT_EQ(sink.Texts(), (std::vector<std::string>{kWriteFailed, kWriteFailed}));
+    EXPECT_FALSE(e.EngineRunning());
+    EXPECT_EQ(doc.MoveCount(), 1);
 }
 
-// A reply that comes after its read gave up is not taken for the answer to a later command.
-TEST_F(FakeEngineTest, LateReplyIsDropped) {
+// A reply that does not come in time ends that engine, so that no later command can take it
+// for its answer; the next use starts a fresh engine and tells it the game.
+TEST_F(FakeEngineTest, ReplyTooLateEndsTheEngine) {
     EngineLink& e = Open("--moves slow --slow-ms 600", {5000, 100});
+    const long long pid = e.Channel().ProcessId();
     e.Click({5, 5});
     EXPECT_EQ(sink.Texts(), std::vector<std::string>{"读取管道消息失败!"});
-    ASSERT_TRUE(e.WritePipeMessage("name\n"));
-    EXPECT_EQ(e.ReadPipeMessage(ReplyWait::kCommand), "=\n\n");
+    EXPECT_TRUE(Reaped(pid));
+    EXPECT_EQ(doc.Record().size(), 1u);
+    EXPECT_EQ(e.State(), LinkState::kReady);
+    e.EngineMove();  // the fresh engine is as slow, and ended as well
+    EXPECT_NE(e.Channel().ProcessId(), pid);
+    const std::vector<std::string> log = Log();
+    EXPECT_EQ(
+        std::vector<std::string>(log.end() - 4, log.end()),
+        (std::vector<std::string>{"boardsize 9", "clear_board", "play black E5", "genmove white"}));
     EXPECT_EQ(doc.Record().size(), 1u);
 }
 
@@ -410,9 +431,10 @@ TEST_F(FakeEngineTest, ExchangeFromTheEventLoop) {
 
 TEST_F(FakeEngineTest, EventLoopExchangeTimesOut) {
     EngineLink& e = Open("--moves hang", kImpatient);
+    const long long pid = e.Channel().ProcessId();
     RunAsync(5, 5);
     EXPECT_EQ(sink.Texts(), std::vector<std::string>{"读取管道消息失败!"});
-    EXPECT_FALSE(e.AcceptsClicks());
+    EXPECT_TRUE(Reaped(pid));
     EXPECT_EQ(doc.Record().size(), 1u);
 }
 
@@ -444,11 +466,10 @@ TEST_F(FakeEngineTest, EventLoopExchangeWithBrokenEngines) {
         killer.stop();
         EXPECT_EQ(sink.Texts(), std::vector<std::string>{kReadFailed});
         ExpectOnlyTheUsersStone();
-        EXPECT_FALSE(e.AcceptsClicks());
+        EXPECT_TRUE(Reaped(pid));
         sink.messages.clear();
         e.OnTogglePlayMode();
         EXPECT_TRUE(sink.messages.empty());
-        EXPECT_TRUE(Reaped(pid));
     }
     ExpectLittleGrowth(before);
 }
@@ -464,7 +485,7 @@ TEST_F(FakeEngineTest, EngineSeesTheGameBeforeEveryGenmove) {
     };
     std::vector<Asked> asked;
     const auto watch = [&] {
-        e.Channel().SetCommandObserver([&](const std::string& c) {
+        e.SetCommandObserver([&](const std::string& c) {
             if (c == "genmove white\n")
                 asked.push_back({PlainGoBoard::Expected(doc, 9), doc.MoveCount()});
         });
@@ -536,6 +557,95 @@ TEST_F(FakeEngineTest, EngineSeesTheGameBeforeEveryGenmove) {
                                         "genmove white", "= A1"}));
 }
 
+// Every conversation runs from the event loop: a slow start, a hang after genmove (switched off:
+// killed at once), a hang on quit, a start-up reply that never ends, garbage to clear_board.
+// Throughout, a 50 ms timer keeps firing; afterwards a fresh engine answers at once, and the
+// game holds the user's stones and the answers, nothing else.
+TEST_F(FakeEngineTest, EveryConversationRunsFromTheEventLoop) {
+    const struct Case {
+        const char* args;
+        GtpTimeouts timeouts;
+        bool switchOffWhileThinking;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"--start-ms 1500", kPatient, false, {}},
+        {"--moves hang", kPatient, true, {}},
+        {"--hang-on quit", kPatient, false, {}},
+        {"--half-reply boardsize", kImpatient, false, {kReadFailed}},
+        {"--garbage clear_board", kPatient, false, {kReadFailed}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        StartGame(doc, 9);
+        sink.messages.clear();
+        const std::string once = dir.filePath("once").toStdString();
+        std::remove(once.c_str());
+        const std::string command = std::string(WEYRA_FAKE_ENGINE) + " --log \"" + logPath +
+                                    "\" --once \"" + once + "\" " + c.args;
+        link = std::make_unique<EngineLink>(doc, sink, SplitEngineCommand(command), c.timeouts);
+        link->DriveFromEventLoop({});
+        EngineLink& e = *link;
+
+        QElapsedTimer clock, sinceTick;
+        qint64 longestGap = 0;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout,
+                         [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
+        ticker.start(50);
+        sinceTick.start();
+        const auto waitWhileThinking = [&] {
+            for (clock.start(); e.ExchangeRunning() && clock.elapsed() < 20000;)
+                RunEventLoopFor(20);
+            ASSERT_FALSE(e.ExchangeRunning());
+        };
+
+        clock.start();
+        e.OnTogglePlayMode();
+        EXPECT_LT(clock.elapsed(), 100);  // the start is under way, not waited for
+        const long long first = e.Channel().ProcessId();
+        waitWhileThinking();
+        if (c.switchOffWhileThinking) {
+            e.Click({5, 5});
+            RunEventLoopFor(300);
+            ASSERT_TRUE(e.ExchangeRunning());
+            clock.start();
+            e.OnTogglePlayMode();  // killed at once
+            EXPECT_LT(clock.elapsed(), 100);
+            EXPECT_TRUE(Reaped(first));
+            e.OnTogglePlayMode();
+            waitWhileThinking();  // White to move: the fresh engine moves at once
+        } else if (std::string(c.args) == "--hang-on quit") {
+            clock.start();
+            e.OnTogglePlayMode();  // told to quit in the background
+            EXPECT_LT(clock.elapsed(), 100);
+            e.OnTogglePlayMode();
+            waitWhileThinking();
+            EXPECT_NE(e.Channel().ProcessId(), first);
+        }
+        EXPECT_EQ(sink.Texts(), c.messages);
+        EXPECT_EQ(e.State(), LinkState::kReady);
+
+        // The next move is answered at once by a running engine, in step.
+        if (doc.MoveCount() % 2 == 1) e.EngineMove();
+        waitWhileThinking();
+        const size_t before = doc.Record().size();
+        const MovePoint user = before == 0 ? MovePoint{5, 5} : MovePoint{4, 4};
+        clock.start();
+        e.Click(user);
+        waitWhileThinking();
+        EXPECT_LT(clock.elapsed(), 1000);
+        ASSERT_EQ(doc.Record().size(), before + 2);
+        EXPECT_EQ(doc.Record()[before], user);
+        EXPECT_EQ(doc.Current().m_bottomBoard.At(doc.Record()[before + 1]), kWhite);
+        EXPECT_TRUE(e.Board().InStepWith(doc, 9));
+        EXPECT_EQ(sink.Texts(), c.messages);
+        EXPECT_LT(longestGap, 500) << "the event loop was held up";
+
+        link.reset();  // engines still there, the one that hangs on quit among them, are reaped
+        EXPECT_TRUE(Reaped(first));
+    }
+}
+
 TEST_F(FakeEngineTest, SwitchingOffDuringAnExchange) {
     EngineLink& e = Open("--moves slow --slow-ms 200");
     std::vector<LinkState> states;
@@ -549,8 +659,8 @@ TEST_F(FakeEngineTest, SwitchingOffDuringAnExchange) {
     EXPECT_FALSE(e.ExchangeRunning());
     EXPECT_FALSE(e.EngineRunning());
     EXPECT_TRUE(e.AcceptsClicks());
-    EXPECT_TRUE(sink.messages.empty());  // the reply to the play is dropped, quit is answered
-    EXPECT_EQ(Log().back(), "quit");
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_NE(Log().back(), "quit");  // killed at once: no waiting for an engine that thinks
 }
 
 }  // namespace

@@ -17,6 +17,12 @@
 //   --deaf-after N  after N commands closes its standard input and stays
 //   --mute-after N  after N commands closes its standard output and error, and reads on
 //   --refuse        answers every command with an error, and leaves on quit
+//   --start-ms MS   takes MS before it reads its first command
+//   --hang-on CMD   never answers the command CMD (quit too), and stays
+//   --half-reply CMD  answers CMD with "=" and a single line end: a response that never ends
+//   --garbage CMD   answers CMD with bytes of no response and then two responses
+//   --once FILE     misbehaves (--moves, --start-ms, --hang-on, --half-reply, --garbage) only
+//                   when FILE does not exist yet, and creates it: a later start behaves
 #include <signal.h>
 #include <unistd.h>
 
@@ -42,6 +48,8 @@ struct Options {
     int muteAfter = -1;
     int slowMs = 500;
     int quitMs = 0;
+    int startMs = 0;
+    std::string hangOn, halfReply, garbage, once;
     std::vector<std::string> moves;
     std::string log;
 };
@@ -160,6 +168,12 @@ class Engine {
             words >> command;
             if (muted_) {
                 continue;
+            } else if (!o_.hangOn.empty() && command == o_.hangOn) {
+                for (;;) Sleep(1000);
+            } else if (!o_.halfReply.empty() && command == o_.halfReply) {
+                WriteAll(1, o_.crlf ? "=\r\n" : "=\n");
+            } else if (!o_.garbage.empty() && command == o_.garbage) {
+                WriteAll(1, std::string("\x01\xff junk ?\n") + "= \n\n= \n\n");
             } else if (o_.refuse) {
                 Respond("? unknown command");
                 if (command == "quit") return 0;
@@ -226,6 +240,16 @@ int main(int argc, char** argv) {
         const std::string a = argv[i];
         if (a == "--crlf") {
             o.crlf = true;
+        } else if (a == "--start-ms" && i + 1 < argc) {
+            o.startMs = std::atoi(argv[++i]);
+        } else if (a == "--hang-on" && i + 1 < argc) {
+            o.hangOn = argv[++i];
+        } else if (a == "--half-reply" && i + 1 < argc) {
+            o.halfReply = argv[++i];
+        } else if (a == "--garbage" && i + 1 < argc) {
+            o.garbage = argv[++i];
+        } else if (a == "--once" && i + 1 < argc) {
+            o.once = argv[++i];
         } else if (a == "--split") {
             o.split = true;
         } else if (a == "--noise") {
@@ -252,5 +276,15 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (!o.once.empty()) {
+        if (std::ifstream(o.once).good()) {
+            o.moves.clear();
+            o.startMs = 0;
+            o.hangOn = o.halfReply = o.garbage = "";
+        } else {
+            std::ofstream(o.once) << "started\n";
+        }
+    }
+    Sleep(o.startMs);
     return Engine(o).Run();
 }

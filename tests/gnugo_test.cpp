@@ -29,7 +29,7 @@ class GnuGoTest : public ::testing::Test {
   protected:
     EngineLink& Open(const EngineCommand& command) {
         link = std::make_unique<EngineLink>(doc, sink, command);
-        link->Channel().SetCommandObserver([this](const std::string& c) { sent.push_back(c); });
+        link->SetCommandObserver([this](const std::string& c) { sent.push_back(c); });
         link->OnTogglePlayMode();
         return *link;
     }
@@ -108,11 +108,14 @@ TEST_F(GnuGoTest, SetUpStonesAreToldBeforeGenmove) {
     EXPECT_EQ(doc.Current().m_bottomBoard.At(doc.Record()[5]), kWhite);
     const auto genmove = std::find(sent.begin(), sent.end(), "genmove white\n");
     ASSERT_NE(genmove, sent.end());
+    ASSERT_GE(genmove - sent.begin(), 2);
+    EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + 2),
+              (std::vector<std::string>{"boardsize 9\n", "clear_board\n"}));
     std::vector<std::string> told(sent.begin() + 2, genmove);
     std::sort(told.begin(), told.end());
     EXPECT_EQ(told,
-              (std::vector<std::string>{"clear_board\n", "play black C3\n", "play black C7\n",
-                                        "play black E5\n", "play white G3\n", "play white G7\n"}));
+              (std::vector<std::string>{"play black C3\n", "play black C7\n", "play black E5\n",
+                                        "play white G3\n", "play white G7\n"}));
     EXPECT_EQ(ShowBoard(e, 9), PlainGoBoard::Expected(doc, 9));
 }
 

@@ -300,6 +300,7 @@ TEST_F(PlayViewTest, PlayModeWithoutAnEngine) {
 TEST_F(PlayViewTest, PipeFailureBelongsToNoWindow) {
     frame = MakeFrame(9, SplitEngineCommand(std::string(WEYRA_FAKE_ENGINE) + " --moves exit"));
     Trigger(kTogglePlayMode);
+    ASSERT_TRUE(WaitForEngine(*frame));  // the start runs from the event loop
     ClickPoint(*frame, 5, 5);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.boxes.empty(); }, 10000));
     EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"读取管道消息失败!"});
@@ -311,6 +312,7 @@ TEST_F(PlayViewTest, EngineAnswerKeepsTheWindowResponsive) {
     frame = MakeFrame(
         9, SplitEngineCommand(std::string(WEYRA_FAKE_ENGINE) + " --moves slow,C3 --slow-ms 700"));
     Trigger(kTogglePlayMode);
+    ASSERT_TRUE(WaitForEngine(*frame));  // the start runs from the event loop
     Trigger(kRightDeleteStone);
     ASSERT_TRUE(View().Engine().EngineRunning());
     ASSERT_TRUE(dialogs.boxes.empty());
@@ -389,6 +391,7 @@ TEST_F(PlayViewTest, SwitchingOffDuringTheAnswerEndsTheBusyState) {
     frame = MakeFrame(
         9, SplitEngineCommand(std::string(WEYRA_FAKE_ENGINE) + " --moves slow --slow-ms 2000"));
     Trigger(kTogglePlayMode);
+    ASSERT_TRUE(WaitForEngine(*frame));  // the start runs from the event loop
     ClickPoint(*frame, 5, 5);
     ASSERT_TRUE(View().EngineBusy());
     Trigger(kTogglePlayMode);
@@ -418,6 +421,7 @@ TEST(GnuGoWindowTest, TwentyMovesByMouse) {
     auto frame = MakeFrame(9, gnugo);
     CTessikDoc& doc = frame->Document();
     frame->Action(kTogglePlayMode)->trigger();
+    ASSERT_TRUE(WaitForEngine(*frame));
     ASSERT_TRUE(frame->View().Engine().EngineRunning());
 
     for (int move = 0; move < 10; ++move) {

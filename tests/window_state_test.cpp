@@ -237,6 +237,7 @@ TEST_F(WindowStateTest, KeysAndWheelWaitForTheEngine) {
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
     Trigger(kTogglePlayMode);
+    ASSERT_TRUE(WaitForEngine(*frame));  // the start runs from the event loop
     ClickPoint(*frame, 5, 5);
     ASSERT_TRUE(View().EngineBusy());
     for (Qt::Key key : {Qt::Key_Left, Qt::Key_PageUp, Qt::Key_Home})
@@ -276,6 +277,7 @@ TEST_F(WindowStateTest, StatusPanesShowNameModeAndSideToMove) {
 
     Trigger(kGoToEnd);
     Trigger(kTogglePlayMode);
+    ASSERT_TRUE(WaitForEngine(*frame));  // the start runs from the event loop
     EXPECT_EQ(frame->PlayModePane().text(), QString::fromUtf8("人机对弈"));
     ClickPoint(*frame, 7, 7);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !View().EngineBusy(); }, 10000));

@@ -142,10 +142,8 @@ void CPlayView::OnGoToEnd() {
 }
 
 void CPlayView::OnTogglePlayMode() {
-    // Starting the engine waits for its first two answers.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The engine's start and stop run from the event loop like its moves.
     engine_.OnTogglePlayMode();
-    QApplication::restoreOverrideCursor();
     emit gameChanged();
 }
 
