@@ -5,6 +5,9 @@
 namespace {
 
 constexpr char kStartFailedText[] = "加载程序gnogo失败!";
+constexpr char kStartFailedAdvice[] =
+    "在 Debian 上可以用 sudo apt install gnugo 安装 GNU Go，或在“设置 → "
+    "引擎设置…”中选择另一个引擎。";
 constexpr char kWriteFailedText[] = "写管道消息失败!";
 constexpr char kReadFailedText[] = "读取管道消息失败!";
 constexpr char kWhiteToMoveText[] =
@@ -91,7 +94,7 @@ bool EngineLink::EnsureEngine() {
     channel_->SetCommandObserver(observer_);
     if (channel_->Start(command_)) return true;
     SetState(LinkState::kStartFailed);
-    sink_.ShowMessage(kAppCaption, kStartFailedText);
+    sink_.ShowMessageWithAdvice(kAppCaption, kStartFailedText, kStartFailedAdvice);
     return false;
 }
 
@@ -142,6 +145,17 @@ void EngineLink::RetireInBackground() {
                        [close](std::optional<std::string>) { close(kQuitGraceMs); });
     else
         close(0);
+}
+
+void EngineLink::StopThinking() {
+    if (state_ != LinkState::kThinking) return;
+    KillEngine();
+    SetState(LinkState::kReady);
+    if (!EnsureEngine()) return;
+    const auto commands = engineBoard_.StepCommands(doc_, doc_.BoardSize());
+    for (size_t i = 1; i < commands.size(); ++i)
+        commands_.push_back({commands[i], ReplyWait::kCommand});
+    Converse({commands.front(), ReplyWait::kCommand});
 }
 
 // --- Channel operations for the blocking road --------------------------------------------------

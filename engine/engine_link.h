@@ -73,6 +73,10 @@ class EngineLink {
     // The command 电脑走棋: the engine brings its board in step and moves for White.
     void EngineMove();
     bool CanEngineMove() const;
+    // The stop command while the engine thinks: that engine is killed and reaped, a fresh one
+    // is started and brought in step; the game keeps everything on the board.
+    void StopThinking();
+    bool CanStopThinking() const { return state_ == LinkState::kThinking; }
     // Brings the engine's board in step with the game now (blocking), as happens before every
     // genmove.
     void BringInStep();

@@ -14,4 +14,10 @@ class MessageSink {
     virtual ~MessageSink() = default;
     // Modal in the desktop program: returns when the user has closed the message.
     virtual void ShowMessage(const std::string& caption, const std::string& text) = 0;
+    // The same with a second line of advice; the batch tool shows the text alone.
+    virtual void ShowMessageWithAdvice(const std::string& caption, const std::string& text,
+                                       const std::string& advice) {
+        (void)advice;
+        ShowMessage(caption, text);
+    }
 };

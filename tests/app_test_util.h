@@ -42,6 +42,11 @@ class DialogAnswers {
 std::unique_ptr<CMainFrame> MakeFrame(int boardSize = 9,
                                       EngineCommand engine = {"/nonexistent", {}});
 
+// The second line of the box that says the engine cannot be started.
+inline constexpr char kNoEngineAdvice[] =
+    "在 Debian 上可以用 sudo apt install gnugo 安装 GNU Go，或在“设置 → "
+    "引擎设置…”中选择另一个引擎。";
+
 // Waits until the engine's start or answer is over (false when it takes more than 10 s).
 bool WaitForEngine(CMainFrame& frame);
 

@@ -646,6 +646,39 @@ TEST_F(FakeEngineTest, EveryConversationRunsFromTheEventLoop) {
     }
 }
 
+// The stop command while the engine thinks: killed and reaped at once, a fresh engine started
+// and brought in step, the user's stone kept; the next move is answered.
+TEST_F(FakeEngineTest, StopWhileThinking) {
+    const std::string once = dir.filePath("once").toStdString();
+    const std::string command = std::string(WEYRA_FAKE_ENGINE) + " --log \"" + logPath +
+                                "\" --once \"" + once + "\" --moves hang";
+    link = std::make_unique<EngineLink>(doc, sink, SplitEngineCommand(command), kPatient);
+    link->DriveFromEventLoop({});
+    EngineLink& e = *link;
+    EXPECT_FALSE(e.CanStopThinking());
+    e.OnTogglePlayMode();
+    while (e.ExchangeRunning()) RunEventLoopFor(10);
+    const long long pid = e.Channel().ProcessId();
+    e.Click({5, 5});
+    RunEventLoopFor(200);
+    ASSERT_TRUE(e.CanStopThinking());
+    QElapsedTimer clock;
+    clock.start();
+    e.StopThinking();
+    EXPECT_TRUE(Reaped(pid));
+    while (e.ExchangeRunning() && clock.elapsed() < 5000) RunEventLoopFor(10);
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(e.State(), LinkState::kReady);
+    EXPECT_NE(e.Channel().ProcessId(), pid);
+    EXPECT_TRUE(e.Board().InStepWith(doc, 9));
+    EXPECT_EQ(doc.Record(), (std::vector<MovePoint>{{5, 5}}));
+    EXPECT_TRUE(sink.messages.empty());
+    e.EngineMove();
+    while (e.ExchangeRunning()) RunEventLoopFor(10);
+    EXPECT_EQ(doc.Record(), (std::vector<MovePoint>{{5, 5}, kA1}));
+    EXPECT_EQ(Log().back(), "genmove white");
+}
+
 TEST_F(FakeEngineTest, SwitchingOffDuringAnExchange) {
     EngineLink& e = Open("--moves slow --slow-ms 200");
     std::vector<LinkState> states;

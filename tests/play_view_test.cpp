@@ -284,7 +284,9 @@ TEST_F(PlayViewTest, TenMovesForwardAndBack) {
 TEST_F(PlayViewTest, PlayModeWithoutAnEngine) {
     Start(9);
     Trigger(kTogglePlayMode);
-    ASSERT_EQ(dialogs.Texts(), std::vector<std::string>{"加载程序gnogo失败!"});
+    // The box keeps its text and says how to get an engine on a second line.
+    ASSERT_EQ(dialogs.Texts(),
+              std::vector<std::string>{"加载程序gnogo失败!\n" + std::string(kNoEngineAdvice)});
     EXPECT_EQ(dialogs.boxes[0].caption, "Sarketon");
     EXPECT_EQ(dialogs.boxes[0].owner, &View());
     EXPECT_EQ(View().Engine().State(), LinkState::kStartFailed);
@@ -327,7 +329,7 @@ TEST_F(PlayViewTest, EngineAnswerKeepsTheWindowResponsive) {
     for (int id : {kFileNew, kFileOpen, kImportSgf, kDudBomb, kPass, kStepBack, kGoToStart,
                    kToggleCaptureMode, kBoard19, kClearAllStars})
         EXPECT_FALSE(frame->Action(id)->isEnabled()) << id;
-    for (int id : {kTogglePlayMode, kShowAllNumbers, kToggleLayerDisplay, kAppAbout})
+    for (int id : {kTogglePlayMode, kStopThinking, kShowAllNumbers, kToggleLayerDisplay, kAppAbout})
         EXPECT_TRUE(frame->Action(id)->isEnabled()) << id;
 
     // While the engine thinks, timers fire and the board repaints; clicks are ignored.
@@ -350,6 +352,7 @@ TEST_F(PlayViewTest, EngineAnswerKeepsTheWindowResponsive) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(frame->Action(kStepBack)->isEnabled());
     EXPECT_TRUE(frame->Action(kDudBomb)->isEnabled());
+    EXPECT_FALSE(frame->Action(kStopThinking)->isEnabled());
     EXPECT_TRUE(dialogs.boxes.empty());
 
     // The next click gets the next answer.

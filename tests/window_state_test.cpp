@@ -122,7 +122,8 @@ TEST_F(WindowStateTest, TogglesShowTheirStateHoweverItChanges) {
         EXPECT_EQ(Checked(c.id), c.state(*frame)) << "open";
     }
     // No engine here: each switch on says so.
-    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>(2, "加载程序gnogo失败!"));
+    EXPECT_EQ(dialogs.Texts(),
+              std::vector<std::string>(2, "加载程序gnogo失败!\n" + std::string(kNoEngineAdvice)));
 }
 
 TEST_F(WindowStateTest, ExclusiveGroupsHoldOneAtATime) {

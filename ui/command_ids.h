@@ -54,4 +54,5 @@ enum CommandId : int {
     kFlowerCondition = 32820,  // has no handler: always grey
     kToggleFlowerStyle = 32821,
     kEngineMove = 32822,
+    kStopThinking = 32823,
 };

@@ -105,6 +105,10 @@ void CPlayView::OnEngineMove() {
     engine_.EngineMove();
 }
 
+void CPlayView::OnStopThinking() {
+    engine_.StopThinking();
+}
+
 void CPlayView::OnClearAllStars() {
     doc_.ClearAllStars();
     UpdateAfterChange();

@@ -34,7 +34,8 @@ class CPlayView : public CTessikView {
     // while the engine's answer is under way and the replay steps that have nowhere to go.
     void OnDudBomb();
     void OnPass();
-    void OnEngineMove();  // 电脑走棋
+    void OnEngineMove();    // 电脑走棋
+    void OnStopThinking();  // 停止电脑思考
     void OnClearAllStars();
     void OnStepBack();
     void OnStepBackTen();
