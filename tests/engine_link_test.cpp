@@ -491,21 +491,28 @@ TEST_F(FakeEngineTest, EngineSeesTheGameBeforeEveryGenmove) {
         });
     };
     watch();
+    // The point, or when a substitute of the engine has taken it the first point that is free.
+    const auto click = [&](MovePoint p) {
+        for (int i = 0; i < 81 && doc.TestUserStone(p.col, p.row); ++i) p = {1 + i % 9, 1 + i / 9};
+        const int moves = doc.MoveCount();
+        e.Click(p);
+        EXPECT_GT(doc.MoveCount(), moves) << p.col << "," << p.row;
+    };
     const std::string whiteToMove =
         "现在轮到白方（电脑）走棋：请用设置菜单的“电脑走棋”命令让电脑走棋。";
 
-    EXPECT_EQ(e.Click({5, 5}), std::nullopt);
+    click({5, 5});
     e.DudBomb();  // White's flower stone, placed by the engine
     ASSERT_EQ(doc.MoveCount(), 4);
     EXPECT_EQ(doc.Current().m_bottomBoard.At(doc.Record()[3]), kFlower);
-    e.Click({3, 3});
+    click({3, 3});
     e.Pass();
     ASSERT_EQ(doc.Record()[6], doc.PassPoint());
     doc.StepBack();
     doc.StepBack();  // the user takes his pass and the answer to it back
-    e.Click({7, 7});
+    click({7, 7});
     doc.RightClick(MovePoint{5, 5}, RightClickMode::kDeleteStone);
-    e.Click({6, 3});
+    click({6, 3});
     doc.StepBack();  // White to move: the board answers with a message, the command moves
     sink.messages.clear();
     const size_t before = doc.Record().size();
@@ -517,18 +524,16 @@ TEST_F(FakeEngineTest, EngineSeesTheGameBeforeEveryGenmove) {
     e.EngineMove();
     EXPECT_FALSE(e.CanEngineMove());
     e.OnTogglePlayMode();  // two stones between humans, then the engine again
-    e.Click({2, 7});
-    e.Click({8, 2});
+    click({2, 7});
+    click({8, 2});
     e.OnTogglePlayMode();
-    watch();
-    e.Click({4, 8});
+    click({4, 8});
     e.OnTogglePlayMode();  // and once more, leaving White to move: the engine moves at once
-    e.Click({7, 4});
+    click({7, 4});
     const int moves = doc.MoveCount();
     e.OnTogglePlayMode();
-    watch();
     EXPECT_EQ(doc.MoveCount(), moves + 1);
-    e.Click({9, 9});
+    click({9, 9});
     e.OnTogglePlayMode();
     EXPECT_EQ(sink.Texts(), (std::vector<std::string>{whiteToMove, whiteToMove}));
 
