@@ -29,9 +29,13 @@ struct LongGame {
     std::string path;  // the record as a .wyr file
 };
 
-const LongGame& Game(int entries) {
+std::map<int, LongGame>& Games() {
     static std::map<int, LongGame> games;
-    auto [it, made] = games.try_emplace(entries);
+    return games;
+}
+
+const LongGame& Game(int entries) {
+    auto [it, made] = Games().try_emplace(entries);
     if (made) {
         it->second.record = LongGameRecord(entries);
         it->second.path =
@@ -175,7 +179,7 @@ void StepBackForwardAtEnd(benchmark::State& state) {
 
 // Fixed iteration counts: a cold case sets up a whole document per iteration, which the
 // automatic count would not see. The longest records get fewer repetitions than the command
-// line asks for (0: as asked): before the long-game work they take many seconds a case.
+// line asks for: before the long-game work they take many seconds a case.
 int main(int argc, char** argv) {
     struct Case {
         const char* name;
@@ -192,20 +196,18 @@ int main(int argc, char** argv) {
                                    : entries >= 10000 ? (c.cold ? 3 : 50)
                                    : c.cold           ? (entries >= 1000 ? 10 : 20)
                                                       : 200;
-            benchmark::RegisterBenchmark(c.name, c.fn)
-                ->Arg(entries)
-                ->Iterations(iterations)
-                ->Repetitions(entries >= 100000  ? 1
-                              : entries >= 10000 ? 3
-                                                 : 0)
-                ->UseManualTime()
-                ->Unit(benchmark::kMillisecond);
+            auto* b = benchmark::RegisterBenchmark(c.name, c.fn)
+                          ->Arg(entries)
+                          ->Iterations(iterations)
+                          ->UseManualTime()
+                          ->Unit(benchmark::kMillisecond);
+            if (entries >= 10000) b->Repetitions(entries >= 100000 ? 1 : 3);
         }
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    for (int entries : {100, 361, 1000, 10000, 100000}) std::remove(Game(entries).path.c_str());
+    for (const auto& [entries, game] : Games()) std::remove(game.path.c_str());
     return 0;
 }

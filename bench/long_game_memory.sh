@@ -61,7 +61,7 @@ idle() {
   done
 }
 key() {
-  xdotool key "$1"
+  xdotool key "$1" 2>/dev/null
   idle
 }
 xdotool windowfocus --sync "$win" 2>/dev/null || true
@@ -78,9 +78,9 @@ for _ in $(seq 10); do key Right; done
 key Home
 key End
 key ctrl+s
-xdotool key alt+f
+xdotool key alt+f 2>/dev/null
 sleep 0.5
-xdotool key x
+xdotool key x 2>/dev/null
 wait "$timer"
 SESSION
 WEYRA=$build/app/weyra WORK=$work timeout 600 xvfb-run -a -s "-screen 0 1024x768x24" \
