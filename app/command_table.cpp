@@ -352,6 +352,12 @@ const std::vector<Command>& Commands() {
          .checked =
              [](const CMainFrame& f) { return f.View().GetNumberMode() == NumberMode::kAll; },
          .group = ExclusiveGroup::kMoveNumbers},
+        {.id = kViewGtpLog,
+         .menu = Menu::kView,
+         .text = "引擎通信记录(&L)",
+         .prompt = "显示与电脑引擎之间的全部命令和回答",
+         .tooltip = "引擎通信记录",
+         .run = [](CMainFrame& f) { f.OnGtpLog(); }},
         {.id = kViewToolbar,
          .menu = Menu::kView,
          .text = "工具栏(&T)",

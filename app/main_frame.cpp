@@ -341,6 +341,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     if (help_) help_->close();
+    if (gtpLog_) gtpLog_->close();
     view_.OnDestroy();
     event->accept();
 }
@@ -383,6 +384,13 @@ void CMainFrame::OnFilePrintSetup() {
 void CMainFrame::OnAppAbout() {
     CAboutDlg about(this);
     about.exec();
+}
+
+void CMainFrame::OnGtpLog() {
+    if (!gtpLog_) gtpLog_ = std::make_unique<CGtpLogWindow>(view_.Engine().Log());
+    gtpLog_->show();
+    gtpLog_->raise();
+    gtpLog_->activateWindow();
 }
 
 void CMainFrame::OnHelp() {

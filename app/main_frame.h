@@ -16,6 +16,7 @@
 #include "engine/engine_command.h"
 #include "model/document.h"
 #include "model/file_result.h"
+#include "ui/gtp_log_window.h"
 #include "ui/play_view.h"
 
 class QAction;
@@ -64,6 +65,8 @@ class CMainFrame : public QMainWindow {
     void OnFilePrintSetup();
     void OnAppAbout();
     void OnHelp();
+    void OnGtpLog();  // 引擎通信记录
+    CGtpLogWindow* GtpLogWindow() const { return gtpLog_.get(); }
     // Prints the board as displayed, with the status line, scaled to the printer's page.
     void PrintBoard(QPrinter& printer);
 
@@ -112,5 +115,6 @@ class CMainFrame : public QMainWindow {
     int wheelDelta_ = 0;  // the part of a notch the wheel has turned so far
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<CHelpWindow> help_;
+    std::unique_ptr<CGtpLogWindow> gtpLog_;
     QString helpFolder_;
 };

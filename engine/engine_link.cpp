@@ -92,6 +92,8 @@ bool EngineLink::EnsureEngine() {
     if (channel_->HasProcess()) return true;  // one that has gone is found out by its first command
     engineBoard_.Forget();
     channel_->SetCommandObserver(observer_);
+    channel_->SetTrafficObserver(
+        [this](bool sent, std::string_view bytes) { log_.Add(sent, bytes); });
     if (channel_->Start(command_)) return true;
     SetState(LinkState::kStartFailed);
     sink_.ShowMessageWithAdvice(kAppCaption, kStartFailedText, kStartFailedAdvice);

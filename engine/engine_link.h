@@ -18,6 +18,7 @@
 #include "engine/engine_command.h"
 #include "engine/engine_exchange.h"
 #include "engine/gtp_channel.h"
+#include "engine/gtp_log.h"
 #include "engine/message_sink.h"
 #include "model/document.h"
 
@@ -87,6 +88,11 @@ class EngineLink {
     bool EngineRunning() const { return channel_->IsRunning(); }
     const EngineBoard& Board() const { return engineBoard_; }  // what the engine holds
     GtpChannel& Channel() { return *channel_; }                // the current engine's
+    // Every command sent and line received, of every engine of this link.
+    const GtpLog& Log() const { return log_; }
+    // The command the next start uses (the engine settings).
+    void SetCommand(EngineCommand command) { command_ = std::move(command); }
+    const EngineCommand& Command() const { return command_; }
     // Sees every command written to any engine of this link.
     void SetCommandObserver(std::function<void(const std::string&)> observer);
 
@@ -119,6 +125,7 @@ class EngineLink {
     MessageSink& sink_;
     EngineCommand command_;
     GtpTimeouts timeouts_;
+    GtpLog log_;  // before the channels, which may still write to it as they go
     std::unique_ptr<GtpChannel> channel_;
     struct Retiring {
         std::unique_ptr<GtpChannel> channel;

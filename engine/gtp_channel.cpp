@@ -73,6 +73,7 @@ bool GtpChannel::Write(const std::string& text, int timeoutMs) {
     Pump();
     if (abandoned_) return false;
     const QByteArray data = QByteArray::fromStdString(text);
+    if (traffic_) traffic_(true, text);
     writeBroken_ = true;
     if (process_->write(data) != data.size()) return false;
     // Owed from here: the engine may answer while the last bytes are still on their way.
@@ -89,6 +90,7 @@ void GtpChannel::Pump() {
     if (!process_ || abandoned_) return;
     const QByteArray bytes = process_->readAll();
     if (bytes.isEmpty()) return;
+    if (traffic_) traffic_(false, std::string_view(bytes.constData(), bytes.size()));
     framer_.Append(std::string_view(bytes.constData(), bytes.size()));
     // More responses than commands waiting for one: some answer nothing.
     if (framer_.Ready() > static_cast<size_t>(owed_) || framer_.Buffered() > kMaxHeldBytes)

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/engine_command.h"
 #include "engine/gtp_framer.h"
@@ -61,6 +62,10 @@ class GtpChannel {
     void SetCommandObserver(std::function<void(const std::string&)> observer) {
         observer_ = std::move(observer);
     }
+    // Sees every byte written (sent true) and read, for the log the user may read.
+    void SetTrafficObserver(std::function<void(bool sent, std::string_view bytes)> observer) {
+        traffic_ = std::move(observer);
+    }
 
   private:
     void Pump();
@@ -79,4 +84,5 @@ class GtpChannel {
     ReplyHandler pending_;
     int delivering_ = 0;
     std::function<void(const std::string&)> observer_;
+    std::function<void(bool, std::string_view)> traffic_;
 };

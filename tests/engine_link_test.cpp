@@ -684,6 +684,33 @@ TEST_F(FakeEngineTest, StopWhileThinking) {
     EXPECT_EQ(Log().back(), "genmove white");
 }
 
+// The log the user may read: commands and every line received, diagnostics too, newest last;
+// an engine that talks for ever leaves no more than the bound.
+TEST_F(FakeEngineTest, LogOfTheConversation) {
+    EngineLink& e = Open("--noise --crlf --moves C3");
+    e.Click({5, 5});
+    e.OnTogglePlayMode();
+    const std::deque<std::string>& lines = e.Log().Lines();
+    const std::vector<std::string> sent = [&] {
+        std::vector<std::string> v;
+        for (const std::string& l : lines)
+            if (l.rfind("→ ", 0) == 0) v.push_back(l);
+        return v;
+    }();
+    EXPECT_EQ(sent, (std::vector<std::string>{"→ boardsize 9", "→ clear_board", "→ play black E5",
+                                              "→ genmove white", "→ quit"}));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "← = C3"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "← thinking..."), lines.end());
+    EXPECT_EQ(lines.back(), "← ");  // the blank line that ends the answer to quit
+
+    GtpLog log;
+    for (int i = 0; i < 5000; ++i) log.Add(false, "line " + std::to_string(i) + "\n");
+    log.Add(false, std::string(100000, 'x') + "\n");
+    EXPECT_EQ(log.Lines().size(), GtpLog::kMaxLines);
+    EXPECT_EQ(log.Lines().front(), "← line 3001");
+    EXPECT_LE(log.Lines().back().size(), GtpLog::kMaxLineBytes + 10);
+}
+
 TEST_F(FakeEngineTest, SwitchingOffDuringAnExchange) {
     EngineLink& e = Open("--moves slow --slow-ms 200");
     std::vector<LinkState> states;

@@ -390,6 +390,25 @@ TEST_F(PlayViewTest, WhiteToMoveIsTheEnginesTurn) {
     EXPECT_EQ(dialogs.boxes.size(), 1u);
 }
 
+// 查看 → 引擎通信记录 shows the conversation and follows it.
+TEST_F(PlayViewTest, GtpLogWindowFollowsTheConversation) {
+    frame = MakeFrame(9, SplitEngineCommand(std::string(WEYRA_FAKE_ENGINE) + " --moves C3"));
+    Trigger(kViewGtpLog);
+    ASSERT_NE(frame->GtpLogWindow(), nullptr);
+    EXPECT_TRUE(frame->GtpLogWindow()->isVisible());
+    EXPECT_EQ(frame->GtpLogWindow()->Text(), "");
+    Trigger(kTogglePlayMode);
+    ASSERT_TRUE(WaitForEngine(*frame));
+    ClickPoint(*frame, 5, 5);
+    ASSERT_TRUE(WaitForEngine(*frame));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return frame->GtpLogWindow()->Text().contains(QString::fromUtf8("← = C3")); }, 2000));
+    const QString text = frame->GtpLogWindow()->Text();
+    EXPECT_TRUE(text.startsWith(QString::fromUtf8("→ boardsize 9\n← =\n← \n→ clear_board\n")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("→ play black E5\n")));
+}
+
 TEST_F(PlayViewTest, SwitchingOffDuringTheAnswerEndsTheBusyState) {
     frame = MakeFrame(
         9, SplitEngineCommand(std::string(WEYRA_FAKE_ENGINE) + " --moves slow --slow-ms 2000"));

@@ -55,4 +55,5 @@ enum CommandId : int {
     kToggleFlowerStyle = 32821,
     kEngineMove = 32822,
     kStopThinking = 32823,
+    kViewGtpLog = 32824,
 };
