@@ -15,13 +15,7 @@ bool CTessikDoc::OnNewDocument() {
 
 void CTessikDoc::DeleteContents() {
     // The labels of the last move stay; the layers, strings, record, stars and modes go.
-    Position cleared(boardSize_, algorithms_);
-    cleared.m_strMoveColour = std::move(position_.m_strMoveColour);
-    cleared.m_strCaptureMode = std::move(position_.m_strCaptureMode);
-    cleared.m_cNoteCol = position_.m_cNoteCol;
-    cleared.m_cNoteRow = position_.m_cNoteRow;
-    cleared.m_nCapturedStrings = position_.m_nCapturedStrings;
-    position_ = std::move(cleared);
+    position_.Clear(boardSize_);
     m_starPoints.clear();
     m_starValues.clear();
     m_bManualStars = false;

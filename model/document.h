@@ -171,8 +171,7 @@ class CTessikDoc {
     std::map<int, int> m_starIndexByMove;
 
     ReplayCache replay_;
-    std::vector<KoState> koStates_;
-    std::vector<MovePoint> koEntries_;
+    PrefixCache<KoState> koStates_;
     int koBoardSize_ = 0;
 
     bool modified_ = false;

@@ -7,6 +7,11 @@ Position::Position(int n, Algorithms algorithms) : size_(n), algorithms_(algorit
     Clear();
 }
 
+void Position::Clear(int n) {
+    size_ = n;
+    Clear();
+}
+
 void Position::Clear() {
     for (int c = 0; c < kLayerSide; ++c) {
         for (int r = 0; r < kLayerSide; ++r) {

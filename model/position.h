@@ -44,8 +44,10 @@ class Position {
     signed char m_cNoteRow = 0;
     int m_nCapturedStrings = 0;  // strings removed by capture passes since FlowerCapturesByChange
 
-    // The empty board again: border and empty cells, no strings; the labels stay.
+    // The empty board again, of the same or another size: border and empty cells, no strings;
+    // the labels stay.
     void Clear();
+    void Clear(int n);
 
     // --- A move -----------------------------------------------------------------------------
     // Puts `stone` on p in the three layers and into both string lists.

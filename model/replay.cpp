@@ -144,10 +144,11 @@ bool CTessikDoc::PrepareReplay(int entries) {
     if (algorithms_ == Algorithms::kLiteral || m_nMoveCount < 2) return false;
     const int target = m_nMoveCount - 1;  // what the next step back needs
     ReplayedPosition(1);                  // validates the cache against the record and the modes
-    const int have = static_cast<int>(replay_.states.size());
-    if (have >= target) return false;
-    ReplayedPosition(std::min(target, have + entries));
-    return static_cast<int>(replay_.states.size()) < target;
+    if (replay_.positions.Holds(target)) return false;
+    // At least a stride per call, the walk's unit.
+    const int step = std::max(entries, PrefixCache<Position>::kStride);
+    ReplayedPosition(std::min(target, replay_.positions.Covered() + step));
+    return !replay_.positions.Holds(target);
 }
 
 const Position& CTessikDoc::ReplayedPosition(int count) {
@@ -155,12 +156,7 @@ const Position& CTessikDoc::ReplayedPosition(int count) {
         boardSize_, m_bManualCapture, m_bManualStars,
         m_bManualStars ? StarRecordsHash(m_starIndexByMove, m_starPoints, m_starValues) : 0};
     replay_.Validate(key, m_moveList);
-    while (static_cast<int>(replay_.states.size()) < count) {
-        const int i = static_cast<int>(replay_.states.size());
-        Position work = i > 0 ? replay_.states.back() : Position(boardSize_, algorithms_);
-        ApplyRecordEntry(work, i, true);
-        replay_.states.push_back(std::move(work));
-        replay_.entries.push_back(m_moveList[i]);
-    }
-    return replay_.states[count - 1];
+    return replay_.positions.After(
+        count, m_moveList, [this] { return Position(boardSize_, algorithms_); },
+        [this](Position& pos, int i) { ApplyRecordEntry(pos, i, true); });
 }

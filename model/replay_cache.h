@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/position.h"
+#include "model/prefix_cache.h"
 #include "model/types.h"
 
 struct ReplayKey {
@@ -19,21 +20,15 @@ struct ReplayKey {
 
 struct ReplayCache {
     ReplayKey key;
-    std::vector<MovePoint> entries;  // the record prefix the states were made from
-    std::vector<Position> states;    // states[j]: after entries 0..j
+    PrefixCache<Position> positions;  // the position after each number of entries
 
     // Drops what no longer matches the record or the key.
     void Validate(const ReplayKey& current, const std::vector<MovePoint>& record) {
         if (!(key == current)) {
             key = current;
-            entries.clear();
-            states.clear();
+            positions.Clear();
             return;
         }
-        size_t same = 0;
-        while (same < entries.size() && same < record.size() && entries[same] == record[same])
-            ++same;
-        entries.resize(same);
-        if (states.size() > same) states.resize(same);
+        positions.Validate(record);
     }
 };

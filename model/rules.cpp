@@ -54,25 +54,13 @@ const KoState& CTessikDoc::KoStateAfter(int count) {
     // Positions stay valid while the board size and the entries before them are unchanged.
     const int n = boardSize_;
     if (koBoardSize_ != n) {
-        koStates_.clear();  // even the empty position has the border of its size
-        koEntries_.clear();
+        koStates_.Clear();  // even the empty position has the border of its size
         koBoardSize_ = n;
     }
-    size_t same = 0;
-    while (same < koEntries_.size() && same < m_moveList.size() &&
-           koEntries_[same] == m_moveList[same])
-        ++same;
-    koEntries_.resize(same);
-    koStates_.resize(std::min(koStates_.size(), same + 1));
-    if (koStates_.empty()) koStates_.push_back(KoState::Start(n));
-    while (static_cast<int>(koStates_.size()) <= count) {
-        const int i = static_cast<int>(koStates_.size()) - 1;  // entries applied so far
-        KoState next = koStates_.back();
-        next.Apply(m_moveList[i], StoneOfMove(i + 1));
-        koStates_.push_back(std::move(next));
-        koEntries_.push_back(m_moveList[i]);
-    }
-    return koStates_[count];
+    koStates_.Validate(m_moveList);
+    return koStates_.After(
+        count, m_moveList, [n] { return KoState::Start(n); },
+        [this](KoState& state, int i) { state.Apply(m_moveList[i], StoneOfMove(i + 1)); });
 }
 
 bool CTessikDoc::IsKo(int col, int row) {

@@ -2,8 +2,10 @@
 // every command, strings and labels included.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <sstream>
 
+#include "tests/document_test_access.h"
 #include "tests/random_commands.h"
 #include "tools/script_runner.h"
 
@@ -88,6 +90,77 @@ TEST(Differential, DocumentsOfDifferentSizesStayIndependent) {
         EXPECT_EQ(small.Document().BoardSize(), 9);
         EXPECT_EQ(out19.str(), alone("size 19", seed)) << "seed " << seed;
         EXPECT_EQ(out9.str(), alone("size 9", seed + 100)) << "seed " << seed;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A long record on 19 x 19: random points (some already taken), a dud bomb every `dudEvery`
+// entries and a pass every `passEvery`.
+std::vector<MovePoint> LongRecord(int entries, int dudEvery, int passEvery, uint32_t seed) {
+    std::mt19937 rng(seed);
+    std::vector<MovePoint> record;
+    for (int k = 1; k <= entries; ++k) {
+        if (k % dudEvery == 0)
+            record.push_back(DudPoint(19));
+        else if (k % passEvery == 0)
+            record.push_back(PassPoint(19));
+        else
+            record.push_back({1 + static_cast<int>(rng() % 19), 1 + static_cast<int>(rng() % 19)});
+    }
+    return record;
+}
+
+CTessikDoc Opened(const std::vector<MovePoint>& record, Algorithms algorithms) {
+    CTessikDoc doc(algorithms);
+    doc.SelectBoardSize(19);
+    doc.SetRecord(record);
+    return doc;
+}
+
+// Long records: the positions replay keeps, walking back from the end through every stride,
+// are those made from nothing, and the ko test agrees with the one that replays from the
+// start, after many passes and dud bombs.
+TEST(Differential, LongRecordsReplayAndKoAsFromNothing) {
+#ifdef WEYRA_SANITIZED
+    constexpr int n = 400;
+#else
+    constexpr int n = 1200;
+#endif
+    const std::vector<MovePoint> record = LongRecord(n, 10, 4, 7);
+    CTessikDoc cached = Opened(record, Algorithms::kFast);
+    CTessikDoc literalKo = Opened(record, Algorithms::kLiteral);
+    cached.GoToEnd();
+    for (int k : {n, n - 1, n - 47, n - 48, n - 49, n / 2 + 1, n / 2, 97, 64, 33, 32, 31, 2, 1}) {
+        while (cached.MoveCount() > k) cached.StepBack();
+        CTessikDoc fresh = Opened(record, Algorithms::kFast);
+        fresh.GoToMove(k);
+        const std::string at = "move " + std::to_string(k);
+        ExpectSameGame(cached, fresh, at);
+        DocumentTestAccess::MoveCount(literalKo) = k;
+        for (MovePoint p : {MovePoint{1, 1}, MovePoint{10, 10}, MovePoint{19, 3}, record[k - 1]})
+            ASSERT_EQ(cached.IsKo(p.col, p.row), literalKo.IsKo(p.col, p.row)) << at;
+    }
+    // Forward again across the strides, then to the end from a replayed position.
+    for (int i = 0; i < 70; ++i) cached.StepForward();
+    CTessikDoc fresh = Opened(record, Algorithms::kFast);
+    fresh.GoToMove(71);
+    ExpectSameGame(cached, fresh, "move 71");
+}
+
+TEST(Differential, KoAfterThousandsOfPasses) {
+    const std::vector<MovePoint> record = LongRecord(4000, 7, 2, 11);
+    CTessikDoc fast = Opened(record, Algorithms::kFast);
+    CTessikDoc literal = Opened(record, Algorithms::kLiteral);
+    for (int k : {4000, 3999}) {
+        DocumentTestAccess::MoveCount(fast) = k;
+        DocumentTestAccess::MoveCount(literal) = k;
+        for (MovePoint p :
+             {MovePoint{1, 1}, MovePoint{10, 10}, MovePoint{19, 3}, record[k - 1], record[k - 3]})
+            ASSERT_EQ(fast.IsKo(p.col, p.row), literal.IsKo(p.col, p.row))
+                << k << ": " << p.col << "," << p.row;
     }
 }
 
