@@ -24,6 +24,7 @@
 #include "model/record_file.h"
 #include "model/sgf.h"
 #include "ui/command_ids.h"
+#include "ui/engine_settings_dlg.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
 #include "view/app_icon.h"
@@ -384,6 +385,14 @@ void CMainFrame::OnFilePrintSetup() {
 void CMainFrame::OnAppAbout() {
     CAboutDlg about(this);
     about.exec();
+}
+
+void CMainFrame::OnEngineSettings() {
+    CEngineSettingsDlg dialog(LoadEngineChoice(), engineGivenForThisRun_, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    SaveEngineChoice(dialog.Choice());
+    // The next start of the engine uses it.
+    if (!engineGivenForThisRun_) view_.Engine().SetCommand(CommandOfChoice(dialog.Choice()));
 }
 
 void CMainFrame::OnGtpLog() {

@@ -65,7 +65,11 @@ class CMainFrame : public QMainWindow {
     void OnFilePrintSetup();
     void OnAppAbout();
     void OnHelp();
-    void OnGtpLog();  // 引擎通信记录
+    void OnGtpLog();          // 引擎通信记录
+    void OnEngineSettings();  // 引擎设置…
+    // The option or the environment variable named this run's engine: the settings dialog's
+    // choice waits for the next run.
+    void SetEngineGivenForThisRun(bool given) { engineGivenForThisRun_ = given; }
     CGtpLogWindow* GtpLogWindow() const { return gtpLog_.get(); }
     // Prints the board as displayed, with the status line, scaled to the printer's page.
     void PrintBoard(QPrinter& printer);
@@ -116,5 +120,6 @@ class CMainFrame : public QMainWindow {
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<CHelpWindow> help_;
     std::unique_ptr<CGtpLogWindow> gtpLog_;
+    bool engineGivenForThisRun_ = false;
     QString helpFolder_;
 };

@@ -8,13 +8,15 @@
 
 #include "app/main_frame.h"
 #include "engine/engine_command.h"
+#include "engine/engine_settings.h"
 #include "view/app_icon.h"
 
 CTessikApp::CTessikApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Sarketon"));
     setDesktopFileName(QStringLiteral("weyra"));  // matches the window to its menu entry
     setWindowIcon(WeyraIcon());
-    // The program stores no settings, not even those the file dialog would keep on its own.
+    // The program stores no settings but the engine choice (a file of its own), not even those
+    // the file dialog would keep on its own.
     if (qtSettings_.isValid()) {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qtSettings_.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, qtSettings_.path());
@@ -42,7 +44,8 @@ std::unique_ptr<CMainFrame> CreateMainFrame(const QStringList& arguments) {
     }
 
     // A new game: an empty 9 x 9 board in human-human play.
-    auto frame = std::make_unique<CMainFrame>(ResolveEngineCommand(engine));
+    auto frame = std::make_unique<CMainFrame>(ResolveDesktopEngineCommand(engine));
+    frame->SetEngineGivenForThisRun(EngineGivenForThisRun(engine));
     // A refused file has shown its message and left the new game.
     if (file) frame->OpenFromCommandLine(*file);
     return frame;

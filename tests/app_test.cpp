@@ -35,6 +35,7 @@
 #include "model/sgf.h"
 #include "tests/app_test_util.h"
 #include "ui/command_ids.h"
+#include "ui/engine_settings_dlg.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ TEST_F(AppTest, MenusCarryEveryItem) {
             "打谱(&D)|后退一手(&B)\tCtrl+B#32776|前进一手(&F)\tCtrl+F#32778|后退十手#32798|"
             "前进十手#32799|后退到开局(&S)#32780|前进到终局(&E)#32782|"
             "设置(&S)|切换人人和人机对弈模式#32808|电脑走棋(&M)\tCtrl+E#32822|停止电脑思考(&T)"
-            "\tCtrl+T#32823|"
+            "\tCtrl+T#32823|引擎设置(&G)...#32825|"
             "切换显示全息和底层棋局#32806|"
             "切换自动和手动提吃棋串#32800|切换自动和手动加删黑白星#32807|切换为19路棋盘#32817|"
             "切换为13路棋盘#32818|切换为9路棋盘#32819|切换显示全息棋局花子图案#32821|"
@@ -698,6 +699,27 @@ TEST(AppLook, MidGameWindow) {
     help.resize(820, 760);
     ASSERT_TRUE(help.ShowDocument(FindHelpDocument(WEYRA_HELP_FOLDER)));
     help.grab().save(QString(out).replace(".png", "-help.png"));
+}
+
+}  // namespace
+
+namespace {
+
+// 设置 → 引擎设置…: the check reports a working engine's name and version, and why another
+// cannot be used; the choice is what the fields hold.
+TEST(EngineSettingsDialog, CheckAndChoice) {
+    CEngineSettingsDlg dialog({"", 10}, false);
+    dialog.CommandLine().setText(WEYRA_FAKE_ENGINE);
+    dialog.Level().setValue(3);
+    dialog.RunCheck();
+    EXPECT_EQ(dialog.CheckText(), QString::fromUtf8("可以使用：Fake GTP engine 1.0"));
+    EXPECT_EQ(dialog.Choice().commandLine, WEYRA_FAKE_ENGINE);
+    EXPECT_EQ(dialog.Choice().gnugoLevel, 3);
+    dialog.CommandLine().setText("/nonexistent/engine --gtp");
+    dialog.RunCheck();
+    EXPECT_EQ(dialog.CheckText(), QString::fromUtf8("不能使用：无法启动“/nonexistent/engine”"));
+    EXPECT_EQ(dialog.Level().minimum(), 1);
+    EXPECT_EQ(dialog.Level().maximum(), 10);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "engine/engine_settings.h"
+
 namespace {
 
 // Sets an environment variable for one scope and restores what it was afterwards.
@@ -111,6 +113,61 @@ TEST(EngineCommand, GenmoveTimeOutFromTheEnvironment) {
         EXPECT_EQ(t.moveMs, c.moveMs);
         EXPECT_EQ(t.commandMs, 10000);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The settings dialog's choice: what command it stands for, where it is kept, who wins.
+TEST(EngineSettings, ChoiceCommandAndWhoWins) {
+    QTemporaryDir config;  // a configuration folder of this test's own
+    ASSERT_TRUE(config.isValid());
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    const EngineCommand gnugo = GnuGoCommand();
+    EXPECT_EQ(CommandOfChoice({"", 10}).arguments, gnugo.arguments);
+    std::vector<std::string> quick = gnugo.arguments;
+    quick.insert(quick.end(), {"--level", "3"});
+    EXPECT_EQ(CommandOfChoice({" ", 3}).arguments, quick);
+    EXPECT_EQ(CommandOfChoice({"/usr/games/gnugo --mode gtp --level=5", 3}).arguments,
+              (std::vector<std::string>{"--mode", "gtp", "--level=5"}));
+    const EngineCommand other = CommandOfChoice({"my-engine \"a b\" --gtp", 3});
+    EXPECT_EQ(other.program, "my-engine");
+    EXPECT_EQ(other.arguments, (std::vector<std::string>{"a b", "--gtp"}));
+
+    SaveEngineChoice({"my-engine --gtp", 4});
+    const EngineChoice saved = LoadEngineChoice();
+    EXPECT_EQ(saved.commandLine, "my-engine --gtp");
+    EXPECT_EQ(saved.gnugoLevel, 4);
+    qunsetenv("WEYRA_GTP_ENGINE");
+    EXPECT_FALSE(EngineGivenForThisRun(std::nullopt));
+    EXPECT_EQ(ResolveDesktopEngineCommand(std::nullopt).program, "my-engine");
+    EXPECT_EQ(ResolveDesktopEngineCommand("opt-engine").program, "opt-engine");
+    qputenv("WEYRA_GTP_ENGINE", "env-engine");
+    EXPECT_TRUE(EngineGivenForThisRun(std::nullopt));
+    EXPECT_EQ(ResolveDesktopEngineCommand(std::nullopt).program, "env-engine");
+    qunsetenv("WEYRA_GTP_ENGINE");
+    EXPECT_TRUE(QFile::exists(config.filePath("Weyra/engine.conf")));
+    QFile::remove(config.filePath("Weyra/engine.conf"));
+    EXPECT_EQ(LoadEngineChoice().commandLine, "");
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+}
+
+TEST(EngineSettings, CheckReportsNameAndVersionOrWhyNot) {
+    const EngineCheck fake = CheckEngine({WEYRA_FAKE_ENGINE, {}});
+    EXPECT_TRUE(fake.ok);
+    EXPECT_EQ(fake.name, "Fake GTP engine");
+    EXPECT_EQ(fake.version, "1.0");
+    for (const EngineCommand& broken :
+         {EngineCommand{"/nonexistent/engine", {}}, EngineCommand{WEYRA_FAKE_ENGINE, {"--refuse"}},
+          EngineCommand{"/bin/true", {}}}) {
+        SCOPED_TRACE(broken.program);
+        const EngineCheck check = CheckEngine(broken, 1000);
+        EXPECT_FALSE(check.ok);
+        EXPECT_FALSE(check.failure.empty());
+    }
+    EXPECT_EQ(CheckEngine({"/nonexistent/engine", {}}).failure, "无法启动“/nonexistent/engine”");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A GTP engine for tests that misbehaves on request. It answers every command with an empty
-// success, and genmove with the next word of --moves (then the first point it thinks free).
+// success, name and version with its own, and genmove with the next word of --moves (then the
+// first point it thinks free).
 //   --crlf          end lines with CR LF
 //   --split         write each response in two pieces, the '=' first
 //   --noise         write diagnostics to standard error before each response
@@ -197,6 +198,10 @@ class Engine {
                 Respond("=");
             } else if (command == "genmove") {
                 GenMove();
+            } else if (command == "name") {
+                Respond("= Fake GTP engine");
+            } else if (command == "version") {
+                Respond("= 1.0");
             } else if (command == "quit") {
                 Respond("=");
                 if (o_.quitMs > 0) {

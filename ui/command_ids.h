@@ -56,4 +56,5 @@ enum CommandId : int {
     kEngineMove = 32822,
     kStopThinking = 32823,
     kViewGtpLog = 32824,
+    kEngineSettings = 32825,
 };

@@ -1,0 +1,57 @@
+#include "ui/engine_settings_dlg.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QVBoxLayout>
+
+CEngineSettingsDlg::CEngineSettingsDlg(const EngineChoice& choice, bool givenForThisRun,
+                                       QWidget* parent)
+    : QDialog(parent) {
+    setWindowTitle(QString::fromUtf8("引擎设置"));
+    commandLine_.setText(QString::fromStdString(choice.commandLine));
+    commandLine_.setPlaceholderText("gnugo --mode gtp --never-resign --quiet");
+    commandLine_.setMinimumWidth(360);
+    level_.setRange(1, 10);
+    level_.setValue(choice.gnugoLevel);
+    check_.setText(QString::fromUtf8("检查"));
+    checkResult_.setWordWrap(true);
+    connect(&check_, &QPushButton::clicked, this, &CEngineSettingsDlg::RunCheck);
+
+    // Owned by this dialog through its layout, as Qt's layouts are.
+    auto* form = new QFormLayout;
+    form->addRow(QString::fromUtf8("引擎命令行（空：GNU Go）："), &commandLine_);
+    form->addRow(QString::fromUtf8("GNU Go 棋力（--level，1 最快，10 最强）："), &level_);
+    form->addRow(&check_, &checkResult_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Ok)->setText(QString::fromUtf8("确定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QString::fromUtf8("取消"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    if (givenForThisRun) {
+        auto* note = new QLabel(QString::fromUtf8(
+            "本次运行的引擎由命令行选项 --engine 或环境变量 WEYRA_GTP_ENGINE 指定；"
+            "这里的选择保存下来，从下次运行起使用。"));
+        note->setWordWrap(true);
+        layout->addWidget(note);
+    }
+    layout->addWidget(buttons);
+}
+
+EngineChoice CEngineSettingsDlg::Choice() const {
+    return {commandLine_.text().trimmed().toStdString(), level_.value()};
+}
+
+void CEngineSettingsDlg::RunCheck() {
+    checkResult_.setText(QString::fromUtf8("正在检查…"));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const EngineCheck check = CheckEngine(CommandOfChoice(Choice()));
+    QApplication::restoreOverrideCursor();
+    checkResult_.setText(
+        check.ok
+            ? QString::fromUtf8("可以使用：%1 %2")
+                  .arg(QString::fromStdString(check.name), QString::fromStdString(check.version))
+            : QString::fromUtf8("不能使用：%1").arg(QString::fromStdString(check.failure)));
+}

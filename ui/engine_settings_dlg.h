@@ -1,0 +1,31 @@
+// The dialog 引擎设置: the engine's command line, GNU Go's strength, and a check that starts the
+// command and reports its name and version or why it failed.
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "engine/engine_settings.h"
+
+class CEngineSettingsDlg : public QDialog {
+    Q_OBJECT
+
+  public:
+    // givenForThisRun: the option or the environment variable names this run's engine.
+    CEngineSettingsDlg(const EngineChoice& choice, bool givenForThisRun, QWidget* parent = nullptr);
+
+    EngineChoice Choice() const;
+    void RunCheck();  // the check button
+    QLineEdit& CommandLine() { return commandLine_; }
+    QSpinBox& Level() { return level_; }
+    QString CheckText() const { return checkResult_.text(); }
+
+  private:
+    QLineEdit commandLine_;
+    QSpinBox level_;
+    QPushButton check_;
+    QLabel checkResult_;
+};
