@@ -4,7 +4,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -407,6 +409,52 @@ TEST_F(PlayViewTest, GtpLogWindowFollowsTheConversation) {
     EXPECT_TRUE(text.startsWith(QString::fromUtf8("→ boardsize 9\n← =\n← \n→ clear_board\n")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromUtf8("→ play black E5\n")));
+}
+
+// With an engine that takes 2 s to start and one that hangs after genmove, switching play on and
+// off leaves the window answering: its 50 ms timer never waits long, the board repaints, and
+// each switch returns at once.
+TEST_F(PlayViewTest, SwitchingPlayKeepsTheWindowAnswering) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    frame = MakeFrame(9, SplitEngineCommand(std::string(WEYRA_FAKE_ENGINE) + " --once \"" +
+                                            dir.filePath("once").toStdString() +
+                                            "\" --start-ms 2000 --moves hang"));
+    QElapsedTimer sinceTick, clock;
+    qint64 longestGap = 0, longestSwitch = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout,
+                     [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
+    ticker.start(50);
+    sinceTick.start();
+    PaintCounter counter(&View());
+    const auto toggle = [&] {
+        clock.start();
+        Trigger(kTogglePlayMode);
+        longestSwitch = std::max(longestSwitch, clock.elapsed());
+    };
+
+    toggle();  // the slow start
+    EXPECT_TRUE(View().EngineBusy());
+    QTest::qWait(500);
+    View().update();
+    QTest::qWait(100);
+    EXPECT_GT(counter.paints, 0);
+    ASSERT_TRUE(WaitForEngine(*frame));
+    ClickPoint(*frame, 5, 5);  // the engine hangs
+    QTest::qWait(300);
+    ASSERT_TRUE(View().EngineBusy());
+    toggle();  // off while it hangs: killed at once
+    EXPECT_FALSE(View().EngineBusy());
+    toggle();  // a fresh engine that behaves, and moves at once for White
+    ASSERT_TRUE(WaitForEngine(*frame));
+    EXPECT_EQ(Doc().Record().size(), 2u);
+    toggle();
+    toggle();
+    ASSERT_TRUE(WaitForEngine(*frame));
+    EXPECT_LT(longestSwitch, 250);
+    EXPECT_LT(longestGap, 400) << "the window was held up";
+    EXPECT_TRUE(dialogs.boxes.empty());
 }
 
 TEST_F(PlayViewTest, SwitchingOffDuringTheAnswerEndsTheBusyState) {
