@@ -13,6 +13,19 @@ class NoMessages : public MessageSink {
     void ShowMessage(const std::string&, const std::string&) override {}
 };
 
+// A full 19 x 19 position: diagonal bands of black and white with an empty line between, 3
+// stones in 4 filled, Black to move.
+void FillWithBands(CTessikDoc& doc) {
+    for (int c = 1; c <= 19; ++c)
+        for (int r = 1; r <= 19; ++r) {
+            const int band = (c + r) % 8;
+            if (band == 3 || band == 7) continue;
+            if (doc.StoneOfMove(doc.MoveCount() + 1) != (band < 3 ? kBlack : kWhite)) doc.Pass();
+            doc.PlayMove(c, r);
+        }
+    if (doc.StoneOfMove(doc.MoveCount() + 1) != kBlack) doc.Pass();
+}
+
 void BM_ExchangeWithInstantEngine(benchmark::State& state) {
     int argc = 1;
     char name[] = "engine_bench";
@@ -52,15 +65,7 @@ void BM_BringGnuGoInStep(benchmark::State& state) {
     QCoreApplication app(argc, argv);
     CTessikDoc doc;
     doc.SelectBoardSize(19);
-    // Diagonal bands of black and white with an empty line between: 3 stones in 4 filled.
-    for (int c = 1; c <= 19; ++c)
-        for (int r = 1; r <= 19; ++r) {
-            const int band = (c + r) % 8;
-            if (band == 3 || band == 7) continue;
-            if (doc.StoneOfMove(doc.MoveCount() + 1) != (band < 3 ? kBlack : kWhite)) doc.Pass();
-            doc.PlayMove(c, r);
-        }
-    if (doc.StoneOfMove(doc.MoveCount() + 1) != kBlack) doc.Pass();
+    FillWithBands(doc);
     NoMessages sink;
     EngineLink link(doc, sink, GnuGoCommand({"/usr/games"}));
     link.OnTogglePlayMode();
@@ -92,6 +97,45 @@ void BM_BringGnuGoInStep(benchmark::State& state) {
     link.OnDestroy();
 }
 BENCHMARK(BM_BringGnuGoInStep)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// The same for an engine whose board is not known at all (a fresh start, an answer that was
+// lost): boardsize, clear_board and a play for every stone, over the channel as the link sends
+// them.
+void BM_BringFreshGnuGoInStep(benchmark::State& state) {
+    int argc = 1;
+    char name[] = "engine_bench";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    CTessikDoc doc;
+    doc.SelectBoardSize(19);
+    FillWithBands(doc);
+    GtpChannel channel;
+    if (!channel.Start(GnuGoCommand({"/usr/games"}))) {
+        state.SkipWithError("GNU Go is not installed");
+        return;
+    }
+    const GtpTimeouts timeouts;
+    size_t commands = 0;
+    bool allAccepted = true;
+    for (auto _ : state) {
+        EngineBoard board;  // nothing known
+        const std::vector<std::string> step = board.StepCommands(doc, 19);
+        for (const std::string& command : step) {
+            channel.Write(command, timeouts.commandMs);
+            const auto reply = channel.Read(timeouts.commandMs);
+            allAccepted = allAccepted && reply && reply->front() == '=';
+            board.Observe(command, reply);
+        }
+        commands = step.size();
+        if (!board.InStepWith(doc, 19)) allAccepted = false;
+    }
+    if (!allAccepted) state.SkipWithError("GNU Go refused a command or did not answer");
+    state.SetLabel(std::to_string(commands) + " commands a round");
+    channel.Write("quit\n", timeouts.commandMs);
+    channel.Read(timeouts.commandMs);
+    channel.Close(1000);
+}
+BENCHMARK(BM_BringFreshGnuGoInStep)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 }  // namespace
 
