@@ -29,6 +29,14 @@ std::optional<std::string> AnswerText(const std::optional<std::string>& reply) {
     return begin == std::string::npos ? std::string() : text.substr(begin);
 }
 
+// The text of an error answer: what follows "?" up to the end of its first line.
+std::string ErrorText(const std::string& reply) {
+    std::string text = reply.substr(reply.find('?') + 1);
+    text = text.substr(0, text.find_first_of("\r\n"));
+    const size_t begin = text.find_first_not_of(" \t");
+    return begin == std::string::npos ? std::string() : text.substr(begin);
+}
+
 }  // namespace
 
 EngineChoice LoadEngineChoice() {
@@ -72,28 +80,61 @@ EngineCommand ResolveDesktopEngineCommand(const std::optional<std::string>& opti
     return CommandOfChoice(LoadEngineChoice());
 }
 
-EngineCheck CheckEngine(const EngineCommand& command, int timeoutMs) {
-    EngineCheck check;
-    GtpChannel channel;
-    if (command.program.empty() || !channel.Start(command)) {
-        check.failure = "无法启动“" + command.program + "”";
-        return check;
+EngineChecker::EngineChecker(int timeoutMs) : timeoutMs_(timeoutMs) {}
+
+EngineChecker::~EngineChecker() = default;
+
+void EngineChecker::Run(const EngineCommand& command, Done done) {
+    channel_ = std::make_unique<GtpChannel>();  // kills the engine of a check dropped
+    program_ = command.program;
+    check_ = {};
+    done_ = std::move(done);
+    if (command.program.empty() || !channel_->Start(command)) {
+        check_.failure = "无法启动“" + program_ + "”";
+        Finish(false);
+        return;
     }
-    const auto ask = [&](const std::string& what) -> std::optional<std::string> {
-        if (!channel.Write(what + "\n", timeoutMs)) return std::nullopt;
-        return AnswerText(channel.Read(timeoutMs));
-    };
-    const auto name = ask("name");
-    const auto version = name ? ask("version") : std::nullopt;
-    if (name && version) {
-        check.ok = true;
-        check.name = *name;
-        check.version = *version;
-        channel.Write("quit\n", timeoutMs);
-        channel.Read(timeoutMs);
-    } else {
-        check.failure = "程序已启动，但没有按 GTP 协议回答 name 和 version";
+    Ask("name");
+}
+
+void EngineChecker::Ask(const std::string& what) {
+    channel_->Write(what + "\n", timeoutMs_);  // a failed write shows up as a failed read
+    channel_->ReadAsync(timeoutMs_,
+                        [this, what](std::optional<std::string> reply) { OnReply(what, reply); });
+}
+
+void EngineChecker::OnReply(const std::string& what, const std::optional<std::string>& reply) {
+    if (!reply) {
+        check_.failure =
+            channel_->IsRunning()
+                ? "“" + program_ + "”在 " + std::to_string((timeoutMs_ + 999) / 1000) +
+                      " 秒内没有回答 " + what + " 命令"
+                : "“" + program_ + "”没有回答 " + what + " 命令就退出了，它不像 GTP 模式的引擎";
+        Finish(false);
+        return;
     }
-    channel.Close(1000);
-    return check;
+    const auto text = AnswerText(reply);
+    if (!text) {
+        check_.failure = "“" + program_ + "”拒绝了 " + what + " 命令：" + ErrorText(*reply);
+        Finish(false);
+        return;
+    }
+    if (what == "name") {
+        check_.name = *text;
+        Ask("version");
+        return;
+    }
+    check_.version = *text;
+    check_.ok = true;
+    channel_->Write("quit\n", timeoutMs_);
+    Finish(true);
+}
+
+void EngineChecker::Finish(bool answered) {
+    // A polite engine leaves at once after quit; any other is killed. From inside the
+    // channel's own handler the channel defers the deletion of its process.
+    channel_->Close(answered ? 200 : 0);
+    Done done = std::move(done_);
+    done_ = nullptr;
+    if (done) done(check_);
 }

@@ -2,10 +2,14 @@
 // configuration folder, and the check that a command starts a GTP engine.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/engine_command.h"
+
+class GtpChannel;
 
 struct EngineChoice {
     std::string commandLine;  // empty: GNU Go as found on PATH or in /usr/games
@@ -30,5 +34,31 @@ struct EngineCheck {
     std::string name, version;  // its answers to "name" and "version"
     std::string failure;        // why not, for the user
 };
-// Starts the command and asks its name and version (blocking, timeoutMs for each answer).
-EngineCheck CheckEngine(const EngineCommand& command, int timeoutMs = 3000);
+
+// Starts a command and asks its name and version from the event loop, timeoutMs for each
+// answer, so that a window stays responsive while an engine hangs; then ends it again.
+class EngineChecker {
+  public:
+    using Done = std::function<void(const EngineCheck&)>;
+
+    explicit EngineChecker(int timeoutMs = 3000);
+    ~EngineChecker();  // an engine still being checked is killed
+    EngineChecker(const EngineChecker&) = delete;
+    EngineChecker& operator=(const EngineChecker&) = delete;
+
+    // done runs once, from the event loop, or at once when the program cannot be started. Not
+    // from inside done; a check still running is dropped without a word.
+    void Run(const EngineCommand& command, Done done);
+    bool Running() const { return static_cast<bool>(done_); }
+
+  private:
+    void Ask(const std::string& what);
+    void OnReply(const std::string& what, const std::optional<std::string>& reply);
+    void Finish(bool answered);
+
+    int timeoutMs_;
+    std::unique_ptr<GtpChannel> channel_;
+    std::string program_;
+    EngineCheck check_;
+    Done done_;
+};

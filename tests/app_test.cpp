@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QFile>
 #include <QLabel>
@@ -712,14 +713,75 @@ TEST(EngineSettingsDialog, CheckAndChoice) {
     dialog.CommandLine().setText(WEYRA_FAKE_ENGINE);
     dialog.Level().setValue(3);
     dialog.RunCheck();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.CheckRunning(); }, 10000));
     EXPECT_EQ(dialog.CheckText(), QString::fromUtf8("可以使用：Fake GTP engine 1.0"));
     EXPECT_EQ(dialog.Choice().commandLine, WEYRA_FAKE_ENGINE);
     EXPECT_EQ(dialog.Choice().gnugoLevel, 3);
     dialog.CommandLine().setText("/nonexistent/engine --gtp");
     dialog.RunCheck();
+    EXPECT_FALSE(dialog.CheckRunning());  // a program that does not start is told at once
     EXPECT_EQ(dialog.CheckText(), QString::fromUtf8("不能使用：无法启动“/nonexistent/engine”"));
+    // One that hangs is given its time while the window goes on answering.
+    dialog.CommandLine().setText("/bin/sleep 30");
+    QElapsedTimer clock;
+    clock.start();
+    dialog.RunCheck();
+    EXPECT_LT(clock.elapsed(), 500);
+    EXPECT_EQ(dialog.CheckText(), QString::fromUtf8("正在检查…"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.CheckRunning(); }, 10000));
+    EXPECT_EQ(dialog.CheckText(),
+              QString::fromUtf8("不能使用：“/bin/sleep”在 3 秒内没有回答 name 命令"));
     EXPECT_EQ(dialog.Level().minimum(), 1);
     EXPECT_EQ(dialog.Level().maximum(), 10);
+}
+
+}  // namespace
+
+namespace {
+
+// The choice made in the dialog is the engine of the next start, in this run and the next
+// one; the option and the environment variable win for their own run.
+TEST(EngineSettingsDialog, ChoiceIsRememberedBetweenRuns) {
+    QTemporaryDir config;  // a configuration folder of this test's own
+    ASSERT_TRUE(config.isValid());
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    qunsetenv("WEYRA_GTP_ENGINE");
+    DialogAnswers dialogs;
+    const QString fake = QString(WEYRA_FAKE_ENGINE) + " --moves C3";
+    auto startsTheFake = [](CMainFrame& frame) {
+        frame.Action(kTogglePlayMode)->trigger();
+        const bool started =
+            WaitForEngine(frame) && frame.View().Engine().State() == LinkState::kReady;
+        frame.Action(kTogglePlayMode)->trigger();
+        return started;
+    };
+    {
+        auto frame = CreateMainFrame({"weyra"});
+        QTimer::singleShot(0, [fake] {
+            if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000))
+                return;
+            auto* dialog = qobject_cast<CEngineSettingsDlg*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            dialog->CommandLine().setText(fake);
+            dialog->Level().setValue(4);
+            dialog->accept();
+        });
+        frame->Action(kEngineSettings)->trigger();
+        EXPECT_TRUE(startsTheFake(*frame));
+        EXPECT_TRUE(dialogs.boxes.empty());
+    }
+    EXPECT_EQ(LoadEngineChoice().commandLine, fake.toStdString());
+    EXPECT_EQ(LoadEngineChoice().gnugoLevel, 4);
+    auto next = CreateMainFrame({"weyra"});
+    EXPECT_TRUE(startsTheFake(*next));
+    auto withOption = CreateMainFrame({"weyra", "--engine", "/nonexistent/option"});
+    EXPECT_FALSE(startsTheFake(*withOption));
+    qputenv("WEYRA_GTP_ENGINE", "/nonexistent/variable");
+    auto withVariable = CreateMainFrame({"weyra"});
+    EXPECT_FALSE(startsTheFake(*withVariable));
+    qunsetenv("WEYRA_GTP_ENGINE");
+    qputenv("XDG_CONFIG_HOME", oldConfig);
 }
 
 }  // namespace

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdlib>
 #include <optional>
 
@@ -154,20 +158,58 @@ TEST(EngineSettings, ChoiceCommandAndWhoWins) {
     qputenv("XDG_CONFIG_HOME", oldConfig);
 }
 
+// Runs a check to its end with the event loop turning, as the settings dialog does, counting
+// how often a 20 ms timer fired meanwhile.
+struct CheckRun {
+    std::optional<EngineCheck> check;
+    int ticks = 0;
+    qint64 ms = 0;
+};
+CheckRun RunCheck(const EngineCommand& command, int timeoutMs) {
+    CheckRun run;
+    EngineChecker checker(timeoutMs);
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&run] { ++run.ticks; });
+    tick.start(20);
+    QElapsedTimer clock;
+    clock.start();
+    checker.Run(command, [&run](const EngineCheck& c) { run.check = c; });
+    const QDeadlineTimer deadline(10000);
+    while (!run.check && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    run.ms = clock.elapsed();
+    EXPECT_FALSE(checker.Running());
+    return run;
+}
+
 TEST(EngineSettings, CheckReportsNameAndVersionOrWhyNot) {
-    const EngineCheck fake = CheckEngine({WEYRA_FAKE_ENGINE, {}});
-    EXPECT_TRUE(fake.ok);
-    EXPECT_EQ(fake.name, "Fake GTP engine");
-    EXPECT_EQ(fake.version, "1.0");
-    for (const EngineCommand& broken :
-         {EngineCommand{"/nonexistent/engine", {}}, EngineCommand{WEYRA_FAKE_ENGINE, {"--refuse"}},
-          EngineCommand{"/bin/true", {}}}) {
-        SCOPED_TRACE(broken.program);
-        const EngineCheck check = CheckEngine(broken, 1000);
-        EXPECT_FALSE(check.ok);
-        EXPECT_FALSE(check.failure.empty());
+    const struct {
+        EngineCommand command;
+        const char* failure;  // empty: it works
+    } cases[] = {
+        {{WEYRA_FAKE_ENGINE, {}}, ""},
+        {{"/nonexistent/engine", {}}, "无法启动“/nonexistent/engine”"},
+        {{"", {}}, "无法启动“”"},
+        {{"/bin/true", {}}, "“/bin/true”没有回答 name 命令就退出了，它不像 GTP 模式的引擎"},
+        {{"/bin/sleep", {"30"}}, "“/bin/sleep”在 1 秒内没有回答 name 命令"},
+        {{WEYRA_FAKE_ENGINE, {"--refuse"}},
+         "“" WEYRA_FAKE_ENGINE "”拒绝了 name 命令：unknown command"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command.program);
+        const CheckRun run = RunCheck(c.command, 400);
+        ASSERT_TRUE(run.check);
+        EXPECT_EQ(run.check->failure, c.failure);
+        EXPECT_EQ(run.check->ok, *c.failure == '\0');
+        if (run.check->ok) {
+            EXPECT_EQ(run.check->name, "Fake GTP engine");
+            EXPECT_EQ(run.check->version, "1.0");
+        }
     }
-    EXPECT_EQ(CheckEngine({"/nonexistent/engine", {}}).failure, "无法启动“/nonexistent/engine”");
+    // A hanging program waits out its time-out on the event loop, never blocking it.
+    const CheckRun hang = RunCheck({"/bin/sleep", {"30"}}, 400);
+    EXPECT_GE(hang.ms, 350);
+    EXPECT_GE(hang.ticks, 10);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <memory>
 
 namespace {
@@ -12,11 +13,14 @@ class QtEnvironment : public ::testing::Environment {
   public:
     void SetUp() override {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The user's own engine choice stays out of the tests, and the tests out of it.
+        if (config_.isValid()) qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
         app_ = std::make_unique<QApplication>(argc_, argv_);
     }
     void TearDown() override { app_.reset(); }
 
   private:
+    QTemporaryDir config_;
     int argc_ = 1;
     char name_[16] = "weyra_tests";
     char* argv_[2] = {name_, nullptr};

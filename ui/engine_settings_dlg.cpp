@@ -1,6 +1,5 @@
 #include "ui/engine_settings_dlg.h"
 
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QVBoxLayout>
@@ -45,13 +44,16 @@ EngineChoice CEngineSettingsDlg::Choice() const {
 }
 
 void CEngineSettingsDlg::RunCheck() {
+    if (checker_.Running()) return;
     checkResult_.setText(QString::fromUtf8("正在检查…"));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const EngineCheck check = CheckEngine(CommandOfChoice(Choice()));
-    QApplication::restoreOverrideCursor();
-    checkResult_.setText(
-        check.ok
-            ? QString::fromUtf8("可以使用：%1 %2")
-                  .arg(QString::fromStdString(check.name), QString::fromStdString(check.version))
-            : QString::fromUtf8("不能使用：%1").arg(QString::fromStdString(check.failure)));
+    check_.setEnabled(false);
+    checker_.Run(CommandOfChoice(Choice()), [this](const EngineCheck& check) {
+        check_.setEnabled(true);
+        checkResult_.setText(
+            check.ok
+                ? QString::fromUtf8("可以使用：%1 %2")
+                      .arg(QString::fromStdString(check.name),
+                           QString::fromStdString(check.version))
+                : QString::fromUtf8("不能使用：%1").arg(QString::fromStdString(check.failure)));
+    });
 }

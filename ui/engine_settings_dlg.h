@@ -18,7 +18,9 @@ class CEngineSettingsDlg : public QDialog {
     CEngineSettingsDlg(const EngineChoice& choice, bool givenForThisRun, QWidget* parent = nullptr);
 
     EngineChoice Choice() const;
-    void RunCheck();  // the check button
+    // The check button: the report comes from the event loop, the window answering meanwhile.
+    void RunCheck();
+    bool CheckRunning() const { return checker_.Running(); }
     QLineEdit& CommandLine() { return commandLine_; }
     QSpinBox& Level() { return level_; }
     QString CheckText() const { return checkResult_.text(); }
@@ -28,4 +30,5 @@ class CEngineSettingsDlg : public QDialog {
     QSpinBox level_;
     QPushButton check_;
     QLabel checkResult_;
+    EngineChecker checker_;  // last: its report writes to the widgets above
 };
