@@ -711,6 +711,20 @@ TEST_F(FakeEngineTest, LogOfTheConversation) {
     EXPECT_LE(log.Lines().back().size(), GtpLog::kMaxLineBytes + 10);
 }
 
+// A size change in human-computer mode: the engine is told the new size before it is asked.
+TEST_F(FakeEngineTest, NewSizeIsToldBeforeGenmove) {
+    EngineLink& e = Open("");
+    e.Click({5, 5});
+    doc.SelectBoardSize(13);
+    e.Click({4, 10});
+    const std::vector<std::string> log = Log();
+    EXPECT_EQ(std::vector<std::string>(log.end() - 4, log.end()),
+              (std::vector<std::string>{"boardsize 13", "clear_board", "play black D4",
+                                        "genmove white"}));
+    EXPECT_EQ(doc.Record().size(), 2u);
+    EXPECT_TRUE(e.Board().InStepWith(doc, 13));
+}
+
 TEST_F(FakeEngineTest, SwitchingOffDuringAnExchange) {
     EngineLink& e = Open("--moves slow --slow-ms 200");
     std::vector<LinkState> states;
