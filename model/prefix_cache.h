@@ -70,8 +70,10 @@ class PrefixCache {
         for (auto it = walked_.begin(); it != walked_.end(); ++it) {
             if (count > it->first && count <= it->first + static_cast<int>(it->states.size())) {
                 if (it != walked_.begin()) {
-                    walked_.push_front(std::move(*it));
-                    walked_.erase(std::next(it));
+                    // push_front would invalidate `it`: take the stride out first.
+                    Stride hit = std::move(*it);
+                    walked_.erase(it);
+                    walked_.push_front(std::move(hit));
                 }
                 return walked_.front().states[count - walked_.front().first - 1];
             }

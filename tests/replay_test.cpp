@@ -3,6 +3,7 @@
 #include <random>
 
 #include "model/document.h"
+#include "model/prefix_cache.h"
 #include "tests/model_test_util.h"
 
 namespace {
@@ -147,3 +148,27 @@ TEST(Replay, PreparedPositionsAreThoseOfTheReplay) {
 }
 
 }  // namespace
+
+// The prefix cache hands out states of strides walked in any order; revisiting an older stride
+// moves it to the front, which must not disturb the states it holds.
+TEST(PrefixCacheTest, StatesAfterAnyOrderOfVisits) {
+    struct Applied {
+        std::vector<int> entries;
+    };
+    std::vector<MovePoint> record;
+    for (int i = 0; i < 300; ++i) record.push_back({i % 19 + 1, i / 19 + 1});
+    PrefixCache<Applied> cache;
+    cache.Validate(record);
+    auto start = [] { return Applied{}; };
+    auto apply = [](Applied& s, int i) { s.entries.push_back(i); };
+    for (int count :
+         {10, 40, 70, 100, 15, 45, 15, 70, 130, 45, 5, 260, 100, 33, 299, 64, 1, 0, 200}) {
+        const Applied& s = cache.After(count, record, start, apply);
+        ASSERT_EQ(static_cast<int>(s.entries.size()), count) << "after " << count;
+        for (int i = 0; i < count; ++i) ASSERT_EQ(s.entries[i], i) << "after " << count;
+    }
+    record.resize(50);  // a shorter record drops what was made from the entries beyond it
+    cache.Validate(record);
+    EXPECT_FALSE(cache.Holds(100));
+    EXPECT_EQ(cache.After(50, record, start, apply).entries.size(), 50u);
+}
