@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "model/types.h"
@@ -30,4 +32,37 @@ class EyeRegions {
     std::vector<MovePoint> cells_;
     std::vector<int16_t> ownColour_;
     std::array<int16_t, kLayerCells> regionOf_;
+};
+
+// The regions of the last bottom layer they were formed for, kept between the flower-colour
+// decisions of one move: the layer changes only when a capture comes between them. A copy
+// starts empty, so that positions kept by replay carry none.
+class EyeRegionsMemo {
+  public:
+    EyeRegionsMemo() = default;
+    EyeRegionsMemo(const EyeRegionsMemo&) {}
+    EyeRegionsMemo& operator=(const EyeRegionsMemo&) {
+        memo_.reset();
+        return *this;
+    }
+
+    // The regions for strings of colour k on `bottom`, an n x n board.
+    const EyeRegions& For(const Layer& bottom, int k, int n) {
+        if (!memo_ || memo_->n != n || !(memo_->bottom == bottom)) {
+            memo_ = std::make_unique<Memo>();
+            memo_->bottom = bottom;
+            memo_->n = n;
+        }
+        std::optional<EyeRegions>& r = memo_->regions[k == kBlack ? 0 : 1];
+        if (!r) r.emplace(memo_->bottom, k, n);
+        return *r;
+    }
+
+  private:
+    struct Memo {
+        Layer bottom;  // the regions refer to this copy
+        int n = 0;
+        std::optional<EyeRegions> regions[2];
+    };
+    std::unique_ptr<Memo> memo_;
 };

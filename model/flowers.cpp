@@ -103,7 +103,6 @@ void Position::RecomputeFlowerColoursFast() {
         }
     }
 
-    std::optional<EyeRegions> regions[2];
     std::vector<int8_t> eyeOf(list.size(), -1);
     auto hasEye = [&](int id) {
         if (eyeOf[id] < 0) {
@@ -114,9 +113,7 @@ void Position::RecomputeFlowerColoursFast() {
             });
             bool eye;
             if (consistent && (k == kBlack || k == kWhite)) {
-                auto& r = regions[k == kBlack ? 0 : 1];
-                if (!r) r.emplace(m_bottomBoard, k, n);
-                eye = r->Eye(s);
+                eye = eyeRegions_.For(m_bottomBoard, k, n).Eye(s);
             } else {
                 eye = HasEye(s);
             }

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "model/eye_regions.h"
 #include "model/types.h"
 
 // The fast paths, or the literal algorithms that rebuild everything from scratch (the reference
@@ -128,4 +129,5 @@ class Position {
 
     int size_;
     Algorithms algorithms_;
+    EyeRegionsMemo eyeRegions_;  // scratch of the fast flower colours
 };
