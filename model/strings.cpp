@@ -22,7 +22,9 @@ bool HasPointOnBoard(const StoneString& s, int n) {
 }
 
 // Forms a fresh list in scan order. Every point is listed at most once there, so a map from
-// cell to string answers the searches that AddStoneToStrings makes by walking the list.
+// cell to string answers the searches that AddStoneToStrings makes by walking the list. The
+// list's order is that of the strings' last change (a new string, or one that received a
+// stone goes to the tail), so each string carries the time of its last change instead.
 class ScanOrderBuilder {
   public:
     void Add(const Layer& layer, MovePoint p) {
@@ -33,7 +35,7 @@ class ScanOrderBuilder {
             if (layer.At(nbs[i]) == k && OwnerOf(nbs[i]) >= 0) first = i;
         if (first < 0) {
             owner_[Layer::Index(p.col, p.row)] = static_cast<int>(pool_.size());
-            order_.push_back(static_cast<int>(pool_.size()));
+            changed_.push_back(++clock_);
             pool_.push_back(StoneString{{p}});
             return;
         }
@@ -48,16 +50,20 @@ class ScanOrderBuilder {
                 pool_[receiver].points.push_back(q);
                 owner_[Layer::Index(q.col, q.row)] = receiver;
             }
-            order_.erase(std::find(order_.begin(), order_.end(), other));
+            changed_[other] = kAbsorbed;
         }
-        order_.erase(std::find(order_.begin(), order_.end(), receiver));
-        order_.push_back(receiver);
+        changed_[receiver] = ++clock_;
     }
 
     StringList Finish() {
+        std::vector<int> order;
+        for (int id = 0; id < static_cast<int>(pool_.size()); ++id)
+            if (changed_[id] != kAbsorbed) order.push_back(id);
+        std::sort(order.begin(), order.end(),
+                  [this](int a, int b) { return changed_[a] < changed_[b]; });
         StringList list;
-        list.reserve(order_.size());
-        for (int id : order_) list.push_back(std::move(pool_[id]));
+        list.reserve(order.size());
+        for (int id : order) list.push_back(std::move(pool_[id]));
         return list;
     }
 
@@ -66,8 +72,11 @@ class ScanOrderBuilder {
         return Layer::InArray(q.col, q.row) ? owner_[Layer::Index(q.col, q.row)] : -1;
     }
 
+    static constexpr int kAbsorbed = -1;
+
     std::vector<StoneString> pool_;
-    std::vector<int> order_;
+    std::vector<int> changed_;  // per string: the time of its last change, or kAbsorbed
+    int clock_ = 0;
     std::array<int, kLayerCells> owner_ = MakeUnowned();
     static std::array<int, kLayerCells> MakeUnowned() {
         std::array<int, kLayerCells> a{};
