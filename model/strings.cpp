@@ -27,6 +27,9 @@ bool HasPointOnBoard(const StoneString& s, int n) {
 // stone goes to the tail), so each string carries the time of its last change instead.
 class ScanOrderBuilder {
   public:
+    // The strings of the list being replaced lend their storage to the new ones.
+    explicit ScanOrderBuilder(StringList spare) : spare_(std::move(spare)) {}
+
     void Add(const Layer& layer, MovePoint p) {
         const int k = layer.At(p);
         const auto nbs = Neighbours(p);
@@ -36,7 +39,13 @@ class ScanOrderBuilder {
         if (first < 0) {
             owner_[Layer::Index(p.col, p.row)] = static_cast<int>(pool_.size());
             changed_.push_back(++clock_);
-            pool_.push_back(StoneString{{p}});
+            if (spare_.empty()) {
+                pool_.push_back(StoneString{{p}});
+            } else {
+                pool_.push_back(std::move(spare_.back()));
+                spare_.pop_back();
+                pool_.back().points.assign(1, p);
+            }
             return;
         }
         const int receiver = OwnerOf(nbs[first]);
@@ -75,6 +84,7 @@ class ScanOrderBuilder {
     static constexpr int kAbsorbed = -1;
 
     std::vector<StoneString> pool_;
+    StringList spare_;
     std::vector<int> changed_;  // per string: the time of its last change, or kAbsorbed
     int clock_ = 0;
     std::array<int, kLayerCells> owner_ = MakeUnowned();
@@ -231,8 +241,8 @@ void Position::RebuildStrings(StringList& list, Layer& layer) {
 }
 
 void Position::RebuildStringsFast(StringList& list, Layer& layer) {
+    ScanOrderBuilder builder(std::move(list));
     list.clear();
-    ScanOrderBuilder builder;
     RescanInterior(layer, size_, [&](int c, int r) { builder.Add(layer, {c, r}); });
     list = builder.Finish();
 }
