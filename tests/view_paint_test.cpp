@@ -492,11 +492,10 @@ TEST_F(PaintTest, WindowPictureAndWidget) {
     EXPECT_EQ(Compose().size(), QSize(kWindowWidth, kWindowHeight));
     EXPECT_EQ(view.sizeHint(), QSize(kWindowWidth, kWindowHeight));
     EXPECT_EQ(Compose().copy(0, 0, 600, 600), Board().convertToFormat(QImage::Format_RGB32));
-    // Layer toggles count and show the chosen display.
+    // Each layer toggle switches the display.
     view.ToggleLayerDisplay();
     EXPECT_TRUE(view.ShowsBottomLayer());
     view.ToggleLayerDisplay();
-    EXPECT_EQ(view.m_nLayerToggles, 2);
     EXPECT_FALSE(view.ShowsBottomLayer());
     view.ToggleFlowerStyle();
     EXPECT_EQ(view.m_nFlowerStyle, 1);

@@ -112,7 +112,7 @@ bool ScriptRunner::RunLine(const std::string& rawLine) {
 }
 
 void ScriptRunner::AfterCommand() {
-    doc_.ShowPosition(layerToggles_ % 2 == 1);
+    doc_.ShowPosition(showBottomLayer_);
 }
 
 bool ScriptRunner::Dispatch(const std::vector<std::string>& words, const std::string& line) {
@@ -172,7 +172,7 @@ bool ScriptRunner::Dispatch(const std::vector<std::string>& words, const std::st
     } else if (cmd == "stars") {
         doc_.ToggleManualStars();
     } else if (cmd == "layer") {
-        ++layerToggles_;
+        showBottomLayer_ = !showBottomLayer_;
     } else if (cmd == "clearstars") {
         doc_.ClearAllStars();
     } else if (const auto replay = ReplayCommands().find(cmd); replay != ReplayCommands().end()) {

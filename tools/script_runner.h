@@ -47,6 +47,6 @@ class ScriptRunner {
     CTessikDoc doc_;
     OutputSink sink_;
     EngineLink engine_;
-    int layerToggles_ = 0;
+    bool showBottomLayer_ = false;
     RightClickMode rightMode_ = RightClickMode::kNone;
 };

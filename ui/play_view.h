@@ -81,11 +81,11 @@ class CPlayView : public CTessikView {
     RightClickMode RightMode() const;
 
     // --- Right-click mode flags (at most one set; none at start) ----------------------------
-    int m_bRightDeleteString = 0;
-    int m_bRightDeleteStone = 0;
-    int m_bRightAddBlackStar = 0;
-    int m_bRightAddWhiteStar = 0;
-    int m_bRightDeleteStars = 0;
+    bool m_bRightDeleteString = false;
+    bool m_bRightDeleteStone = false;
+    bool m_bRightAddBlackStar = false;
+    bool m_bRightAddWhiteStar = false;
+    bool m_bRightDeleteStars = false;
 
   signals:
     // The game or a mode may have changed: the frame brings the commands' enabling up to date.

@@ -71,7 +71,7 @@ NumberMode CTessikView::GetNumberMode() const {
 }
 
 void CTessikView::ToggleLayerDisplay() {
-    ++m_nLayerToggles;
+    m_bShowBottomLayer = !m_bShowBottomLayer;
     if (doc_) doc_->ShowPosition(ShowsBottomLayer());
 }
 

@@ -38,7 +38,7 @@ class CTessikView : public QWidget {
     // Counts one more switch between the holographic and the bottom-layer display and puts the
     // chosen display into the document's shown layer.
     void ToggleLayerDisplay();
-    bool ShowsBottomLayer() const { return m_nLayerToggles % 2 == 1; }
+    bool ShowsBottomLayer() const { return m_bShowBottomLayer; }
 
     // --- Painting ---------------------------------------------------------------------------
     // The repaint every game handler ends with: the whole window is drawn again before this
@@ -62,10 +62,10 @@ class CTessikView : public QWidget {
 
     // --- View state (names as the rest of the program knows them) ---------------------------
     Layer m_numberDrawn;  // scratch of one numbering pass: 1 where a number is already written
-    int m_bShowLastNumber = 0;
-    int m_bShowLastTenNumbers = 0;
-    int m_bShowAllNumbers = 0;
-    int m_nLayerToggles = 0;  // odd: the bottom-layer position is shown
+    bool m_bShowLastNumber = false;
+    bool m_bShowLastTenNumbers = false;
+    bool m_bShowAllNumbers = false;
+    bool m_bShowBottomLayer = false;  // else the holographic position
     int m_nFlowerStyle = 0;
 
   protected:
