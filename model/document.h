@@ -112,10 +112,16 @@ class CTessikDoc {
     // Move k of the record (0 .. its length) from the empty board, each entry applied once with
     // its final flower step: the position that stepping forward k times shows.
     void GoToMove(int k);
-    // Prepares the replay positions up to the current move, at most `entries` of them per call,
-    // so that the first step back after live play is instant; for idle time. Answers true
-    // while more remain.
+    // Prepares the replay positions up to the current move and the ko test's scratch positions
+    // at it, at most about `entries` of each per call, so that the first step back or click
+    // after live play is instant; for idle time. Answers true while more remain.
     bool PrepareReplay(int entries);
+    // The same for a replay command about to show move `count`: how many entries it would
+    // compute, and the preparation in steps (true while more remain), after which it computes
+    // none. The positions are the same either way.
+    int EntriesToPrepare(int count);
+    int ScratchEntriesToPrepare(int count);  // those of the ko test's scratch positions
+    bool PrepareReplayTo(int count, int entries);
 
     // --- Stars and right-click editing ------------------------------------------------------
     void AddBlackStar(int col, int row) { EditStars(col, row, kShownFlowerBlack); }
@@ -148,6 +154,8 @@ class CTessikDoc {
     void StepForwardLiteral();
     bool GoToEndFast();  // false when the position on the board is not a replayed one
     const Position& ReplayedPosition(int count);
+    bool PrepareReplayPositions(int count, int entries);  // true while more remain
+    bool PrepareKoStates(int count, int entries);         // count and count - 1
     bool LiveMatches(const Position* s) const;
 
     // Ko: fast, scratch positions kept per move number; literal, both replayed from the start.

@@ -1,4 +1,6 @@
 // Replay: every position is produced again from the record.
+#include <algorithm>
+
 #include "model/document.h"
 
 void CTessikDoc::ApplyRecordEntry(Position& pos, int index, bool finalFlowerStep) const {
@@ -141,14 +143,51 @@ bool CTessikDoc::LiveMatches(const Position* s) const {
 }
 
 bool CTessikDoc::PrepareReplay(int entries) {
-    if (algorithms_ == Algorithms::kLiteral || m_nMoveCount < 2) return false;
-    const int target = m_nMoveCount - 1;  // what the next step back needs
-    ReplayedPosition(1);                  // validates the cache against the record and the modes
-    if (replay_.positions.Holds(target)) return false;
+    if (algorithms_ == Algorithms::kLiteral) return false;
+    // The next step back needs move - 1; a click, the scratch positions at the move.
+    if (m_nMoveCount >= 2 && PrepareReplayPositions(m_nMoveCount - 1, entries)) return true;
+    return PrepareKoStates(std::min<int>(m_nMoveCount, static_cast<int>(m_moveList.size())),
+                           entries);
+}
+
+int CTessikDoc::EntriesToPrepare(int count) {
+    if (algorithms_ == Algorithms::kLiteral || count < 1) return 0;
+    ReplayedPosition(1);  // validates the cache against the record and the modes
+    return replay_.positions.Holds(count) ? 0 : count - replay_.positions.Covered();
+}
+
+int CTessikDoc::ScratchEntriesToPrepare(int count) {
+    if (algorithms_ == Algorithms::kLiteral || count < 1) return 0;
+    KoStateAfter(0);
+    if (koStates_.Holds(count) && koStates_.Holds(count - 1)) return 0;
+    return std::max(count - koStates_.Covered(), 1);
+}
+
+bool CTessikDoc::PrepareReplayTo(int count, int entries) {
+    if (algorithms_ == Algorithms::kLiteral) return false;
+    count = std::clamp<int>(count, 0, static_cast<int>(m_moveList.size()));
+    return PrepareReplayPositions(count, entries) || PrepareKoStates(count, entries);
+}
+
+bool CTessikDoc::PrepareReplayPositions(int count, int entries) {
+    if (count < 1) return false;
+    ReplayedPosition(1);
+    if (replay_.positions.Holds(count)) return false;
     // At least a stride per call, the walk's unit.
     const int step = std::max(entries, PrefixCache<Position>::kStride);
-    ReplayedPosition(std::min(target, replay_.positions.Covered() + step));
-    return !replay_.positions.Holds(target);
+    ReplayedPosition(std::min(count, replay_.positions.Covered() + step));
+    return !replay_.positions.Holds(count);
+}
+
+bool CTessikDoc::PrepareKoStates(int count, int entries) {
+    KoStateAfter(0);  // validates the cache against the record and the board size
+    const int before = std::max(count - 1, 0);
+    if (koStates_.Holds(count) && koStates_.Holds(before)) return false;
+    const int step = std::max(entries, PrefixCache<KoState>::kStride);
+    const int next = std::min(count, koStates_.Covered() + step);
+    KoStateAfter(next);
+    if (next == count) KoStateAfter(before);
+    return !(koStates_.Holds(count) && koStates_.Holds(before));
 }
 
 const Position& CTessikDoc::ReplayedPosition(int count) {

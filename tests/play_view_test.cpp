@@ -6,10 +6,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include "bench/long_games.h"
 #include "tests/app_test_util.h"
 #include "tests/model_test_util.h"
 #include "ui/command_ids.h"
@@ -512,3 +515,70 @@ TEST(GnuGoWindowTest, TwentyMovesByMouse) {
 }
 
 }  // namespace
+
+namespace {
+
+void ExpectSamePosition(const CTessikDoc& a, const CTessikDoc& b) {
+    ASSERT_EQ(a.MoveCount(), b.MoveCount());
+    EXPECT_EQ(a.Current().m_bottomBoard, b.Current().m_bottomBoard);
+    EXPECT_EQ(a.Current().m_holoBoard, b.Current().m_holoBoard);
+    EXPECT_EQ(a.Current().m_shownBoard, b.Current().m_shownBoard);
+    EXPECT_EQ(a.Current().m_bottomStrings, b.Current().m_bottomStrings);
+    EXPECT_EQ(a.Current().m_holoStrings, b.Current().m_holoStrings);
+    EXPECT_EQ(a.MoveLabel(), b.MoveLabel());
+}
+
+}  // namespace
+
+// A far replay target is prepared in steps from the event loop: the window keeps answering, the
+// game's commands and clicks wait, 取消 leaves the board alone, and the end is the end.
+TEST_F(PlayViewTest, FarReplayRunsInStepsAndCanBeCancelled) {
+    const std::vector<MovePoint> record = LongGameRecord(3000);
+    Start(19);
+    Doc().SetRecord(record);
+    View().UpdateAfterChange();
+    CTessikDoc blocking;
+    blocking.SelectBoardSize(19);
+    blocking.SetRecord(record);
+    blocking.GoToEnd();
+
+    Trigger(kStepForwardTen);  // near: at once
+    EXPECT_EQ(Doc().MoveCount(), 10);
+    EXPECT_FALSE(View().ReplayInSteps());
+
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(20);
+    Trigger(kGoToEnd);
+    ASSERT_TRUE(View().ReplayInSteps());
+    EXPECT_FALSE(frame->Action(kGoToEnd)->isEnabled());
+    EXPECT_FALSE(frame->Action(kStepBack)->isEnabled());
+    EXPECT_FALSE(frame->Action(kPass)->isEnabled());
+    ClickPoint(*frame, 10, 10);  // ignored while the position is prepared
+    Trigger(kStepBack);
+    EXPECT_EQ(Doc().Record(), record);
+    EXPECT_EQ(Doc().MoveCount(), 10);
+    QTest::qWait(60);
+    auto* progress = View().findChild<QProgressDialog*>();
+    ASSERT_NE(progress, nullptr);
+    auto* cancel = progress->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->text().toStdString(), "取消");
+    cancel->click();
+    EXPECT_FALSE(View().ReplayInSteps());
+    EXPECT_EQ(Doc().MoveCount(), 10);
+    EXPECT_TRUE(frame->Action(kGoToEnd)->isEnabled());
+
+    ticks = 0;
+    Trigger(kGoToEnd);
+    ASSERT_TRUE(View().ReplayInSteps());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !View().ReplayInSteps(); }, 20000));
+    EXPECT_GE(ticks, 3);  // the timer kept firing while it ran
+    ExpectSamePosition(Doc(), blocking);
+    EXPECT_EQ(Doc().Record(), record);
+    EXPECT_TRUE(frame->Action(kStepBack)->isEnabled());
+    // The ko test's scratch positions came along: a click plays as it would at once.
+    ClickPoint(*frame, 10, 10);
+    EXPECT_EQ(Doc().Record().size() == record.size() + 1, !blocking.TestUserStone(10, 10));
+}

@@ -1,10 +1,21 @@
 #include "ui/play_view.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "ui/message_box.h"
 #include "view/geometry.h"
+
+namespace {
+
+// Entries a replay command may compute in one go; about 70 ms cold.
+constexpr int kReplayEntriesAtOnce = 1000;
+// Event-loop time a step of the preparation may take.
+constexpr int kReplayStepMs = 25;
+
+}  // namespace
 
 CPlayView::CPlayView(CTessikDoc& doc, EngineCommand engine, QWidget* parent)
     : CTessikView(parent), doc_(doc), sink_(this), engine_(doc, sink_, std::move(engine)) {
@@ -21,6 +32,8 @@ CPlayView::CPlayView(CTessikDoc& doc, EngineCommand engine, QWidget* parent)
     connect(&prepareReplay_, &QTimer::timeout, this, [this] {
         if (!doc_.PrepareReplay(8)) prepareReplay_.stop();
     });
+    replaySteps_.setInterval(0);
+    connect(&replaySteps_, &QTimer::timeout, this, &CPlayView::PrepareReplayStep);
 }
 
 CPlayView::~CPlayView() {
@@ -62,6 +75,7 @@ void CPlayView::SetBusy(bool busy) {
 }
 
 void CPlayView::OnLButtonDown(int x, int y) {
+    if (ReplayInSteps()) return;
     const auto hit = HitTest(doc_.BoardSize(), x, y);
     if (!hit) return;
     if (const auto refusal = engine_.Click(*hit))
@@ -70,7 +84,8 @@ void CPlayView::OnLButtonDown(int x, int y) {
 }
 
 void CPlayView::OnRButtonDown(int x, int y) {
-    if (EngineBusy()) return;  // an edit now would change the game under the engine's answer
+    if (EngineBusy() || ReplayInSteps())
+        return;  // an edit now would change the game under the engine's answer
     doc_.RightClick(HitTest(doc_.BoardSize(), x, y), RightMode());
     UpdateAfterChange();
 }
@@ -114,35 +129,88 @@ void CPlayView::OnClearAllStars() {
     UpdateAfterChange();
 }
 
-void CPlayView::Replay(void (CTessikDoc::*step)(), int count) {
+void CPlayView::Replay(void (CTessikDoc::*step)(), int count, int target) {
+    target = std::clamp<int>(target, 0, static_cast<int>(doc_.Record().size()));
+    if (!pendingReplay_ && doc_.EntriesToPrepare(target) > kReplayEntriesAtOnce) {
+        pendingReplay_ = PendingReplay{step, count, target, EntriesLeft(target)};
+        if (!progress_) {
+            progress_ = std::make_unique<QProgressDialog>(this);
+            progress_->setWindowTitle(QString::fromUtf8(kAppCaption));
+            progress_->setLabelText(QString::fromUtf8("正在计算棋谱局面…"));
+            progress_->setCancelButtonText(QString::fromUtf8("取消"));
+            progress_->setMinimumDuration(300);
+            progress_->setAutoClose(false);
+            progress_->setAutoReset(false);
+            connect(progress_.get(), &QProgressDialog::canceled, this, &CPlayView::CancelReplay);
+        }
+        progress_->reset();
+        progress_->setRange(0, pendingReplay_->entries);
+        progress_->setValue(0);
+        replaySteps_.start();
+        emit gameChanged();  // the game's commands wait for the position
+        return;
+    }
     for (int i = 0; i < count; ++i) {
         (doc_.*step)();
         UpdateAfterChange();
     }
 }
 
+void CPlayView::PrepareReplayStep() {
+    if (!pendingReplay_) return;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    bool more = true;
+    while (more && elapsed.elapsed() < kReplayStepMs)
+        more = doc_.PrepareReplayTo(pendingReplay_->target, 32);
+    if (more) {
+        const int done = pendingReplay_->entries - EntriesLeft(pendingReplay_->target);
+        progress_->setValue(std::clamp(done, 0, progress_->maximum() - 1));
+        return;
+    }
+    const PendingReplay replay = *pendingReplay_;
+    EndReplayInSteps();
+    Replay(replay.step, replay.count, replay.target);
+}
+
+int CPlayView::EntriesLeft(int target) {
+    // The scratch positions too, so that the first click at the target is instant.
+    return doc_.EntriesToPrepare(target) + doc_.ScratchEntriesToPrepare(target);
+}
+
+void CPlayView::CancelReplay() {
+    if (pendingReplay_) EndReplayInSteps();
+}
+
+void CPlayView::EndReplayInSteps() {
+    replaySteps_.stop();
+    pendingReplay_.reset();
+    if (progress_) progress_->hide();
+    emit gameChanged();
+}
+
 void CPlayView::OnStepBack() {
-    Replay(&CTessikDoc::StepBack, 1);
+    Replay(&CTessikDoc::StepBack, 1, doc_.MoveCount() - 1);
 }
 
 void CPlayView::OnStepBackTen() {
-    Replay(&CTessikDoc::StepBack, 10);
+    Replay(&CTessikDoc::StepBack, 10, doc_.MoveCount() - 10);
 }
 
 void CPlayView::OnGoToStart() {
-    Replay(&CTessikDoc::GoToStart, 1);
+    Replay(&CTessikDoc::GoToStart, 1, 0);
 }
 
 void CPlayView::OnStepForward() {
-    Replay(&CTessikDoc::StepForward, 1);
+    Replay(&CTessikDoc::StepForward, 1, doc_.MoveCount() + 1);
 }
 
 void CPlayView::OnStepForwardTen() {
-    Replay(&CTessikDoc::StepForward, 10);
+    Replay(&CTessikDoc::StepForward, 10, doc_.MoveCount() + 10);
 }
 
 void CPlayView::OnGoToEnd() {
-    Replay(&CTessikDoc::GoToEnd, 1);
+    Replay(&CTessikDoc::GoToEnd, 1, static_cast<int>(doc_.Record().size()));
 }
 
 void CPlayView::OnTogglePlayMode() {

@@ -4,9 +4,11 @@
 // command of the board window ends with the repaint of the new position.
 #pragma once
 
+#include <QProgressDialog>
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "engine/engine_command.h"
@@ -76,6 +78,11 @@ class CPlayView : public CTessikView {
 
     // True while the engine's answer to a click is under way.
     bool EngineBusy() const { return busy_; }
+    // True while a replay command prepares a far position in steps; the game stays as it was
+    // until the command shows its position at the end.
+    bool ReplayInSteps() const { return pendingReplay_.has_value(); }
+    // 取消 of the progress dialog: the board stays where it was.
+    void CancelReplay();
     EngineLink& Engine() { return engine_; }
     const EngineLink& Engine() const { return engine_; }
     RightClickMode RightMode() const;
@@ -99,8 +106,19 @@ class CPlayView : public CTessikView {
   private:
     void SelectRightMode(RightClickMode mode);
     void SetBusy(bool busy);
-    // Runs one replay step count times, drawing after each.
-    void Replay(void (CTessikDoc::*step)(), int count);
+    // Runs one replay step count times, drawing after each, towards move `target`; first in
+    // steps from the event loop when the positions on the way are far from prepared.
+    void Replay(void (CTessikDoc::*step)(), int count, int target);
+    void PrepareReplayStep();
+    void EndReplayInSteps();
+    int EntriesLeft(int target);  // of the preparation for a replay in steps
+
+    struct PendingReplay {
+        void (CTessikDoc::*step)();
+        int count;
+        int target;
+        int entries;  // to prepare at the start, for the progress
+    };
 
     CTessikDoc& doc_;
     WindowMessageSink sink_;
@@ -110,4 +128,7 @@ class CPlayView : public CTessikView {
     bool destroyed_ = false;
     // Prepares the replay positions in idle time, so that stepping back is instant.
     QTimer prepareReplay_;
+    std::optional<PendingReplay> pendingReplay_;
+    QTimer replaySteps_;
+    std::unique_ptr<QProgressDialog> progress_;
 };
