@@ -82,8 +82,13 @@ void EngineLink::OnDestroy() {
     if (talking) {
         KillEngine();
     } else {
-        eventLoop_ = false;  // no event loop to finish a stop in the background
-        StopEngine();
+        // No event loop is left to finish a stop in the background, and no window to tell of
+        // an engine that does not answer quit: it gets the usual waits, then it is killed.
+        eventLoop_ = false;
+        engineBoard_.Forget();
+        if (channel_->IsRunning() && channel_->Write("quit\n", timeouts_.commandMs))
+            channel_->Read(TimeoutOf(ReplyWait::kCommand));
+        channel_->Close(kQuitGraceMs);
     }
     retiring_.clear();
 }

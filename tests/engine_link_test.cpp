@@ -325,15 +325,22 @@ TEST_F(FakeEngineTest, MachineWithoutGnuGo) {
     EXPECT_EQ(args.readAll().toStdString(), "--mode gtp --never-resign --quiet\n");
 }
 
+// Closing the window: an engine that stays after quit, or never answers it, is killed without a
+// word, since the window it would be told in is gone.
 TEST_F(FakeEngineTest, EngineThatStaysAfterQuitIsKilled) {
-    EngineLink& e = Open("--linger");
-    const long long pid = e.Channel().ProcessId();
-    e.OnDestroy();
-    EXPECT_FALSE(e.AcceptsClicks());
-    EXPECT_FALSE(e.EngineRunning());
-    EXPECT_TRUE(Reaped(pid));
-    EXPECT_EQ(Log().back(), "quit");
-    EXPECT_TRUE(sink.messages.empty());
+    for (const char* args : {"--linger", "--hang-on quit"}) {
+        SCOPED_TRACE(args);
+        std::remove(logPath.c_str());
+        sink.messages.clear();
+        EngineLink& e = Open(args, kImpatient);
+        const long long pid = e.Channel().ProcessId();
+        e.OnDestroy();
+        EXPECT_FALSE(e.AcceptsClicks());
+        EXPECT_FALSE(e.EngineRunning());
+        EXPECT_TRUE(Reaped(pid));
+        EXPECT_EQ(Log().back(), "quit");
+        EXPECT_EQ(sink.Texts(), std::vector<std::string>{});
+    }
 }
 
 // An engine that takes a moment to leave after its answer to quit is given that moment.
