@@ -116,11 +116,10 @@ class CTessikDoc {
     // at it, at most about `entries` of each per call, so that the first step back or click
     // after live play is instant; for idle time. Answers true while more remain.
     bool PrepareReplay(int entries);
-    // The same for a replay command about to show move `count`: how many entries it would
-    // compute, and the preparation in steps (true while more remain), after which it computes
-    // none. The positions are the same either way.
+    // The same for the replay positions of a replay command about to show move `count`: how
+    // many entries it would compute, and the preparation in steps (true while more remain),
+    // after which it computes none. The positions are the same either way.
     int EntriesToPrepare(int count);
-    int ScratchEntriesToPrepare(int count);  // those of the ko test's scratch positions
     bool PrepareReplayTo(int count, int entries);
 
     // --- Stars and right-click editing ------------------------------------------------------

@@ -80,12 +80,7 @@ class PrefixCache {
         }
         // Walk from the kept state before `count` to the end of its stride.
         const int first = (count - 1) / kStride * kStride;
-        while (Covered() < first) {
-            const int from = Covered();
-            State s = from == 0 ? start() : checkpoints_.back();
-            for (int i = from; i < from + kStride; ++i) Step(s, i, record, apply);
-            checkpoints_.push_back(std::move(s));
-        }
+        KeepStrides(first, record, start, apply);
         Stride walk{first, {}};
         State s = first == 0 ? start() : checkpoints_[first / kStride - 1];
         const int last = std::min<int>(first + kStride, static_cast<int>(record.size()));
@@ -97,6 +92,19 @@ class PrefixCache {
         walked_.push_front(std::move(walk));
         if (walked_.size() > kWalkedStrides) walked_.pop_back();
         return walked_.front().states[count - first - 1];
+    }
+
+    // Keeps the states of the whole strides up to `count` entries (a multiple of kStride), at
+    // most `strides` more of them, without keeping the states between.
+    template <class Start, class Apply>
+    void KeepStrides(int count, const std::vector<MovePoint>& record, Start start, Apply apply,
+                     int strides = -1) {
+        for (; Covered() < count && strides != 0; --strides) {
+            const int from = Covered();
+            State s = from == 0 ? start() : checkpoints_.back();
+            for (int i = from; i < from + kStride; ++i) Step(s, i, record, apply);
+            checkpoints_.push_back(std::move(s));
+        }
     }
 
   private:

@@ -156,38 +156,47 @@ int CTessikDoc::EntriesToPrepare(int count) {
     return replay_.positions.Holds(count) ? 0 : count - replay_.positions.Covered();
 }
 
-int CTessikDoc::ScratchEntriesToPrepare(int count) {
-    if (algorithms_ == Algorithms::kLiteral || count < 1) return 0;
-    KoStateAfter(0);
-    if (koStates_.Holds(count) && koStates_.Holds(count - 1)) return 0;
-    return std::max(count - koStates_.Covered(), 1);
-}
-
 bool CTessikDoc::PrepareReplayTo(int count, int entries) {
     if (algorithms_ == Algorithms::kLiteral) return false;
-    count = std::clamp<int>(count, 0, static_cast<int>(m_moveList.size()));
-    return PrepareReplayPositions(count, entries) || PrepareKoStates(count, entries);
+    return PrepareReplayPositions(std::clamp<int>(count, 0, static_cast<int>(m_moveList.size())),
+                                  entries);
 }
 
 bool CTessikDoc::PrepareReplayPositions(int count, int entries) {
     if (count < 1) return false;
-    ReplayedPosition(1);
+    ReplayedPosition(1);  // validates the cache against the record and the modes
     if (replay_.positions.Holds(count)) return false;
-    // At least a stride per call, the walk's unit.
-    const int step = std::max(entries, PrefixCache<Position>::kStride);
-    ReplayedPosition(std::min(count, replay_.positions.Covered() + step));
-    return !replay_.positions.Holds(count);
+    // Whole strides without the states between, then the walk of the last one.
+    constexpr int kStride = PrefixCache<Position>::kStride;
+    const int first = (count - 1) / kStride * kStride;
+    if (replay_.positions.Covered() < first) {
+        replay_.positions.KeepStrides(
+            first, m_moveList, [this] { return Position(boardSize_, algorithms_); },
+            [this](Position& pos, int i) { ApplyRecordEntry(pos, i, true); },
+            std::max(entries / kStride, 1));
+        return true;
+    }
+    ReplayedPosition(count);
+    return false;
 }
 
 bool CTessikDoc::PrepareKoStates(int count, int entries) {
     KoStateAfter(0);  // validates the cache against the record and the board size
     const int before = std::max(count - 1, 0);
     if (koStates_.Holds(count) && koStates_.Holds(before)) return false;
-    const int step = std::max(entries, PrefixCache<KoState>::kStride);
-    const int next = std::min(count, koStates_.Covered() + step);
-    KoStateAfter(next);
-    if (next == count) KoStateAfter(before);
-    return !(koStates_.Holds(count) && koStates_.Holds(before));
+    constexpr int kStride = PrefixCache<KoState>::kStride;
+    const int first = (count - 1) / kStride * kStride;
+    if (koStates_.Covered() < first) {
+        const int n = boardSize_;
+        koStates_.KeepStrides(
+            first, m_moveList, [n] { return KoState::Start(n); },
+            [this](KoState& state, int i) { state.Apply(m_moveList[i], StoneOfMove(i + 1)); },
+            std::max(entries / kStride, 1));
+        return true;
+    }
+    KoStateAfter(count);
+    KoStateAfter(before);  // the stride's start, or in the stride just walked
+    return false;
 }
 
 const Position& CTessikDoc::ReplayedPosition(int count) {

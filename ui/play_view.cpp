@@ -132,7 +132,7 @@ void CPlayView::OnClearAllStars() {
 void CPlayView::Replay(void (CTessikDoc::*step)(), int count, int target) {
     target = std::clamp<int>(target, 0, static_cast<int>(doc_.Record().size()));
     if (!pendingReplay_ && doc_.EntriesToPrepare(target) > kReplayEntriesAtOnce) {
-        pendingReplay_ = PendingReplay{step, count, target, EntriesLeft(target)};
+        pendingReplay_ = PendingReplay{step, count, target, doc_.EntriesToPrepare(target)};
         if (!progress_) {
             progress_ = std::make_unique<QProgressDialog>(this);
             progress_->setWindowTitle(QString::fromUtf8(kAppCaption));
@@ -162,20 +162,15 @@ void CPlayView::PrepareReplayStep() {
     elapsed.start();
     bool more = true;
     while (more && elapsed.elapsed() < kReplayStepMs)
-        more = doc_.PrepareReplayTo(pendingReplay_->target, 32);
+        more = doc_.PrepareReplayTo(pendingReplay_->target, 64);
     if (more) {
-        const int done = pendingReplay_->entries - EntriesLeft(pendingReplay_->target);
+        const int done = pendingReplay_->entries - doc_.EntriesToPrepare(pendingReplay_->target);
         progress_->setValue(std::clamp(done, 0, progress_->maximum() - 1));
         return;
     }
     const PendingReplay replay = *pendingReplay_;
     EndReplayInSteps();
     Replay(replay.step, replay.count, replay.target);
-}
-
-int CPlayView::EntriesLeft(int target) {
-    // The scratch positions too, so that the first click at the target is instant.
-    return doc_.EntriesToPrepare(target) + doc_.ScratchEntriesToPrepare(target);
 }
 
 void CPlayView::CancelReplay() {

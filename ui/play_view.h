@@ -111,7 +111,6 @@ class CPlayView : public CTessikView {
     void Replay(void (CTessikDoc::*step)(), int count, int target);
     void PrepareReplayStep();
     void EndReplayInSteps();
-    int EntriesLeft(int target);  // of the preparation for a replay in steps
 
     struct PendingReplay {
         void (CTessikDoc::*step)();
