@@ -147,6 +147,40 @@ TEST(Replay, PreparedPositionsAreThoseOfTheReplay) {
     EXPECT_EQ(prepared.MoveLabel(), plain.MoveLabel());
 }
 
+// Preparing in steps, to a far target and then the scratch positions at it, changes nothing that
+// the commands compute.
+TEST(Replay, PreparedInStepsAsComputedAtOnce) {
+    CTessikDoc prepared, plain(Algorithms::kLiteral), cold;
+    std::vector<MovePoint> record;
+    for (int i = 1; i <= 300; ++i)
+        record.push_back(i % 25 == 0   ? prepared.PassPoint()
+                         : i % 10 == 0 ? prepared.DudPoint()
+                                       : MovePoint{i * 7 % 9 + 1, i * 4 % 9 + 1});
+    for (CTessikDoc* doc : {&prepared, &plain, &cold}) {
+        StartGame(*doc, 9);
+        doc->SetRecord(record);
+    }
+    EXPECT_GT(prepared.EntriesToPrepare(300), 200);
+    while (prepared.PrepareReplayTo(300, 8)) {
+    }
+    EXPECT_EQ(prepared.EntriesToPrepare(300), 0);
+    prepared.GoToEnd();
+    while (prepared.PrepareReplay(8)) {
+    }
+    plain.GoToEnd();
+    EXPECT_EQ(prepared.Current().m_holoBoard, plain.Current().m_holoBoard);
+    EXPECT_EQ(prepared.Current().m_shownBoard, plain.Current().m_shownBoard);
+    EXPECT_EQ(prepared.Current().m_bottomStrings, plain.Current().m_bottomStrings);
+    for (int c = 1; c <= 9; ++c)
+        for (int r = 1; r <= 9; ++r) ASSERT_EQ(prepared.IsKo(c, r), plain.IsKo(c, r)) << c << r;
+    for (int count : {300, 299}) {
+        const KoState& a = DocumentTestAccess::KoStateAfter(prepared, count);
+        const KoState& b = DocumentTestAccess::KoStateAfter(cold, count);
+        EXPECT_EQ(a.board, b.board) << count;
+        EXPECT_EQ(a.strings, b.strings) << count;
+    }
+}
+
 }  // namespace
 
 // The prefix cache hands out states of strides walked in any order; revisiting an older stride
