@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSaveFile>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -47,8 +48,10 @@ int RunScript(const std::vector<std::string>& args) {
         if (!file || *file == "-") {
             bad = runner.RunAll(std::cin);
         } else {
+            // A folder opens as a stream that reads nothing, which would pass for an empty script.
+            std::error_code error;
             std::ifstream in(*file, std::ios::binary);
-            if (!in) {
+            if (!in || std::filesystem::is_directory(*file, error)) {
                 std::cerr << "weyra-tool: cannot read " << *file << '\n';
                 return 2;
             }
