@@ -13,6 +13,14 @@ class NoMessages : public MessageSink {
     void ShowMessage(const std::string&, const std::string&) override {}
 };
 
+// The event loop the engine link needs, for the life of one benchmark.
+struct BenchApplication {
+    int argc = 1;
+    char name[13] = "engine_bench";
+    char* argv[2] = {name, nullptr};
+    QCoreApplication app{argc, argv};
+};
+
 // A full 19 x 19 position: diagonal bands of black and white with an empty line between, 3
 // stones in 4 filled, Black to move.
 void FillWithBands(CTessikDoc& doc) {
@@ -27,10 +35,7 @@ void FillWithBands(CTessikDoc& doc) {
 }
 
 void BM_ExchangeWithInstantEngine(benchmark::State& state) {
-    int argc = 1;
-    char name[] = "engine_bench";
-    char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
+    BenchApplication app;
     CTessikDoc doc;
     doc.SelectBoardSize(19);
     NoMessages sink;
@@ -59,10 +64,7 @@ BENCHMARK(BM_ExchangeWithInstantEngine)->Unit(benchmark::kMillisecond)->Iteratio
 // Bringing GNU Go in step with a full 19 x 19 position: boardsize, clear_board and a play for
 // every stone. Two positions that differ in one stone take turns, so each round sends them all.
 void BM_BringGnuGoInStep(benchmark::State& state) {
-    int argc = 1;
-    char name[] = "engine_bench";
-    char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
+    BenchApplication app;
     CTessikDoc doc;
     doc.SelectBoardSize(19);
     FillWithBands(doc);
@@ -102,10 +104,7 @@ BENCHMARK(BM_BringGnuGoInStep)->Unit(benchmark::kMillisecond)->Iterations(50);
 // lost): boardsize, clear_board and a play for every stone, over the channel as the link sends
 // them.
 void BM_BringFreshGnuGoInStep(benchmark::State& state) {
-    int argc = 1;
-    char name[] = "engine_bench";
-    char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
+    BenchApplication app;
     CTessikDoc doc;
     doc.SelectBoardSize(19);
     FillWithBands(doc);

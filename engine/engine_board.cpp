@@ -90,44 +90,38 @@ void EngineBoard::Observe(const std::string& command, const std::optional<std::s
     if (!p || !Play(*colour, *p)) Forget();  // the engine did what we cannot follow
 }
 
-bool EngineBoard::HasLiberty(MovePoint start) const {
+std::vector<MovePoint> EngineBoard::StringAt(MovePoint start, bool& hasLiberty) const {
     const int colour = At(start.col, start.row);
-    std::vector<MovePoint> todo{start};
+    std::vector<MovePoint> stones{start};
     std::vector<char> seen(cells_.size(), 0);
     seen[Index(start.col, start.row)] = 1;
-    while (!todo.empty()) {
-        const MovePoint p = todo.back();
-        todo.pop_back();
+    hasLiberty = false;
+    for (size_t i = 0; i < stones.size(); ++i) {
         for (const MovePoint& d : kSteps) {
-            const MovePoint q{p.col + d.col, p.row + d.row};
+            const MovePoint q{stones[i].col + d.col, stones[i].row + d.row};
             if (q.col < 1 || q.col > size_ || q.row < 1 || q.row > size_) continue;
             const int v = At(q.col, q.row);
-            if (v == kEmpty) return true;
+            if (v == kEmpty) hasLiberty = true;
             if (v == colour && !seen[Index(q.col, q.row)]) {
                 seen[Index(q.col, q.row)] = 1;
-                todo.push_back(q);
+                stones.push_back(q);
             }
         }
     }
-    return false;
+    return stones;
 }
 
-void EngineBoard::RemoveIfDead(MovePoint start) {
-    if (HasLiberty(start)) return;
-    const int colour = At(start.col, start.row);
-    std::vector<MovePoint> todo{start};
-    cells_[Index(start.col, start.row)] = kEmpty;
-    while (!todo.empty()) {
-        const MovePoint p = todo.back();
-        todo.pop_back();
-        for (const MovePoint& d : kSteps) {
-            const MovePoint q{p.col + d.col, p.row + d.row};
-            if (q.col < 1 || q.col > size_ || q.row < 1 || q.row > size_) continue;
-            if (At(q.col, q.row) != colour) continue;
-            cells_[Index(q.col, q.row)] = kEmpty;
-            todo.push_back(q);
-        }
-    }
+bool EngineBoard::HasLiberty(MovePoint p) const {
+    bool hasLiberty = false;
+    StringAt(p, hasLiberty);
+    return hasLiberty;
+}
+
+void EngineBoard::RemoveIfDead(MovePoint p) {
+    bool hasLiberty = false;
+    const std::vector<MovePoint> stones = StringAt(p, hasLiberty);
+    if (hasLiberty) return;
+    for (const MovePoint& q : stones) cells_[Index(q.col, q.row)] = kEmpty;
 }
 
 bool EngineBoard::Play(int colour, MovePoint p) {

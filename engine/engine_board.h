@@ -39,6 +39,8 @@ class EngineBoard {
     bool Play(int colour, MovePoint p);  // false when the engine would refuse it
     void RemoveIfDead(MovePoint p);
     bool HasLiberty(MovePoint p) const;
+    // The stones of the string at `start`, and whether any of them touches an empty point.
+    std::vector<MovePoint> StringAt(MovePoint start, bool& hasLiberty) const;
 
     bool known_ = false;
     int size_ = 0;
