@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "model/ko_state.h"
+#include "model/ko_board.h"
 #include "model/position.h"
 #include "model/replay_cache.h"
 #include "model/types.h"
@@ -160,7 +160,7 @@ class CTessikDoc {
     // Ko: fast, scratch positions kept per move number; literal, both replayed from the start.
     bool IsKoFast(MovePoint p);
     bool IsKoLiteral(MovePoint p) const;
-    const KoState& KoStateAfter(int count);
+    const KoBoard& KoBoardAfter(int count);
 
     Algorithms algorithms_;
     int boardSize_ = 9;
@@ -178,7 +178,7 @@ class CTessikDoc {
     std::map<int, int> m_starIndexByMove;
 
     ReplayCache replay_;
-    PrefixCache<KoState> koStates_;
+    PrefixCache<KoBoard> koStates_;
     int koBoardSize_ = 0;
 
     bool modified_ = false;

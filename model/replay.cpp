@@ -181,21 +181,21 @@ bool CTessikDoc::PrepareReplayPositions(int count, int entries) {
 }
 
 bool CTessikDoc::PrepareKoStates(int count, int entries) {
-    KoStateAfter(0);  // validates the cache against the record and the board size
+    KoBoardAfter(0);  // validates the cache against the record and the board size
     const int before = std::max(count - 1, 0);
     if (koStates_.Holds(count) && koStates_.Holds(before)) return false;
-    constexpr int kStride = PrefixCache<KoState>::kStride;
+    constexpr int kStride = PrefixCache<KoBoard>::kStride;
     const int first = (count - 1) / kStride * kStride;
     if (koStates_.Covered() < first) {
         const int n = boardSize_;
         koStates_.KeepStrides(
-            first, m_moveList, [n] { return KoState::Start(n); },
-            [this](KoState& state, int i) { state.Apply(m_moveList[i], StoneOfMove(i + 1)); },
+            first, m_moveList, [n] { return KoBoard::Start(n); },
+            [this](KoBoard& state, int i) { state.Apply(m_moveList[i], StoneOfMove(i + 1)); },
             std::max(entries / kStride, 1));
         return true;
     }
-    KoStateAfter(count);
-    KoStateAfter(before);  // the stride's start, or in the stride just walked
+    KoBoardAfter(count);
+    KoBoardAfter(before);  // the stride's start, or in the stride just walked
     return false;
 }
 

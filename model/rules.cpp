@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/document.h"
+#include "model/ko_board.h"
 #include "model/ko_state.h"
 #include "model/position.h"
 
@@ -50,7 +51,7 @@ void KoState::Apply(MovePoint p, int stone) {
     Position::CaptureScratch(strings, board);
 }
 
-const KoState& CTessikDoc::KoStateAfter(int count) {
+const KoBoard& CTessikDoc::KoBoardAfter(int count) {
     // Positions stay valid while the board size and the entries before them are unchanged.
     const int n = boardSize_;
     if (koBoardSize_ != n) {
@@ -59,8 +60,8 @@ const KoState& CTessikDoc::KoStateAfter(int count) {
     }
     koStates_.Validate(m_moveList);
     return koStates_.After(
-        count, m_moveList, [n] { return KoState::Start(n); },
-        [this](KoState& state, int i) { state.Apply(m_moveList[i], StoneOfMove(i + 1)); });
+        count, m_moveList, [n] { return KoBoard::Start(n); },
+        [this](KoBoard& state, int i) { state.Apply(m_moveList[i], StoneOfMove(i + 1)); });
 }
 
 bool CTessikDoc::IsKo(int col, int row) {
@@ -69,10 +70,10 @@ bool CTessikDoc::IsKo(int col, int row) {
 
 bool CTessikDoc::IsKoFast(MovePoint p) {
     const int onBoard = std::min<int>(m_nMoveCount, static_cast<int>(m_moveList.size()));
-    const Layer before = KoStateAfter(std::max(onBoard - 1, 0)).board;
-    KoState after = KoStateAfter(onBoard);
+    const Layer before = KoBoardAfter(std::max(onBoard - 1, 0)).Board();
+    KoBoard after = KoBoardAfter(onBoard);
     after.Apply(p, StoneOfMove(onBoard + 1));
-    return before == after.board;
+    return before == after.Board();
 }
 
 bool CTessikDoc::IsKoLiteral(MovePoint p) const {

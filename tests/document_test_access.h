@@ -11,8 +11,8 @@ struct DocumentTestAccess {
     static Position& Live(CTessikDoc& doc) { return doc.position_; }
     static std::vector<MovePoint>& Record(CTessikDoc& doc) { return doc.m_moveList; }
     static int& MoveCount(CTessikDoc& doc) { return doc.m_nMoveCount; }
-    static const KoState& KoStateAfter(CTessikDoc& doc, int count) {
-        return doc.KoStateAfter(count);
+    static const KoBoard& KoBoardAfter(CTessikDoc& doc, int count) {
+        return doc.KoBoardAfter(count);
     }
     static std::vector<std::vector<MovePoint>>& StarPoints(CTessikDoc& doc) {
         return doc.m_starPoints;

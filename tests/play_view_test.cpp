@@ -533,7 +533,7 @@ void ExpectSamePosition(const CTessikDoc& a, const CTessikDoc& b) {
 // A far replay target is prepared in steps from the event loop: the window keeps answering, the
 // game's commands and clicks wait, 取消 leaves the board alone, and the end is the end.
 TEST_F(PlayViewTest, FarReplayRunsInStepsAndCanBeCancelled) {
-    const std::vector<MovePoint> record = LongGameRecord(3000);
+    const std::vector<MovePoint> record = LongGameRecord(6000);
     Start(19);
     Doc().SetRecord(record);
     View().UpdateAfterChange();
@@ -574,7 +574,7 @@ TEST_F(PlayViewTest, FarReplayRunsInStepsAndCanBeCancelled) {
     Trigger(kGoToEnd);
     ASSERT_TRUE(View().ReplayInSteps());
     EXPECT_TRUE(QTest::qWaitFor([this] { return !View().ReplayInSteps(); }, 20000));
-    EXPECT_GE(ticks, 3);  // the timer kept firing while it ran
+    EXPECT_GE(ticks, 3);  // the timer kept firing while it ran: many steps were left after 取消
     ExpectSamePosition(Doc(), blocking);
     EXPECT_EQ(Doc().Record(), record);
     EXPECT_TRUE(frame->Action(kStepBack)->isEnabled());

@@ -174,10 +174,10 @@ TEST(Replay, PreparedInStepsAsComputedAtOnce) {
     for (int c = 1; c <= 9; ++c)
         for (int r = 1; r <= 9; ++r) ASSERT_EQ(prepared.IsKo(c, r), plain.IsKo(c, r)) << c << r;
     for (int count : {300, 299}) {
-        const KoState& a = DocumentTestAccess::KoStateAfter(prepared, count);
-        const KoState& b = DocumentTestAccess::KoStateAfter(cold, count);
-        EXPECT_EQ(a.board, b.board) << count;
-        EXPECT_EQ(a.strings, b.strings) << count;
+        const KoBoard& a = DocumentTestAccess::KoBoardAfter(prepared, count);
+        const KoBoard& b = DocumentTestAccess::KoBoardAfter(cold, count);
+        EXPECT_EQ(a.Board(), b.Board()) << count;
+        EXPECT_EQ(a.Strings(), b.Strings()) << count;
     }
 }
 

@@ -1,0 +1,81 @@
+// The ko test's scratch position at a cost per entry that does not grow with the record.
+//
+// It computes exactly the board that KoState (model/ko_state.h) computes, off-board cells
+// included. KoState's strings collect repeated points and strings left behind by entries on
+// occupied points, so its lists grow with the record; what the rules read of a string is only
+// its first point (whose value decides whether it can be captured) and the set of points it
+// lists. So a string here is that point and a set of cells, with a stamp that orders the
+// strings as KoState's list does, and each cell knows the strings that list it.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+#include "model/types.h"
+
+class KoBoard {
+  public:
+    static KoBoard Start(int n);
+
+    // KoState::Apply: `stone` (black, white or a flower) on p, p added to the strings, then the
+    // capture pass. A point outside the layer changes nothing, as it does there.
+    void Apply(MovePoint p, int stone);
+
+    const Layer& Board() const { return board_; }
+
+    // The strings in KoState's list order, each as its first point and then its other points
+    // once each, by cell.
+    StringList Strings() const;
+
+  private:
+    // A set of the layer's cells, by Layer::Index.
+    struct Cells {
+        static constexpr int kWords = (kLayerCells + 63) / 64;
+        std::array<uint64_t, kWords> words{};
+
+        bool Has(int cell) const { return (words[cell >> 6] >> (cell & 63)) & 1; }
+        void Add(int cell) { words[cell >> 6] |= uint64_t{1} << (cell & 63); }
+        void Remove(int cell) { words[cell >> 6] &= ~(uint64_t{1} << (cell & 63)); }
+        template <class F>
+        void ForEach(F f) const {
+            for (int w = 0; w < kWords; ++w)
+                for (uint64_t bits = words[w]; bits != 0; bits &= bits - 1)
+                    f(w * 64 + std::countr_zero(bits));
+        }
+    };
+
+    struct String {
+        Cells cells;
+        uint32_t order = 0;  // later in the list is larger; 0 marks a free slot
+        int32_t front = 0;   // the cell of the first point
+    };
+
+    // Which strings list a cell: a chain of memberships per cell, in no particular order.
+    struct Membership {
+        int32_t string = 0;
+        int32_t next = 0;  // the cell's next membership, plus one; 0 ends the chain
+    };
+
+    int FirstLister(int cell) const;  // the first string in list order that lists the cell
+    template <class F>
+    void ForEachLister(int cell, F f) const;
+    int NewString(int cell);
+    void AddCell(int id, int cell);
+    int32_t& MembershipOf(int id, int cell);  // the link that leads to it
+    void Absorb(int receiver, int other);
+    void Capture(int id);
+    void Free(int id);
+    bool Capturable(const String& s) const;
+
+    Layer board_;
+    Cells empty_;  // the cells whose value is kEmpty
+    std::vector<String> strings_;
+    std::vector<int32_t> freeStrings_;
+    std::vector<Membership> memberships_;
+    std::vector<int32_t> freeMemberships_;
+    std::array<int32_t, kLayerCells> firstMembership_{};  // plus one; 0: no string lists it
+    uint32_t clock_ = 0;
+    std::vector<int32_t> candidates_;  // Apply's working list, kept for its capacity
+};
