@@ -169,7 +169,7 @@ void CMainFrame::UpdateIndicators() {
 bool CMainFrame::CommandEnabled(int id) const {
     const Command* command = FindCommand(id);
     if (!command || !command->run) return false;
-    if (command->changesGame && (view_.EngineBusy() || view_.ReplayInSteps())) return false;
+    if (command->changesGame && (view_.EngineBusy() || view_.PreparingInSteps())) return false;
     return !command->enabled || command->enabled(*this);
 }
 

@@ -122,6 +122,22 @@ class CTessikDoc {
     int EntriesToPrepare(int count);
     bool PrepareReplayTo(int count, int entries);
 
+    // --- Go to end in parts ------------------------------------------------------------------
+    // From a position that is not a replayed one (after a hand edit) GoToEnd applies every
+    // entry ahead to the position on the board, which no replay position shortens. The walk
+    // does the same on a copy, for the event loop: StartEndWalk answers nothing when GoToEnd
+    // would show a replayed end or nothing is ahead; ContinueEndWalk applies up to `entries`
+    // entries a call (true while more remain) and leaves the board alone; ShowEndWalk puts its
+    // end on the board. With the record and the modes unchanged between the calls, that is the
+    // position GoToEnd gives.
+    struct EndWalk {
+        Position position;
+        int count = 0;  // the move the position shows
+    };
+    std::optional<EndWalk> StartEndWalk();
+    bool ContinueEndWalk(EndWalk& walk, int entries) const;
+    void ShowEndWalk(EndWalk walk);
+
     // --- Stars and right-click editing ------------------------------------------------------
     void AddBlackStar(int col, int row) { EditStars(col, row, kShownFlowerBlack); }
     void AddWhiteStar(int col, int row) { EditStars(col, row, kShownFlowerWhite); }

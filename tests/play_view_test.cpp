@@ -544,14 +544,14 @@ TEST_F(PlayViewTest, FarReplayRunsInStepsAndCanBeCancelled) {
 
     Trigger(kStepForwardTen);  // near: at once
     EXPECT_EQ(Doc().MoveCount(), 10);
-    EXPECT_FALSE(View().ReplayInSteps());
+    EXPECT_FALSE(View().PreparingInSteps());
 
     int ticks = 0;
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
     ticker.start(20);
     Trigger(kGoToEnd);
-    ASSERT_TRUE(View().ReplayInSteps());
+    ASSERT_TRUE(View().PreparingInSteps());
     EXPECT_FALSE(frame->Action(kGoToEnd)->isEnabled());
     EXPECT_FALSE(frame->Action(kStepBack)->isEnabled());
     EXPECT_FALSE(frame->Action(kPass)->isEnabled());
@@ -566,19 +566,95 @@ TEST_F(PlayViewTest, FarReplayRunsInStepsAndCanBeCancelled) {
     ASSERT_NE(cancel, nullptr);
     EXPECT_EQ(cancel->text().toStdString(), "取消");
     cancel->click();
-    EXPECT_FALSE(View().ReplayInSteps());
+    EXPECT_FALSE(View().PreparingInSteps());
     EXPECT_EQ(Doc().MoveCount(), 10);
     EXPECT_TRUE(frame->Action(kGoToEnd)->isEnabled());
 
     ticks = 0;
     Trigger(kGoToEnd);
-    ASSERT_TRUE(View().ReplayInSteps());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !View().ReplayInSteps(); }, 20000));
+    ASSERT_TRUE(View().PreparingInSteps());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !View().PreparingInSteps(); }, 20000));
     EXPECT_GE(ticks, 3);  // the timer kept firing while it ran: many steps were left after 取消
     ExpectSamePosition(Doc(), blocking);
     EXPECT_EQ(Doc().Record(), record);
     EXPECT_TRUE(frame->Action(kStepBack)->isEnabled());
-    // The ko test's scratch positions came along: a click plays as it would at once.
+    // A click plays as it would at once (waiting in steps for what idle time has not done).
     ClickPoint(*frame, 10, 10);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !View().PreparingInSteps(); }, 20000));
     EXPECT_EQ(Doc().Record().size() == record.size() + 1, !blocking.TestUserStone(10, 10));
+}
+
+// Go to end after a hand edit walks from the edited position: in steps on a long record, the
+// board as it was until the end shows, 取消 leaving it so, and the end the blocking command's.
+TEST_F(PlayViewTest, GoToEndAfterAnEditWalksInSteps) {
+    const std::vector<MovePoint> record = LongGameRecord(3000);
+    Start(19);
+    Doc().SetRecord(record);
+    View().UpdateAfterChange();
+    Trigger(kStepForwardTen);
+    Trigger(kRightDeleteStone);
+    ClickPoint(*frame, record[0].col, record[0].row, Qt::RightButton);
+    ASSERT_EQ(Doc().Current().m_bottomBoard.At(record[0]), kEmpty);
+    CTessikDoc blocking;
+    blocking.SelectBoardSize(19);
+    blocking.SetRecord(record);
+    for (int i = 0; i < 10; ++i) blocking.StepForward();
+    blocking.RightClick(record[0], RightClickMode::kDeleteStone);
+    const Position edited = Doc().Current();
+
+    Trigger(kGoToEnd);
+    ASSERT_TRUE(View().PreparingInSteps());
+    QTest::qWait(30);
+    View().CancelReplay();
+    EXPECT_EQ(Doc().MoveCount(), 10);
+    EXPECT_EQ(Doc().Current().m_bottomBoard, edited.m_bottomBoard);
+
+    Trigger(kGoToEnd);
+    ASSERT_TRUE(View().PreparingInSteps());
+    EXPECT_FALSE(frame->Action(kStepBack)->isEnabled());
+    QTest::qWait(30);
+    EXPECT_EQ(Doc().MoveCount(), 10);
+    EXPECT_EQ(Doc().Current().m_shownBoard, edited.m_shownBoard);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !View().PreparingInSteps(); }, 20000));
+    blocking.GoToEnd();
+    ExpectSamePosition(Doc(), blocking);
+}
+
+// A click before idle time has prepared the ko test's scratch positions waits for them in
+// steps (at most one piece a step here), then plays as the blocking click would; 取消 drops it.
+TEST_F(PlayViewTest, ClickWaitsInStepsForTheKoPositions) {
+    const std::vector<MovePoint> record = LongGameRecord(3000);
+    Start(19);
+    View().SetStepMs(0);
+    Doc().SetRecord(record);
+    View().UpdateAfterChange();
+    Trigger(kGoToEnd);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !View().PreparingInSteps(); }, 20000));
+    ASSERT_TRUE(View().PreparesInIdleTime());
+    CTessikDoc blocking;
+    blocking.SelectBoardSize(19);
+    blocking.SetRecord(record);
+    blocking.GoToEnd();
+    MovePoint free{};
+    for (int c = 1; c <= 19 && !free.col; ++c)
+        for (int r = 1; r <= 19 && !free.col; ++r)
+            if (!blocking.TestUserStone(c, r)) free = {c, r};
+    ASSERT_NE(free.col, 0);
+
+    ClickPoint(*frame, free.col, free.row);
+    ASSERT_TRUE(View().PreparingInSteps());
+    View().CancelReplay();
+    EXPECT_EQ(Doc().Record(), record);
+    EXPECT_TRUE(View().PreparesInIdleTime());
+
+    ClickPoint(*frame, free.col, free.row);
+    ASSERT_TRUE(View().PreparingInSteps());
+    EXPECT_FALSE(frame->Action(kPass)->isEnabled());
+    ClickPoint(*frame, free.col, free.row);  // ignored meanwhile
+    EXPECT_EQ(Doc().Record(), record);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !View().PreparingInSteps(); }, 20000));
+    blocking.PlayMove(free.col, free.row);
+    EXPECT_EQ(Doc().Record(), blocking.Record());
+    ExpectSamePosition(Doc(), blocking);
+    EXPECT_TRUE(dialogs.boxes.empty());
 }

@@ -181,6 +181,53 @@ TEST(Replay, PreparedInStepsAsComputedAtOnce) {
     }
 }
 
+// Go to end after a hand edit walks from the edited position; in parts it leaves the board
+// alone until it shows the position GoToEnd gives. From a replayed position, or at the end,
+// there is nothing to walk.
+TEST(Replay, EndWalkInPartsIsGoToEnd) {
+    std::vector<MovePoint> record;
+    for (int i = 1; i <= 300; ++i)
+        record.push_back(i % 25 == 0   ? PassPoint(9)
+                         : i % 10 == 0 ? DudPoint(9)
+                                       : MovePoint{i * 7 % 9 + 1, i * 4 % 9 + 1});
+    for (Algorithms algorithms : {Algorithms::kFast, Algorithms::kLiteral}) {
+        CTessikDoc walked(algorithms), blocking(algorithms);
+        for (CTessikDoc* doc : {&walked, &blocking}) {
+            StartGame(*doc, 9);
+            doc->SetRecord(record);
+            for (int i = 0; i < 40; ++i) doc->StepForward();
+        }
+        if (algorithms == Algorithms::kFast) {
+            EXPECT_FALSE(walked.StartEndWalk());
+        }
+        MovePoint stone{};
+        for (int c = 1; c <= 9 && !stone.col; ++c)
+            for (int r = 1; r <= 9 && !stone.col; ++r)
+                if (walked.Current().m_bottomBoard.At(c, r) != kEmpty) stone = {c, r};
+        ASSERT_NE(stone.col, 0);
+        for (CTessikDoc* doc : {&walked, &blocking})
+            doc->RightClick(stone, RightClickMode::kDeleteStone);
+
+        std::optional<CTessikDoc::EndWalk> walk = walked.StartEndWalk();
+        ASSERT_TRUE(walk);
+        const Layer edited = walked.Current().m_bottomBoard;
+        while (walked.ContinueEndWalk(*walk, 7)) {
+            ASSERT_EQ(walked.MoveCount(), 40);
+            ASSERT_EQ(walked.Current().m_bottomBoard, edited);
+        }
+        walked.ShowEndWalk(std::move(*walk));
+        blocking.GoToEnd();
+        EXPECT_EQ(walked.MoveCount(), 300);
+        EXPECT_EQ(walked.Current().m_bottomBoard, blocking.Current().m_bottomBoard);
+        EXPECT_EQ(walked.Current().m_holoBoard, blocking.Current().m_holoBoard);
+        EXPECT_EQ(walked.Current().m_shownBoard, blocking.Current().m_shownBoard);
+        EXPECT_EQ(walked.Current().m_bottomStrings, blocking.Current().m_bottomStrings);
+        EXPECT_EQ(walked.Current().m_holoStrings, blocking.Current().m_holoStrings);
+        EXPECT_EQ(walked.MoveLabel(), blocking.MoveLabel());
+        EXPECT_FALSE(walked.StartEndWalk());
+    }
+}
+
 }  // namespace
 
 // The prefix cache hands out states of strides walked in any order; revisiting an older stride

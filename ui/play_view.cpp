@@ -12,8 +12,6 @@ namespace {
 
 // Entries a replay command may compute in one go; about 70 ms cold.
 constexpr int kReplayEntriesAtOnce = 1000;
-// Event-loop time a step of the preparation may take.
-constexpr int kReplayStepMs = 25;
 
 }  // namespace
 
@@ -32,8 +30,8 @@ CPlayView::CPlayView(CTessikDoc& doc, EngineCommand engine, QWidget* parent)
     connect(&prepareReplay_, &QTimer::timeout, this, [this] {
         if (!doc_.PrepareReplay(8)) prepareReplay_.stop();
     });
-    replaySteps_.setInterval(0);
-    connect(&replaySteps_, &QTimer::timeout, this, &CPlayView::PrepareReplayStep);
+    steps_.setInterval(0);
+    connect(&steps_, &QTimer::timeout, this, &CPlayView::PrepareStep);
 }
 
 CPlayView::~CPlayView() {
@@ -75,16 +73,37 @@ void CPlayView::SetBusy(bool busy) {
 }
 
 void CPlayView::OnLButtonDown(int x, int y) {
-    if (ReplayInSteps()) return;
+    if (PreparingInSteps()) return;
     const auto hit = HitTest(doc_.BoardSize(), x, y);
     if (!hit) return;
-    if (const auto refusal = engine_.Click(*hit))
+    // The ko test needs the scratch positions at the move, which idle time may not have
+    // finished: the rest is computed here for one step's time, and beyond that in steps.
+    if (!EngineBusy() && prepareReplay_.isActive()) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        bool more;
+        do more = doc_.PrepareReplay(64);
+        while (more && elapsed.elapsed() < stepMs_);
+        if (more) {
+            Pending click;
+            click.click = *hit;
+            pending_ = std::move(click);
+            StartInSteps(0);
+            return;
+        }
+        prepareReplay_.stop();
+    }
+    PlayClick(*hit);
+}
+
+void CPlayView::PlayClick(MovePoint p) {
+    if (const auto refusal = engine_.Click(p))
         ShowMessageBox({window(), QMessageBox::Warning, QString::fromUtf8(kAppCaption),
                         QString::fromStdString(*refusal), QMessageBox::Ok});
 }
 
 void CPlayView::OnRButtonDown(int x, int y) {
-    if (EngineBusy() || ReplayInSteps())
+    if (EngineBusy() || PreparingInSteps())
         return;  // an edit now would change the game under the engine's answer
     doc_.RightClick(HitTest(doc_.BoardSize(), x, y), RightMode());
     UpdateAfterChange();
@@ -131,24 +150,26 @@ void CPlayView::OnClearAllStars() {
 
 void CPlayView::Replay(void (CTessikDoc::*step)(), int count, int target) {
     target = std::clamp<int>(target, 0, static_cast<int>(doc_.Record().size()));
-    if (!pendingReplay_ && doc_.EntriesToPrepare(target) > kReplayEntriesAtOnce) {
-        pendingReplay_ = PendingReplay{step, count, target, doc_.EntriesToPrepare(target)};
-        if (!progress_) {
-            progress_ = std::make_unique<QProgressDialog>(this);
-            progress_->setWindowTitle(QString::fromUtf8(kAppCaption));
-            progress_->setLabelText(QString::fromUtf8("正在计算棋谱局面…"));
-            progress_->setCancelButtonText(QString::fromUtf8("取消"));
-            progress_->setMinimumDuration(300);
-            progress_->setAutoClose(false);
-            progress_->setAutoReset(false);
-            connect(progress_.get(), &QProgressDialog::canceled, this, &CPlayView::CancelReplay);
+    if (!pending_) {
+        // Go to end from an edited position walks there; whether it does needs the replayed
+        // position at the current move first.
+        int prepare = target;
+        if (step == &CTessikDoc::GoToEnd) {
+            if (doc_.EntriesToPrepare(doc_.MoveCount()) > kReplayEntriesAtOnce)
+                prepare = doc_.MoveCount();
+            else if (WalkToEndInSteps())
+                return;
         }
-        progress_->reset();
-        progress_->setRange(0, pendingReplay_->entries);
-        progress_->setValue(0);
-        replaySteps_.start();
-        emit gameChanged();  // the game's commands wait for the position
-        return;
+        if (const int entries = doc_.EntriesToPrepare(prepare); entries > kReplayEntriesAtOnce) {
+            Pending replay;
+            replay.step = step;
+            replay.count = count;
+            replay.target = target;
+            replay.prepare = prepare;
+            pending_ = std::move(replay);
+            StartInSteps(entries);
+            return;
+        }
     }
     for (int i = 0; i < count; ++i) {
         (doc_.*step)();
@@ -156,30 +177,87 @@ void CPlayView::Replay(void (CTessikDoc::*step)(), int count, int target) {
     }
 }
 
-void CPlayView::PrepareReplayStep() {
-    if (!pendingReplay_) return;
+bool CPlayView::WalkToEndInSteps() {
+    std::optional<CTessikDoc::EndWalk> walk = doc_.StartEndWalk();
+    if (!walk) return false;
+    const int entries = static_cast<int>(doc_.Record().size()) - walk->count;
+    if (entries <= kReplayEntriesAtOnce) return false;  // GoToEnd walks it at once
+    Pending end;
+    end.step = &CTessikDoc::GoToEnd;
+    end.count = 1;
+    end.walk = std::move(walk);
+    pending_ = std::move(end);
+    StartInSteps(entries);
+    return true;
+}
+
+void CPlayView::StartInSteps(int entries) {
+    pending_->entries = entries;
+    prepareReplay_.stop();  // the steps do its work first
+    if (!progress_) {
+        progress_ = std::make_unique<QProgressDialog>(this);
+        progress_->setWindowTitle(QString::fromUtf8(kAppCaption));
+        progress_->setLabelText(QString::fromUtf8("正在计算棋谱局面…"));
+        progress_->setCancelButtonText(QString::fromUtf8("取消"));
+        progress_->setMinimumDuration(300);
+        progress_->setAutoClose(false);
+        progress_->setAutoReset(false);
+        connect(progress_.get(), &QProgressDialog::canceled, this, &CPlayView::CancelReplay);
+    }
+    progress_->reset();
+    progress_->setRange(0, entries);  // 0 to 0, a busy indicator, when not known
+    progress_->setValue(0);
+    steps_.start();
+    emit gameChanged();  // the game's commands wait for the position
+}
+
+void CPlayView::PrepareStep() {
+    if (!pending_) return;
     QElapsedTimer elapsed;
     elapsed.start();
-    bool more = true;
-    while (more && elapsed.elapsed() < kReplayStepMs)
-        more = doc_.PrepareReplayTo(pendingReplay_->target, 64);
+    // At least one piece a step, however short the steps.
+    const auto inTime = [&] { return elapsed.elapsed() < stepMs_; };
+    bool more;
+    int done = 0;
+    if (pending_->walk) {
+        const int end = static_cast<int>(doc_.Record().size());
+        do more = doc_.ContinueEndWalk(*pending_->walk, 64);
+        while (more && inTime());
+        done = pending_->entries - (end - pending_->walk->count);
+    } else if (pending_->click) {
+        do more = doc_.PrepareReplay(64);
+        while (more && inTime());
+    } else {
+        do more = doc_.PrepareReplayTo(pending_->prepare, 64);
+        while (more && inTime());
+        done = pending_->entries - doc_.EntriesToPrepare(pending_->prepare);
+    }
     if (more) {
-        const int done = pendingReplay_->entries - doc_.EntriesToPrepare(pendingReplay_->target);
-        progress_->setValue(std::clamp(done, 0, progress_->maximum() - 1));
+        if (progress_->maximum() > 0)
+            progress_->setValue(std::clamp(done, 0, progress_->maximum() - 1));
         return;
     }
-    const PendingReplay replay = *pendingReplay_;
-    EndReplayInSteps();
-    Replay(replay.step, replay.count, replay.target);
+    Pending finished = std::move(*pending_);
+    EndInSteps();
+    if (finished.walk) {
+        doc_.ShowEndWalk(std::move(*finished.walk));
+        UpdateAfterChange();
+    } else if (finished.click) {
+        PlayClick(*finished.click);
+    } else {
+        Replay(finished.step, finished.count, finished.target);
+    }
 }
 
 void CPlayView::CancelReplay() {
-    if (pendingReplay_) EndReplayInSteps();
+    if (!pending_) return;
+    EndInSteps();
+    prepareReplay_.start();  // what the command left undone is for idle time again
 }
 
-void CPlayView::EndReplayInSteps() {
-    replaySteps_.stop();
-    pendingReplay_.reset();
+void CPlayView::EndInSteps() {
+    steps_.stop();
+    pending_.reset();
     if (progress_) progress_->hide();
     emit gameChanged();
 }

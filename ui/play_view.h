@@ -78,11 +78,18 @@ class CPlayView : public CTessikView {
 
     // True while the engine's answer to a click is under way.
     bool EngineBusy() const { return busy_; }
-    // True while a replay command prepares a far position in steps; the game stays as it was
-    // until the command shows its position at the end.
-    bool ReplayInSteps() const { return pendingReplay_.has_value(); }
+    // True while a command waits, computing in steps from the event loop, for what it needs: a
+    // replay command for a far position, or for the walk to the end from an edited position, a
+    // click for the ko test's scratch positions. The game stays as it was until the command
+    // shows its position (or plays) at the end.
+    bool PreparingInSteps() const { return pending_.has_value(); }
+    // True while idle time still prepares the replay and ko positions at the current move.
+    bool PreparesInIdleTime() const { return prepareReplay_.isActive(); }
     // 取消 of the progress dialog: the board stays where it was.
     void CancelReplay();
+    // The event-loop time a step may take (25 ms); it computes one piece however short it is.
+    // Tests shorten it to see the steps on small records.
+    void SetStepMs(int ms) { stepMs_ = ms; }
     EngineLink& Engine() { return engine_; }
     const EngineLink& Engine() const { return engine_; }
     RightClickMode RightMode() const;
@@ -109,14 +116,24 @@ class CPlayView : public CTessikView {
     // Runs one replay step count times, drawing after each, towards move `target`; first in
     // steps from the event loop when the positions on the way are far from prepared.
     void Replay(void (CTessikDoc::*step)(), int count, int target);
-    void PrepareReplayStep();
-    void EndReplayInSteps();
+    // Go to end from an edited position, in steps when the walk is long; false when the end
+    // is a replayed one or the walk short.
+    bool WalkToEndInSteps();
+    void PlayClick(MovePoint p);
+    void StartInSteps(int entries);
+    void PrepareStep();
+    void EndInSteps();
 
-    struct PendingReplay {
-        void (CTessikDoc::*step)();
-        int count;
-        int target;
-        int entries;  // to prepare at the start, for the progress
+    // A command that waits for its positions.
+    struct Pending {
+        // A replay command; with `walk`, Go to end from an edited position.
+        void (CTessikDoc::*step)() = nullptr;
+        int count = 0;
+        int target = 0;
+        int prepare = 0;  // the replay position prepared first
+        std::optional<CTessikDoc::EndWalk> walk;
+        std::optional<MovePoint> click;  // a click, waiting for the ko test's positions
+        int entries = 0;  // to compute at the start, for the progress; 0 when not known
     };
 
     CTessikDoc& doc_;
@@ -127,7 +144,8 @@ class CPlayView : public CTessikView {
     bool destroyed_ = false;
     // Prepares the replay positions in idle time, so that stepping back is instant.
     QTimer prepareReplay_;
-    std::optional<PendingReplay> pendingReplay_;
-    QTimer replaySteps_;
+    std::optional<Pending> pending_;
+    int stepMs_ = 25;
+    QTimer steps_;
     std::unique_ptr<QProgressDialog> progress_;
 };
