@@ -3,7 +3,8 @@
 # end, click ten times, step back ten and forward ten, go to the start and to the end again.
 # Once by `weyra-tool script`, once in the desktop program in an X server of its own (Xvfb:
 # the offscreen platform takes no input from outside); the desktop part is skipped when Xvfb
-# or xdotool is missing. Peaks are GNU time's maximum resident set size.
+# or xdotool is missing. Peaks are GNU time's maximum resident set size; with
+# WEYRA_MEMORY_STAGES=1 the desktop program's resident and peak memory after each step too.
 #   bench/long_game_memory.sh [BUILD_DIR [ENTRIES]]      BUILD_DIR: build-bench by default
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -47,31 +48,52 @@ set -euo pipefail
 export QT_QPA_PLATFORM=xcb
 /usr/bin/time -f "%M %e" -o "$WORK/window.time" "$WEYRA" "$WORK/long.wyr" 2>"$WORK/stderr.txt" &
 timer=$!
+# The program is GNU time's child; it may not be there yet when time has just started.
+program=
+for _ in $(seq 100); do
+  program=$(pgrep -P "$timer" || true)
+  [ -n "$program" ] && break
+  sleep 0.1
+done
+if [ -z "$program" ]; then
+  echo "desktop program: it did not start" >&2
+  exit 1
+fi
 win=$(timeout 60 xdotool search --sync --onlyvisible --name 'Korvel三色围棋Weyra' | head -n 1)
-program=$(pgrep -P "$timer")
+cpu() {
+  if ! [ -r "/proc/$program/stat" ]; then
+    echo "desktop program: it ended before the sequence was done; its errors:" >&2
+    cat "$WORK/stderr.txt" >&2
+    exit 1
+  fi
+  # The fields after the command name, which is in parentheses: utime and stime.
+  sed 's/^.*) //' "/proc/$program/stat" | awk '{print $12 + $13}'
+}
 # Waits until the program has used no processor time for half a second.
 idle() {
   local before after
-  after=$(awk '{print $14 + $15}' "/proc/$program/stat")
+  after=$(cpu)
   while :; do
     sleep 0.5
     before=$after
-    after=$(awk '{print $14 + $15}' "/proc/$program/stat")
-    [ "$before" = "$after" ] && return
+    after=$(cpu)
+    [ "$before" = "$after" ] && break
   done
+  echo "$1: $(awk '/^VmRSS|^VmHWM/ {printf "%s %d MB  ", $1, $2 / 1024}' "/proc/$program/status")" \
+    >>"$WORK/stages.txt"
 }
 key() {
   xdotool key "$1" 2>/dev/null
-  idle
+  idle "$1"
 }
 xdotool windowfocus --sync "$win" 2>/dev/null || true
-idle
+idle open
 key End
 # A 19 x 19 point (c, r) lies at (30 c, 30 r) in the board picture, 50 pixels under the
 # window's top at the default size.
 while read -r c r; do
   xdotool mousemove --window "$win" $((c * 30)) $((50 + r * 30)) click 1
-  idle
+  idle "click $c $r"
 done <"$WORK/points"
 for _ in $(seq 10); do key Left; done
 for _ in $(seq 10); do key Right; done
@@ -83,10 +105,14 @@ sleep 0.5
 xdotool key x 2>/dev/null
 wait "$timer"
 SESSION
-WEYRA=$build/app/weyra WORK=$work timeout 600 xvfb-run -a -s "-screen 0 1024x768x24" \
+WEYRA=$build/app/weyra WORK=$work timeout 900 xvfb-run -a -s "-screen 0 1024x768x24" \
   bash "$work/session.sh"
 read -r peak seconds <"$work/window.time"
 saved=$(($(od -An -tu2 -N2 "$work/long.wyr")))
 [ "$saved" = 65535 ] && saved=$(($(od -An -tu4 -j2 -N4 "$work/long.wyr")))
+if [ -n "${WEYRA_MEMORY_STAGES:-}" ]; then
+  echo "desktop program after each step (resident now, peak so far):"
+  sed 's/^/  /' "$work/stages.txt"
+fi
 echo "desktop program, $entries entries: peak $((peak / 1024)) MB, $seconds s," \
   "$((saved - entries)) of 10 clicks played"
