@@ -1,5 +1,6 @@
 #include "model/document.h"
 
+#include <algorithm>
 #include <cstdio>
 
 CTessikDoc::CTessikDoc(Algorithms algorithms)
@@ -25,6 +26,7 @@ void CTessikDoc::DeleteContents() {
     m_starIndexByMove.clear();
     m_moveList.clear();
     m_moveList.shrink_to_fit();
+    RecordChangedFrom(0);
 }
 
 int CTessikDoc::StoneOfMove(int n) const {
@@ -50,11 +52,18 @@ void CTessikDoc::RecordEntry(MovePoint p) {
         m_starIndexByMove.erase(m_starIndexByMove.lower_bound(n), m_starIndexByMove.end());
     }
     m_moveList.push_back(p);
+    RecordChangedFrom(m_moveList.size() - 1);
     SetModifiedFlag(true);
 }
 
 void CTessikDoc::AppendToRecord(const std::vector<MovePoint>& moves) {
+    RecordChangedFrom(m_moveList.size());
     m_moveList.insert(m_moveList.end(), moves.begin(), moves.end());
+}
+
+void CTessikDoc::RecordChangedFrom(size_t index) {
+    replayUnchangedBefore_ = std::min(replayUnchangedBefore_, index);
+    koUnchangedBefore_ = std::min(koUnchangedBefore_, index);
 }
 
 void CTessikDoc::DudBomb() {

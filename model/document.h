@@ -15,6 +15,7 @@
 // - whether a point may be played: Refusal, the one entry point every caller uses.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -148,7 +149,10 @@ class CTessikDoc {
 
     // --- Records from files -----------------------------------------------------------------
     // The record of an opened file, after the reset; the board stays at move 0.
-    void SetRecord(std::vector<MovePoint> record) { m_moveList = std::move(record); }
+    void SetRecord(std::vector<MovePoint> record) {
+        m_moveList = std::move(record);
+        RecordChangedFrom(0);
+    }
     // Moves imported at the end of the record.
     void AppendToRecord(const std::vector<MovePoint>& moves);
 
@@ -156,6 +160,9 @@ class CTessikDoc {
     friend struct DocumentTestAccess;  // tests set up positions and records by hand
 
     void RecordEntry(MovePoint p);  // appends at move m_nMoveCount, dropping entries ahead
+    // Every change to m_moveList reports here the first entry it may have changed, so that the
+    // caches compare the record with the entries they were made from only from there.
+    void RecordChangedFrom(size_t index);
     void EditStars(int col, int row, int code);
     std::optional<MovePoint> CurrentMovePoint() const;
 
@@ -196,6 +203,9 @@ class CTessikDoc {
     ReplayCache replay_;
     PrefixCache<KoBoard> koStates_;
     int koBoardSize_ = 0;
+    // Per cache: the entries before this index are as they were when it last compared.
+    size_t replayUnchangedBefore_ = 0;
+    size_t koUnchangedBefore_ = 0;
 
     bool modified_ = false;
     std::string title_;

@@ -24,9 +24,11 @@ class PrefixCache {
         walked_.clear();
     }
 
-    // Drops the states made from entries that the record no longer has.
-    void Validate(const std::vector<MovePoint>& record) {
-        size_t same = 0;
+    // Drops the states made from entries that the record no longer has. The entries before
+    // `unchangedBefore` are known to be as they were at the last call, which saves comparing
+    // them.
+    void Validate(const std::vector<MovePoint>& record, size_t unchangedBefore = 0) {
+        size_t same = std::min({unchangedBefore, entries_.size(), record.size()});
         while (same < entries_.size() && same < record.size() && entries_[same] == record[same])
             ++same;
         if (same == entries_.size()) return;

@@ -1,5 +1,6 @@
 // Replay: every position is produced again from the record.
 #include <algorithm>
+#include <cstdint>
 
 #include "model/document.h"
 
@@ -203,7 +204,8 @@ const Position& CTessikDoc::ReplayedPosition(int count) {
     const ReplayKey key{
         boardSize_, m_bManualCapture, m_bManualStars,
         m_bManualStars ? StarRecordsHash(m_starIndexByMove, m_starPoints, m_starValues) : 0};
-    replay_.Validate(key, m_moveList);
+    replay_.Validate(key, m_moveList, replayUnchangedBefore_);
+    replayUnchangedBefore_ = SIZE_MAX;
     return replay_.positions.After(
         count, m_moveList, [this] { return Position(boardSize_, algorithms_); },
         [this](Position& pos, int i) { ApplyRecordEntry(pos, i, true); });

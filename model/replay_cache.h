@@ -22,13 +22,14 @@ struct ReplayCache {
     ReplayKey key;
     PrefixCache<Position> positions;  // the position after each number of entries
 
-    // Drops what no longer matches the record or the key.
-    void Validate(const ReplayKey& current, const std::vector<MovePoint>& record) {
+    // Drops what no longer matches the record or the key (PrefixCache::Validate).
+    void Validate(const ReplayKey& current, const std::vector<MovePoint>& record,
+                  size_t unchangedBefore) {
         if (!(key == current)) {
             key = current;
             positions.Clear();
             return;
         }
-        positions.Validate(record);
+        positions.Validate(record, unchangedBefore);
     }
 };

@@ -1,6 +1,7 @@
 // The forbidden-move tests (each answers true when the move is forbidden) and the one entry
 // point that applies them.
 #include <algorithm>
+#include <cstdint>
 
 #include "model/document.h"
 #include "model/ko_board.h"
@@ -58,7 +59,8 @@ const KoBoard& CTessikDoc::KoBoardAfter(int count) {
         koStates_.Clear();  // even the empty position has the border of its size
         koBoardSize_ = n;
     }
-    koStates_.Validate(m_moveList);
+    koStates_.Validate(m_moveList, koUnchangedBefore_);
+    koUnchangedBefore_ = SIZE_MAX;
     return koStates_.After(
         count, m_moveList, [n] { return KoBoard::Start(n); },
         [this](KoBoard& state, int i) { state.Apply(m_moveList[i], StoneOfMove(i + 1)); });

@@ -2,6 +2,7 @@
 // every command, strings and labels included.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <sstream>
 
@@ -148,6 +149,78 @@ TEST(Differential, LongRecordsReplayAndKoAsFromNothing) {
     CTessikDoc fresh = Opened(record, Algorithms::kFast);
     fresh.GoToMove(71);
     ExpectSameGame(cached, fresh, "move 71");
+}
+
+// Each way the record changes under caches that know it: what they hand out afterwards is
+// made from the record as it is then.
+TEST(Differential, CachesFollowEveryChangeOfTheRecord) {
+    const std::vector<MovePoint> record = LongRecord(300, 10, 25, 3);
+    const MovePoint other{10, 10};
+    const auto play = [](CTessikDoc& doc, MovePoint p) {
+        if (p == doc.DudPoint())
+            doc.DudBomb();
+        else if (p == doc.PassPoint())
+            doc.Pass();
+        else
+            doc.PlayMove(p.col, p.row);
+    };
+    struct Edit {
+        const char* name;
+        std::function<void(CTessikDoc&)> apply;
+    };
+    const Edit edits[] = {
+        {"a move after stepping back",
+         [&](CTessikDoc& doc) {
+             while (doc.MoveCount() > 250) doc.StepBack();
+             doc.PlayMove(other.col, other.row);
+         }},
+        {"a new record",
+         [&](CTessikDoc& doc) {
+             std::vector<MovePoint> changed = record;
+             changed[200] = other;
+             doc.SetRecord(changed);
+         }},
+        {"moves appended",
+         [&](CTessikDoc& doc) {
+             doc.AppendToRecord({other, {3, 3}});
+         }},
+        {"an entry edited by hand",
+         [&](CTessikDoc& doc) { DocumentTestAccess::Record(doc)[200] = other; }},
+        {"a new game played alike but for one move",
+         [&](CTessikDoc& doc) {
+             doc.OnNewDocument();
+             for (int i = 0; i < 260; ++i) play(doc, i == 200 ? other : record[i]);
+         }},
+    };
+    for (const Edit& edit : edits) {
+        CTessikDoc doc = Opened(record, Algorithms::kFast);
+        doc.GoToEnd();
+        for (int k = 300; k > 260; --k) {
+            doc.StepBack();
+            DocumentTestAccess::KoBoardAfter(doc, k);
+        }
+        edit.apply(doc);
+        const int end = static_cast<int>(doc.Record().size());
+        CTessikDoc fresh = Opened(doc.Record(), Algorithms::kFast);
+        for (int k : {end, end - 1, 240, 201, 200}) {
+            const Layer board = DocumentTestAccess::KoBoardAfter(doc, k).Board();
+            const StringList strings = DocumentTestAccess::KoBoardAfter(doc, k).Strings();
+            ASSERT_EQ(board, DocumentTestAccess::KoBoardAfter(fresh, k).Board())
+                << edit.name << ", " << k;
+            ASSERT_EQ(strings, DocumentTestAccess::KoBoardAfter(fresh, k).Strings())
+                << edit.name << ", " << k;
+        }
+        doc.GoToStart();
+        doc.GoToEnd();
+        fresh.GoToEnd();
+        ExpectSameGame(doc, fresh, edit.name);
+        for (int k = end - 1; k >= 195; --k) {
+            doc.StepBack();
+            if (k % 16 != 0 && k != end - 1 && k != 199) continue;
+            fresh.GoToMove(k);
+            ExpectSameGame(doc, fresh, std::string(edit.name) + ", move " + std::to_string(k));
+        }
+    }
 }
 
 TEST(Differential, KoAfterThousandsOfPasses) {

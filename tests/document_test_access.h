@@ -9,7 +9,11 @@
 
 struct DocumentTestAccess {
     static Position& Live(CTessikDoc& doc) { return doc.position_; }
-    static std::vector<MovePoint>& Record(CTessikDoc& doc) { return doc.m_moveList; }
+    // Changes made through the reference count from before the caches' next look.
+    static std::vector<MovePoint>& Record(CTessikDoc& doc) {
+        doc.RecordChangedFrom(0);
+        return doc.m_moveList;
+    }
     static int& MoveCount(CTessikDoc& doc) { return doc.m_nMoveCount; }
     static const KoBoard& KoBoardAfter(CTessikDoc& doc, int count) {
         return doc.KoBoardAfter(count);
