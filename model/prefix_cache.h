@@ -101,11 +101,13 @@ class PrefixCache {
     template <class Start, class Apply>
     void KeepStrides(int count, const std::vector<MovePoint>& record, Start start, Apply apply,
                      int strides = -1) {
+        if (Covered() >= count || strides == 0) return;
+        // One state walks on through the strides; each checkpoint is a copy of it.
+        State s = Covered() == 0 ? start() : checkpoints_.back();
         for (; Covered() < count && strides != 0; --strides) {
             const int from = Covered();
-            State s = from == 0 ? start() : checkpoints_.back();
             for (int i = from; i < from + kStride; ++i) Step(s, i, record, apply);
-            checkpoints_.push_back(std::move(s));
+            checkpoints_.push_back(s);
         }
     }
 
