@@ -533,7 +533,8 @@ void ExpectSamePosition(const CTessikDoc& a, const CTessikDoc& b) {
 // A far replay target is prepared in steps from the event loop: the window keeps answering, the
 // game's commands and clicks wait, 取消 leaves the board alone, and the end is the end.
 TEST_F(PlayViewTest, FarReplayRunsInStepsAndCanBeCancelled) {
-    const std::vector<MovePoint> record = LongGameRecord(6000);
+    // Long enough that the steps take several timer periods however fast replay gets.
+    const std::vector<MovePoint> record = LongGameRecord(20000);
     Start(19);
     Doc().SetRecord(record);
     View().UpdateAfterChange();
@@ -559,9 +560,9 @@ TEST_F(PlayViewTest, FarReplayRunsInStepsAndCanBeCancelled) {
     Trigger(kStepBack);
     EXPECT_EQ(Doc().Record(), record);
     EXPECT_EQ(Doc().MoveCount(), 10);
-    QTest::qWait(60);
     auto* progress = View().findChild<QProgressDialog*>();
     ASSERT_NE(progress, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([progress] { return progress->value() > 0; }, 20000));
     auto* cancel = progress->findChild<QPushButton*>();
     ASSERT_NE(cancel, nullptr);
     EXPECT_EQ(cancel->text().toStdString(), "取消");
@@ -587,7 +588,8 @@ TEST_F(PlayViewTest, FarReplayRunsInStepsAndCanBeCancelled) {
 // Go to end after a hand edit walks from the edited position: in steps on a long record, the
 // board as it was until the end shows, 取消 leaving it so, and the end the blocking command's.
 TEST_F(PlayViewTest, GoToEndAfterAnEditWalksInSteps) {
-    const std::vector<MovePoint> record = LongGameRecord(3000);
+    // Long enough that the walk outlasts the waits below however fast replay gets.
+    const std::vector<MovePoint> record = LongGameRecord(20000);
     Start(19);
     Doc().SetRecord(record);
     View().UpdateAfterChange();
