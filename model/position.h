@@ -9,9 +9,10 @@
 // the record or the modes (the colour of a move, ko, replay, stars edited by hand) belongs to
 // CTessikDoc (model/document.h), which applies it to its Position.
 //
-// Rebuilding strings, deciding flower colours and restoring after the capture-by-change test
-// have a fast path and the literal algorithm it is checked against; which one a position uses
-// is fixed when it is made (Algorithms). Each pair sits side by side in the private part.
+// Rebuilding strings, capture passes, deciding flower colours and restoring after the
+// capture-by-change test have a fast path and the literal algorithm it is checked against; which
+// one a position uses is fixed when it is made (Algorithms). Each pair sits side by side in the
+// private part.
 #pragma once
 
 #include <optional>
@@ -108,14 +109,21 @@ class Position {
     bool FlowerInTigerMouth(int side, int col, int row) const;
 
   private:
-    // Fast: strings from a cell map in one scan. Literal: AddStoneToStrings cell by cell.
-    void RebuildStringsFast(StringList& list, Layer& layer);
+    // Fast: stops at a string's first liberty and drops no bottom string the rebuild after a
+    // capture forms anew. Literal: counts every string's liberties, drops bottom strings point
+    // by point.
+    int CapturePassFast();
+    int CapturePassLiteral();
+
+    // Fast: strings formed in one scan with their points chained cell to cell; answers the index of
+    // the string that lists `locate`, or -1. Literal: AddStoneToStrings cell by cell.
+    int RebuildStringsFast(StringList& list, const Layer& layer, MovePoint locate);
     void RebuildStringsLiteral(StringList& list, Layer& layer);
     void RebuildStrings(StringList& list, Layer& layer);
 
     // Fast: each string's neighbours through a cell map, eyes answered once per string from
-    // regions formed once per colour. Literal: flower strings, neighbour cells and eyes one by
-    // one.
+    // regions formed once per colour. Literal: flower strings, neighbour
+    // cells and eyes one by one.
     void RecomputeFlowerColoursFast();
     void RecomputeFlowerColoursLiteral();
     void SetFlowerColour(const std::vector<MovePoint>& group, int b1, int b0, int w1, int w0);

@@ -142,8 +142,8 @@ bool Position::FlowerCapturesByChange(int col, int row) {
 
 void Position::RestoreStringsFast() {
     // Each layer's strings are then exactly those of its own scan.
-    RebuildStringsFast(m_bottomStrings, m_bottomBoard);
-    RebuildStringsFast(m_holoStrings, m_holoBoard);
+    RebuildStringsFast(m_bottomStrings, m_bottomBoard, MovePoint{});
+    RebuildStringsFast(m_holoStrings, m_holoBoard, MovePoint{});
 }
 
 void Position::RestoreStringsLiteral(const Layer& savedBottom, const Layer& savedHolo) {

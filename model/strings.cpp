@@ -21,78 +21,103 @@ bool HasPointOnBoard(const StoneString& s, int n) {
                        [n](MovePoint p) { return IsOnBoard(p, n); });
 }
 
-// Forms a fresh list in scan order. Every point is listed at most once there, so a map from
-// cell to string answers the searches that AddStoneToStrings makes by walking the list. The
-// list's order is that of the strings' last change (a new string, or one that received a
-// stone goes to the tail), so each string carries the time of its last change instead.
+// Forms the strings of a layer's interior in scan order, as AddStoneToStrings does cell by cell
+// on a fresh list. Every point is listed at most once there, and when a cell is added only its
+// left and upper neighbours are in place, so those two alone can own a string. Points are
+// chained cell to cell until the end, so that merging two strings moves no point, and the list's
+// order (that of the strings' last change: a new string, or one that received a stone goes to
+// the tail) comes from the time of each string's last change.
 class ScanOrderBuilder {
   public:
-    // The strings of the list being replaced lend their storage to the new ones.
-    explicit ScanOrderBuilder(StringList spare) : spare_(std::move(spare)) {}
-
-    void Add(const Layer& layer, MovePoint p) {
-        const int k = layer.At(p);
-        const auto nbs = Neighbours(p);
-        int first = -1;
-        for (int i = 0; i < 4 && first < 0; ++i)
-            if (layer.At(nbs[i]) == k && OwnerOf(nbs[i]) >= 0) first = i;
-        if (first < 0) {
-            owner_[Layer::Index(p.col, p.row)] = static_cast<int>(pool_.size());
-            changed_.push_back(++clock_);
-            if (spare_.empty()) {
-                pool_.push_back(StoneString{{p}});
-            } else {
-                pool_.push_back(std::move(spare_.back()));
-                spare_.pop_back();
-                pool_.back().points.assign(1, p);
+    // Forms the strings into `list`, whose strings lend their storage to the new ones; answers
+    // the index of the string that lists `locate`, or -1.
+    int Build(StringList& list, const Layer& layer, int n, MovePoint locate) {
+        clock_ = 0;
+        strings_ = 0;
+        const auto& cells = layer.Cells();
+        for (int c = 1; c <= n; ++c) {
+            for (int r = 1; r <= n; ++r) {
+                const int idx = Layer::Index(c, r);
+                const int k = cells[idx];
+                if (k != kEmpty)
+                    Add(idx, c > 1 && cells[idx - kLayerSide] == k, r > 1 && cells[idx - 1] == k);
             }
-            return;
         }
-        const int receiver = OwnerOf(nbs[first]);
-        pool_[receiver].points.push_back(p);
-        owner_[Layer::Index(p.col, p.row)] = receiver;
-        for (int i = first + 1; i < 4; ++i) {
-            if (layer.At(nbs[i]) != k) continue;
-            const int other = OwnerOf(nbs[i]);
-            if (other < 0 || other == receiver) continue;
-            for (const MovePoint& q : pool_[other].points) {
-                pool_[receiver].points.push_back(q);
-                owner_[Layer::Index(q.col, q.row)] = receiver;
-            }
-            changed_[other] = kAbsorbed;
-        }
-        changed_[receiver] = ++clock_;
-    }
-
-    StringList Finish() {
-        std::vector<int> order;
-        for (int id = 0; id < static_cast<int>(pool_.size()); ++id)
-            if (changed_[id] != kAbsorbed) order.push_back(id);
-        std::sort(order.begin(), order.end(),
-                  [this](int a, int b) { return changed_[a] < changed_[b]; });
-        StringList list;
-        list.reserve(order.size());
-        for (int id : order) list.push_back(std::move(pool_[id]));
-        return list;
+        return Finish(list, layer, n, locate);
     }
 
   private:
-    int OwnerOf(MovePoint q) const {
-        return Layer::InArray(q.col, q.row) ? owner_[Layer::Index(q.col, q.row)] : -1;
+    static constexpr int16_t kNone = -1;
+
+    // `left`, `above`: that neighbour holds the same value (and so is listed already).
+    void Add(int idx, bool left, bool above) {
+        next_[idx] = kNone;
+        if (!left && !above) {
+            const int id = strings_++;
+            head_[id] = tail_[id] = static_cast<int16_t>(idx);
+            size_[id] = 1;
+            owner_[idx] = static_cast<int16_t>(id);
+            Touch(id);
+            return;
+        }
+        // Neighbour order: left before above, so the left string receives the stone.
+        const int receiver = owner_[left ? idx - kLayerSide : idx - 1];
+        Append(receiver, idx);
+        if (left && above) {
+            const int other = owner_[idx - 1];
+            if (other != receiver) {
+                for (int q = head_[other]; q != kNone; q = next_[q])
+                    owner_[q] = static_cast<int16_t>(receiver);
+                next_[tail_[receiver]] = head_[other];
+                tail_[receiver] = tail_[other];
+                size_[receiver] += size_[other];
+                changed_[other] = kNone;
+            }
+        }
+        Touch(receiver);
     }
 
-    static constexpr int kAbsorbed = -1;
+    void Append(int id, int idx) {
+        next_[tail_[id]] = static_cast<int16_t>(idx);
+        tail_[id] = static_cast<int16_t>(idx);
+        ++size_[id];
+        owner_[idx] = static_cast<int16_t>(id);
+    }
 
-    std::vector<StoneString> pool_;
-    StringList spare_;
-    std::vector<int> changed_;  // per string: the time of its last change, or kAbsorbed
+    void Touch(int id) {
+        changed_[id] = static_cast<int16_t>(++clock_);
+        changedAt_[clock_] = static_cast<int16_t>(id);
+    }
+
+    int Finish(StringList& list, const Layer& layer, int n, MovePoint locate) {
+        int located = -1;
+        const bool locatable = IsOnBoard(locate, n) && layer.At(locate) != kEmpty;
+        const int locateId = locatable ? owner_[Layer::Index(locate.col, locate.row)] : -1;
+        size_t count = 0;
+        for (int t = 1; t <= clock_; ++t) {
+            const int id = changedAt_[t];
+            if (changed_[id] != t) continue;  // changed later, or absorbed
+            if (count == list.size()) list.emplace_back();
+            std::vector<MovePoint>& points = list[count].points;
+            points.clear();
+            points.reserve(size_[id]);
+            for (int q = head_[id]; q != kNone; q = next_[q])
+                points.push_back({q / kLayerSide, q % kLayerSide});
+            if (id == locateId) located = static_cast<int>(count);
+            ++count;
+        }
+        list.resize(count);
+        return located;
+    }
+
     int clock_ = 0;
-    std::array<int, kLayerCells> owner_ = MakeUnowned();
-    static std::array<int, kLayerCells> MakeUnowned() {
-        std::array<int, kLayerCells> a{};
-        a.fill(-1);
-        return a;
-    }
+    int strings_ = 0;
+    // Per cell: the next point of its string, the string listing it.
+    std::array<int16_t, kLayerCells> next_;
+    std::array<int16_t, kLayerCells> owner_;
+    // Per string: first and last point, count, the time of its last change (kNone: absorbed).
+    std::array<int16_t, kLayerCells> head_, tail_, size_, changed_;
+    std::array<int16_t, kLayerCells + 1> changedAt_;  // per time: the string changed then
 };
 
 // Re-forms the strings of a layer in scan order: each interior cell is put back just before it
@@ -174,9 +199,23 @@ bool Captured(const Layer& layer, const StoneString& s) {
     return (k == kBlack || k == kWhite) && Position::CountLiberties(layer, s) == 0;
 }
 
+// The same answer without counting: the first liberty found settles it.
+bool CapturedFast(const Layer& layer, const StoneString& s) {
+    const int k = layer.At(s.points.front());
+    if (k != kBlack && k != kWhite) return false;
+    for (const MovePoint& p : s.points)
+        for (const MovePoint& q : Neighbours(p))
+            if (Layer::InArray(q.col, q.row) && layer.At(q) == kEmpty) return false;
+    return true;
+}
+
 }  // namespace
 
 int Position::CapturePass() {
+    return algorithms_ == Algorithms::kLiteral ? CapturePassLiteral() : CapturePassFast();
+}
+
+int Position::CapturePassLiteral() {
     int onBoard = 0;
     bool removed = false;
     for (size_t i = 0; i < m_holoStrings.size();) {
@@ -202,6 +241,31 @@ int Position::CapturePass() {
     return onBoard;
 }
 
+// The bottom list is formed again from the layer after any capture, so the bottom strings that
+// the literal pass drops on the way leave no trace and are not searched for.
+int Position::CapturePassFast() {
+    int onBoard = 0;
+    bool removed = false;
+    for (size_t i = 0; i < m_holoStrings.size();) {
+        const StoneString& s = m_holoStrings[i];
+        if (!CapturedFast(m_holoBoard, s)) {
+            ++i;
+            continue;
+        }
+        ++m_nCapturedStrings;
+        if (HasPointOnBoard(s, size_)) ++onBoard;
+        for (const MovePoint& p : s.points) {
+            m_holoBoard.Set(p, kEmpty);
+            m_bottomBoard.Set(p, kEmpty);
+            m_shownBoard.Set(p, kEmpty);
+        }
+        m_holoStrings.erase(m_holoStrings.begin() + static_cast<long>(i));
+        removed = true;
+    }
+    if (removed) RebuildBottomStrings();
+    return onBoard;
+}
+
 void Position::CaptureScratch(StringList& list, Layer& layer) {
     for (size_t i = 0; i < list.size();) {
         if (!Captured(layer, list[i])) {
@@ -223,7 +287,12 @@ void Position::RunCaptureStep(bool manualCapture) {
 }
 
 void Position::RebuildHoloStrings(std::optional<MovePoint> tail) {
-    RebuildStrings(m_holoStrings, m_holoBoard);
+    if (algorithms_ == Algorithms::kFast) {
+        const int i = RebuildStringsFast(m_holoStrings, m_holoBoard, tail.value_or(MovePoint{}));
+        if (tail && i >= 0) MoveToTail(m_holoStrings, i);
+        return;
+    }
+    RebuildStringsLiteral(m_holoStrings, m_holoBoard);
     if (!tail) return;
     const int i = FindString(m_holoStrings, *tail);
     if (i >= 0) MoveToTail(m_holoStrings, i);
@@ -237,14 +306,12 @@ void Position::RebuildStrings(StringList& list, Layer& layer) {
     if (algorithms_ == Algorithms::kLiteral)
         RebuildStringsLiteral(list, layer);
     else
-        RebuildStringsFast(list, layer);
+        RebuildStringsFast(list, layer, MovePoint{});
 }
 
-void Position::RebuildStringsFast(StringList& list, Layer& layer) {
-    ScanOrderBuilder builder(std::move(list));
-    list.clear();
-    RescanInterior(layer, size_, [&](int c, int r) { builder.Add(layer, {c, r}); });
-    list = builder.Finish();
+int Position::RebuildStringsFast(StringList& list, const Layer& layer, MovePoint locate) {
+    ScanOrderBuilder builder;
+    return builder.Build(list, layer, size_, locate);
 }
 
 void Position::RebuildStringsLiteral(StringList& list, Layer& layer) {
