@@ -1,24 +1,28 @@
 // The eye test answered from regions formed once per position and colour, instead of once per
 // string: the answer depends only on the bottom layer, which stays fixed while flower colours
-// are decided.
+// are decided. A region is formed when an eye test first reaches it, so that regions no tested
+// string touches cost nothing.
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
-#include <memory>
-#include <optional>
 #include <vector>
 
 #include "model/types.h"
 
 class EyeRegions {
   public:
-    // Regions of empty points and stones of colour -k on `bottom`, for strings of colour k.
-    EyeRegions(const Layer& bottom, int k, int n);
+    // Regions of empty points and stones of colour -k on `bottom`, for strings of colour k. The
+    // regions refer to `bottom`, which must outlive them and stay unchanged.
+    EyeRegions(const Layer& bottom, int k, int n) { Form(bottom, k, n); }
+
+    // The same, in place of the regions formed before, whose storage is kept.
+    void Form(const Layer& bottom, int k, int n);
 
     // True when one region touches `s`, no other stone of colour k, holds an empty point, and
     // has no opposing stone or every empty point next to `s`.
-    bool Eye(const StoneString& s) const;
+    bool Eye(const StoneString& s);
 
   private:
     struct Region {
@@ -26,43 +30,20 @@ class EyeRegions {
         int firstNeighbour = 0, neighbourCount = 0;  // in ownColour_: distinct cells holding k
         int opposing = 0, empty = 0;
     };
+    static constexpr int16_t kNotFormed = -1;                     // regionOf_: not looked at yet
+    static constexpr int16_t kNoRegion = -2;                      // regionOf_: in no region
+    enum CellClass : int8_t { kOther, kRegionCell, kOwnColour };  // of an interior cell
 
-    const Layer& bottom_;
+    // The region of a cell in the array, formed now when it is not yet; kNoRegion for none.
+    int RegionOf(int cell);
+    int FormRegion(int start);
+
+    const Layer* bottom_ = nullptr;
     std::vector<Region> regions_;
-    std::vector<MovePoint> cells_;
-    std::vector<int16_t> ownColour_;
+    std::vector<int16_t> cells_;      // Layer::Index of each region's cells
+    std::vector<int16_t> ownColour_;  // Layer::Index
+    std::array<int8_t, kLayerCells> class_;
     std::array<int16_t, kLayerCells> regionOf_;
-};
-
-// The regions of the last bottom layer they were formed for, kept between the flower-colour
-// decisions of one move: the layer changes only when a capture comes between them. A copy
-// starts empty, so that positions kept by replay carry none.
-class EyeRegionsMemo {
-  public:
-    EyeRegionsMemo() = default;
-    EyeRegionsMemo(const EyeRegionsMemo&) {}
-    EyeRegionsMemo& operator=(const EyeRegionsMemo&) {
-        memo_.reset();
-        return *this;
-    }
-
-    // The regions for strings of colour k on `bottom`, an n x n board.
-    const EyeRegions& For(const Layer& bottom, int k, int n) {
-        if (!memo_ || memo_->n != n || !(memo_->bottom == bottom)) {
-            memo_ = std::make_unique<Memo>();
-            memo_->bottom = bottom;
-            memo_->n = n;
-        }
-        std::optional<EyeRegions>& r = memo_->regions[k == kBlack ? 0 : 1];
-        if (!r) r.emplace(memo_->bottom, k, n);
-        return *r;
-    }
-
-  private:
-    struct Memo {
-        Layer bottom;  // the regions refer to this copy
-        int n = 0;
-        std::optional<EyeRegions> regions[2];
-    };
-    std::unique_ptr<Memo> memo_;
+    std::bitset<kLayerCells> seenNeighbour_;  // clear between regions
+    std::vector<int> touched_;                // scratch of Eye
 };

@@ -88,6 +88,20 @@ void Position::RecomputeFlowerColoursFast() {
     const int n = size_;
     const StringList& list = m_bottomStrings;
     const Layer& layer = m_bottomBoard;
+    if (const auto* decided = flowerMemo_.Decided(layer, list, n)) {
+        for (const FlowerColoursMemo::Decision& d : *decided) {
+            const MovePoint p{d.cell / kLayerSide, d.cell % kLayerSide};
+            m_shownBoard.Set(p, d.shown);
+            m_holoBoard.Set(p, d.holo);
+        }
+        return;
+    }
+    std::vector<FlowerColoursMemo::Decision>& decisions = flowerMemo_.Decide(layer, list, n);
+    bool anyFlower = false;
+    for (int c = 1; c <= n && !anyFlower; ++c)
+        for (int r = 1; r <= n && !anyFlower; ++r) anyFlower = layer.At(c, r) == kFlower;
+    if (!anyFlower) return;
+
     std::array<int16_t, kLayerCells> owner;
     owner.fill(-1);
     std::vector<std::pair<int, int>>
@@ -103,7 +117,9 @@ void Position::RecomputeFlowerColoursFast() {
         }
     }
 
-    std::vector<int8_t> eyeOf(list.size(), -1);
+    std::vector<int8_t>& eyeOf = flowerMemo_.Eyes();
+    eyeOf.assign(list.size(), -1);
+    EyeRegions* regions[2] = {nullptr, nullptr};
     auto hasEye = [&](int id) {
         if (eyeOf[id] < 0) {
             const StoneString& s = list[id];
@@ -113,7 +129,9 @@ void Position::RecomputeFlowerColoursFast() {
             });
             bool eye;
             if (consistent && (k == kBlack || k == kWhite)) {
-                eye = eyeRegions_.For(m_bottomBoard, k, n).Eye(s);
+                EyeRegions*& r = regions[k == kBlack ? 0 : 1];
+                if (!r) r = &flowerMemo_.Regions(k);
+                eye = r->Eye(s);
             } else {
                 eye = HasEye(s);
             }
@@ -162,7 +180,14 @@ void Position::RecomputeFlowerColoursFast() {
                 if (k == kBlack && t.black) ++(hasEye(t.id) ? b1 : b0);
                 if (k == kWhite && t.white) ++(hasEye(t.id) ? w1 : w0);
             }
-            SetFlowerColour(group, b1, b0, w1, w0);
+            const FlowerColour colour = Decide(b1, b0, w1, w0);
+            for (const MovePoint& p : group) {
+                m_shownBoard.Set(p, colour.shown);
+                m_holoBoard.Set(p, colour.holo);
+                decisions.push_back({static_cast<int16_t>(Layer::Index(p.col, p.row)),
+                                     static_cast<int8_t>(colour.shown),
+                                     static_cast<int8_t>(colour.holo)});
+            }
         }
     }
 }

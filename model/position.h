@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "model/eye_regions.h"
+#include "model/flower_colours_memo.h"
 #include "model/types.h"
 
 // The fast paths, or the literal algorithms that rebuild everything from scratch (the reference
@@ -115,14 +115,15 @@ class Position {
     int CapturePassFast();
     int CapturePassLiteral();
 
-    // Fast: strings formed in one scan with their points chained cell to cell; answers the index of
-    // the string that lists `locate`, or -1. Literal: AddStoneToStrings cell by cell.
+    // Fast: strings formed in one scan with their points chained cell to cell; answers the
+    // index of the string that lists `locate`, or -1. Literal: AddStoneToStrings cell by cell.
     int RebuildStringsFast(StringList& list, const Layer& layer, MovePoint locate);
     void RebuildStringsLiteral(StringList& list, Layer& layer);
     void RebuildStrings(StringList& list, Layer& layer);
 
-    // Fast: each string's neighbours through a cell map, eyes answered once per string from
-    // regions formed once per colour. Literal: flower strings, neighbour
+    // Fast: the last decisions again when the bottom layer and its strings are those they were
+    // made for; else each string's neighbours through a cell map, eyes answered once per string
+    // from regions formed once per colour and bottom layer. Literal: flower strings, neighbour
     // cells and eyes one by one.
     void RecomputeFlowerColoursFast();
     void RecomputeFlowerColoursLiteral();
@@ -137,5 +138,5 @@ class Position {
 
     int size_;
     Algorithms algorithms_;
-    EyeRegionsMemo eyeRegions_;  // scratch of the fast flower colours
+    FlowerColoursMemo flowerMemo_;  // of the fast flower colours
 };

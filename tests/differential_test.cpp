@@ -238,3 +238,70 @@ TEST(Differential, KoAfterThousandsOfPasses) {
 }
 
 }  // namespace
+
+namespace {
+
+void ExpectSamePosition(const Position& fast, const Position& ref, const std::string& context) {
+    ASSERT_EQ(fast.m_shownBoard, ref.m_shownBoard) << context;
+    ASSERT_EQ(fast.m_bottomBoard, ref.m_bottomBoard) << context;
+    ASSERT_EQ(fast.m_holoBoard, ref.m_holoBoard) << context;
+    ASSERT_EQ(fast.m_holoStrings, ref.m_holoStrings) << context;
+    ASSERT_EQ(fast.m_bottomStrings, ref.m_bottomStrings) << context;
+    ASSERT_EQ(fast.m_nCapturedStrings, ref.m_nCapturedStrings) << context;
+}
+
+// The rules of a position called in orders that no move makes: flower colours decided again with
+// nothing or only stars changed in between, captures and rebuilds over strings that hand edits
+// left stale, stones on the off-board pass and dud points, copies that start without scratch.
+TEST(Differential, PositionRulesInAnyOrderAgreeWithTheLiteralRules) {
+    for (uint32_t seed = 0; seed < kGames; ++seed) {
+        std::mt19937 rng(seed);
+        auto uniform = [&rng](int lo, int hi) {
+            return std::uniform_int_distribution<int>(lo, hi)(rng);
+        };
+        const int n = seed % 3 == 0 ? 19 : seed % 3 == 1 ? 13 : 9;
+        Position fast(n, Algorithms::kFast), ref(n, Algorithms::kLiteral);
+        std::ostringstream log;
+        for (int step = 0; step < 600; ++step) {
+            MovePoint p{uniform(1, n), uniform(1, n)};
+            if (uniform(0, 30) == 0) p = uniform(0, 1) ? PassPoint(n) : DudPoint(n);
+            const int op = uniform(0, 99);
+            log << op << " " << p.col << "," << p.row << "\n";
+            auto both = [&](auto f) {
+                f(fast);
+                f(ref);
+            };
+            if (op < 40) {
+                const int stone = uniform(0, 3) == 0 ? kFlower : uniform(0, 1) ? kBlack : kWhite;
+                if (fast.m_bottomBoard.At(p) == kEmpty || !fast.IsOnBoard(p))
+                    both([&](Position& pos) { pos.PlaceStone(p, stone); });
+            } else if (op < 52) {
+                ASSERT_EQ(fast.CapturePass(), ref.CapturePass()) << log.str();
+            } else if (op < 70) {
+                both([](Position& pos) { pos.RecomputeFlowerColours(); });
+            } else if (op < 78) {
+                both([&](Position& pos) { pos.RebuildHoloStrings(p); });
+            } else if (op < 82) {
+                both([](Position& pos) { pos.ClearStars(); });
+            } else if (op < 88) {
+                const int code = uniform(0, 1) ? kShownFlowerBlack : kShownFlowerWhite;
+                both([&](Position& pos) { pos.StarGroup(p, code); });
+            } else if (op < 92) {
+                both([&](Position& pos) { pos.RemoveStoneAt(p); });
+            } else if (op < 95) {
+                both([&](Position& pos) { pos.RemoveStringAt(p); });
+            } else if (op < 97) {
+                if (fast.m_bottomBoard.At(p) != kEmpty)
+                    both([&](Position& pos) { pos.TakeOffForReplay(p); });
+            } else {
+                both([](Position& pos) {
+                    const Position copy = pos;
+                    pos = copy;
+                });
+            }
+            ExpectSamePosition(fast, ref, "seed " + std::to_string(seed) + ":\n" + log.str());
+        }
+    }
+}
+
+}  // namespace
