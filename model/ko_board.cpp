@@ -28,6 +28,11 @@ constexpr auto kNotLastRow = AllRowsBut(kLayerSide - 1);
 
 KoBoard KoBoard::Start(int n) {
     KoBoard b;
+    b.size_ = n;
+    const MovePoint pass = PassPoint(n), dud = DudPoint(n);
+    b.offBoardApart_ = Layer::InArray(pass.col, pass.row) && Layer::InArray(dud.col, dud.row);
+    b.passCell_ = CellOf(pass);
+    b.dudCell_ = CellOf(dud);
     for (int c = 0; c < kLayerSide; ++c) {
         for (int r = 0; r < kLayerSide; ++r) {
             const bool inside = c >= 1 && c <= n && r >= 1 && r <= n;
@@ -41,6 +46,13 @@ KoBoard KoBoard::Start(int n) {
 void KoBoard::Apply(MovePoint p, int stone) {
     if (!Layer::InArray(p.col, p.row)) return;
     const int at = CellOf(p);
+    if (offBoardApart_) {
+        if (at == passCell_ || at == dudCell_) {
+            ApplyOffBoard(at, stone);
+            return;
+        }
+        if (!IsOnBoard(p, size_)) OffBoardToStrings();  // a stone may reach them now
+    }
     const bool filled = board_.At(p) == kEmpty && stone != kEmpty;
     board_.Set(p, stone);
     if (stone == kEmpty)
@@ -89,7 +101,112 @@ void KoBoard::Apply(MovePoint p, int stone) {
               [this](int a, int b) { return strings_[a].order < strings_[b].order; });
     candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
     for (int id : candidates_)
-        if (Capturable(strings_[id])) Capture(id);
+        if (Capturable(strings_[id].front, strings_[id].cells)) Capture(id);
+}
+
+void KoBoard::ApplyOffBoard(int at, int stone) {
+    const int other = at == passCell_ ? dudCell_ : passCell_;
+    board_.Set(PointOf(at), stone);
+    if (stone == kEmpty)
+        empty_.Add(at);
+    else
+        empty_.Remove(at);
+    // Only the other point can hold a string of the same stone beside this one.
+    const bool onPass = at == passCell_;
+    const int alone = onPass ? kPassOnly : kDudOnly;
+    const int otherAlone = onPass ? kDudOnly : kPassOnly;
+    const int receiver = board_.Cells()[other] == stone ? FirstOffBoard(0xFu & ~(1u << alone)) : -1;
+    if (receiver < 0) {
+        PushOffBoard(alone);
+    } else {
+        PopOffBoard(receiver);
+        PushOffBoard(receiver == otherAlone ? (onPass ? kDudThenPass : kPassThenDud) : receiver);
+    }
+    // The capture pass takes the first capturable string, then looks on with what it emptied.
+    for (;;) {
+        unsigned capturable = 0;
+        for (int kind = 0; kind < 4; ++kind)
+            if (Capturable(FrontOf(kind), CellsOf(kind))) capturable |= 1u << kind;
+        const int first = FirstOffBoard(capturable);
+        if (first < 0) break;
+        CellsOf(first).ForEach([&](int cell) {
+            board_.Set(PointOf(cell), kEmpty);
+            empty_.Add(cell);
+        });
+        PopOffBoard(first);
+    }
+}
+
+int KoBoard::FirstOffBoard(unsigned kinds) const {
+    int best = -1;
+    for (int kind = 0; kind < 4; ++kind) {
+        const StampQueue& q = offBoard_[kind];
+        if (!(kinds >> kind & 1) || q.Empty()) continue;
+        if (best < 0 || q.items[q.head].first < offBoard_[best].items[offBoard_[best].head].first)
+            best = kind;
+    }
+    return best;
+}
+
+void KoBoard::PopOffBoard(int kind) {
+    StampQueue& q = offBoard_[kind];
+    Progression& front = q.items[q.head];
+    front.first += front.step;
+    if (--front.count > 0) return;
+    if (++q.head == q.items.size()) {
+        q.items.clear();
+        q.head = 0;
+    } else if (q.head >= 16 && q.head * 2 >= q.items.size()) {
+        q.items.erase(q.items.begin(), q.items.begin() + q.head);
+        q.head = 0;
+    }
+}
+
+void KoBoard::PushOffBoard(int kind) {
+    const uint32_t stamp = ++offBoardClock_;
+    StampQueue& q = offBoard_[kind];
+    if (!q.Empty()) {
+        Progression& last = q.items.back();
+        if (last.count == 1) {
+            last.step = stamp - last.first;
+            last.count = 2;
+            return;
+        }
+        if (uint64_t{last.first} + uint64_t{last.step} * last.count == stamp) {
+            ++last.count;
+            return;
+        }
+    }
+    q.items.push_back({stamp, 0, 1});
+}
+
+std::vector<std::pair<uint32_t, int>> KoBoard::OffBoardInOrder() const {
+    std::vector<std::pair<uint32_t, int>> strings;
+    for (int kind = 0; kind < 4; ++kind) {
+        const StampQueue& q = offBoard_[kind];
+        for (size_t i = q.head; i < q.items.size(); ++i)
+            for (uint32_t k = 0; k < q.items[i].count; ++k)
+                strings.emplace_back(q.items[i].first + k * q.items[i].step, kind);
+    }
+    std::sort(strings.begin(), strings.end());
+    return strings;
+}
+
+KoBoard::Cells KoBoard::CellsOf(int kind) const {
+    Cells cells;
+    if (kind != kDudOnly) cells.Add(passCell_);
+    if (kind != kPassOnly) cells.Add(dudCell_);
+    return cells;
+}
+
+void KoBoard::OffBoardToStrings() {
+    // After every string there is now: their place among the others changes nothing.
+    for (const auto& [stamp, kind] : OffBoardInOrder()) {
+        const int id = NewString(FrontOf(kind));
+        CellsOf(kind).ForEach([&](int cell) { AddCell(id, cell); });
+    }
+    offBoard_ = {};
+    offBoardApart_ = false;
 }
 
 StringList KoBoard::Strings() const {
@@ -98,15 +215,24 @@ StringList KoBoard::Strings() const {
         if (strings_[id].order != 0) ids.push_back(id);
     std::sort(ids.begin(), ids.end(),
               [this](int a, int b) { return strings_[a].order < strings_[b].order; });
+    Cells offBoard;
+    offBoard.Add(passCell_);
+    offBoard.Add(dudCell_);
+    std::stable_partition(ids.begin(), ids.end(), [&](int id) {
+        for (int w = 0; w < Cells::kWords; ++w)
+            if (strings_[id].cells.words[w] & ~offBoard.words[w]) return true;
+        return false;
+    });
     StringList list;
-    for (int id : ids) {
-        const String& s = strings_[id];
-        StoneString out{{PointOf(s.front)}};
-        s.cells.ForEach([&](int cell) {
-            if (cell != s.front) out.points.push_back(PointOf(cell));
+    const auto add = [&](int front, const Cells& cells) {
+        StoneString out{{PointOf(front)}};
+        cells.ForEach([&](int cell) {
+            if (cell != front) out.points.push_back(PointOf(cell));
         });
         list.push_back(std::move(out));
-    }
+    };
+    for (int id : ids) add(strings_[id].front, strings_[id].cells);
+    for (const auto& [stamp, kind] : OffBoardInOrder()) add(FrontOf(kind), CellsOf(kind));
     return list;
 }
 
@@ -193,12 +319,12 @@ void KoBoard::Free(int id) {
     freeStrings_.push_back(id);
 }
 
-bool KoBoard::Capturable(const String& s) const {
-    const int v = board_.Cells()[s.front];
+bool KoBoard::Capturable(int front, const Cells& cells) const {
+    const int v = board_.Cells()[front];
     if (v != kBlack && v != kWhite) return false;
     // A liberty is an empty cell beside any listed cell: the set shifted by one row either
     // way (not across a column's end) and by one column either way.
-    const auto& w = s.cells.words;
+    const auto& w = cells.words;
     constexpr int kLast = Cells::kWords - 1;
     for (int i = 0; i <= kLast; ++i) {
         const uint64_t prev = i > 0 ? w[i - 1] : 0;

@@ -6,11 +6,18 @@
 // its first point (whose value decides whether it can be captured) and the set of points it
 // lists. So a string here is that point and a set of cells, with a stamp that orders the
 // strings as KoState's list does, and each cell knows the strings that list it.
+//
+// Passes and dud bombs add strings of the pass and dud-bomb points (off the board, neighbours
+// of each other only), and many of them stay, unable to be captured. Those points never meet
+// the stones on the board, and what KoState's list holds of them is a sequence of four kinds
+// of string, kept here apart. Should an entry ever put a stone elsewhere off the board, they
+// become ordinary strings.
 #pragma once
 
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "model/types.h"
@@ -26,7 +33,8 @@ class KoBoard {
     const Layer& Board() const { return board_; }
 
     // The strings in KoState's list order, each as its first point and then its other points
-    // once each, by cell.
+    // once each, by cell; those of the pass and dud-bomb points alone come last (their place
+    // among the others changes nothing).
     StringList Strings() const;
 
   private:
@@ -58,6 +66,35 @@ class KoBoard {
         int32_t next = 0;  // the cell's next membership, plus one; 0 ends the chain
     };
 
+    // Strings of the pass and dud-bomb points alone. Each is one of four kinds (its points in
+    // order), and only their order in the list matters; each kind keeps the stamps of its
+    // strings in list order as arithmetic progressions, so that the strings left behind by
+    // passes and dud bombs in a steady rhythm take little room.
+    enum OffBoardKind : uint8_t { kPassOnly, kDudOnly, kPassThenDud, kDudThenPass };
+    struct Progression {
+        uint32_t first = 0;
+        uint32_t step = 0;
+        uint32_t count = 0;
+    };
+    struct StampQueue {
+        std::vector<Progression> items;
+        uint32_t head = 0;  // items before it are used up
+        bool Empty() const { return head == items.size(); }
+    };
+
+    void ApplyOffBoard(int at, int stone);
+    // The kind, among those whose bits are set, whose first string comes first in the list;
+    // -1 when they have none.
+    int FirstOffBoard(unsigned kinds) const;
+    void PopOffBoard(int kind);
+    void PushOffBoard(int kind);
+    std::vector<std::pair<uint32_t, int>> OffBoardInOrder() const;  // stamp and kind
+    void OffBoardToStrings();  // for good: a stone elsewhere off the board may reach them
+    int FrontOf(int kind) const {
+        return kind == kPassOnly || kind == kPassThenDud ? passCell_ : dudCell_;
+    }
+    Cells CellsOf(int kind) const;
+
     int FirstLister(int cell) const;  // the first string in list order that lists the cell
     template <class F>
     void ForEachLister(int cell, F f) const;
@@ -67,7 +104,7 @@ class KoBoard {
     void Absorb(int receiver, int other);
     void Capture(int id);
     void Free(int id);
-    bool Capturable(const String& s) const;
+    bool Capturable(int front, const Cells& cells) const;
 
     Layer board_;
     Cells empty_;  // the cells whose value is kEmpty
@@ -78,4 +115,10 @@ class KoBoard {
     std::array<int32_t, kLayerCells> firstMembership_{};  // plus one; 0: no string lists it
     uint32_t clock_ = 0;
     std::vector<int32_t> candidates_;  // Apply's working list, kept for its capacity
+    int size_ = 0;
+    int passCell_ = 0;
+    int dudCell_ = 0;
+    bool offBoardApart_ = false;  // while only passes and dud bombs reach those two points
+    std::array<StampQueue, 4> offBoard_;
+    uint32_t offBoardClock_ = 0;
 };

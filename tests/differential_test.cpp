@@ -5,6 +5,7 @@
 #include <functional>
 #include <random>
 #include <sstream>
+#include <utility>
 
 #include "tests/document_test_access.h"
 #include "tests/random_commands.h"
@@ -223,17 +224,25 @@ TEST(Differential, CachesFollowEveryChangeOfTheRecord) {
     }
 }
 
+// The second rhythm leaves thousands of strings of the pass and dud-bomb points behind.
 TEST(Differential, KoAfterThousandsOfPasses) {
-    const std::vector<MovePoint> record = LongRecord(4000, 7, 2, 11);
-    CTessikDoc fast = Opened(record, Algorithms::kFast);
-    CTessikDoc literal = Opened(record, Algorithms::kLiteral);
-    for (int k : {4000, 3999}) {
-        DocumentTestAccess::MoveCount(fast) = k;
-        DocumentTestAccess::MoveCount(literal) = k;
-        for (MovePoint p :
-             {MovePoint{1, 1}, MovePoint{10, 10}, MovePoint{19, 3}, record[k - 1], record[k - 3]})
-            ASSERT_EQ(fast.IsKo(p.col, p.row), literal.IsKo(p.col, p.row))
-                << k << ": " << p.col << "," << p.row;
+#ifdef WEYRA_SANITIZED
+    constexpr int n = 1500;
+#else
+    constexpr int n = 4000;
+#endif
+    for (const auto& [dudEvery, passEvery] : {std::pair{7, 2}, {5, 3}}) {
+        const std::vector<MovePoint> record = LongRecord(n, dudEvery, passEvery, 11);
+        CTessikDoc fast = Opened(record, Algorithms::kFast);
+        CTessikDoc literal = Opened(record, Algorithms::kLiteral);
+        for (int k : {n, n - 1}) {
+            DocumentTestAccess::MoveCount(fast) = k;
+            DocumentTestAccess::MoveCount(literal) = k;
+            for (MovePoint p : {MovePoint{1, 1}, MovePoint{10, 10}, MovePoint{19, 3}, record[k - 1],
+                                record[k - 3]})
+                ASSERT_EQ(fast.IsKo(p.col, p.row), literal.IsKo(p.col, p.row))
+                    << dudEvery << "/" << passEvery << ", " << k << ": " << p.col << "," << p.row;
+        }
     }
 }
 
