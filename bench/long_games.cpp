@@ -81,19 +81,20 @@ std::vector<MovePoint> LongGameRecord(int entries, uint32_t seed,
     std::vector<MovePoint> record;
     record.reserve(entries);
     const auto empty = [&doc](MovePoint p) { return doc.Current().m_shownBoard.At(p) == kEmpty; };
+    const auto playable = [&](MovePoint p) { return empty(p) && !doc.TestUserStone(p.col, p.row); };
     for (int number = 1; number <= entries; ++number) {
         std::optional<MovePoint> move;
         if (number % 25 != 0 && number % 10 != 0) {
-            // Random points first; when they keep failing, the first empty point from a random
-            // start, so that a nearly full board still gets its move.
+            // Random points first; when they keep failing, the first point from a random start
+            // where a click plays, so that a nearly full board still gets its move.
             for (int attempt = 0; attempt < 40 && !move; ++attempt) {
                 const MovePoint p{1 + static_cast<int>(rng() % n), 1 + static_cast<int>(rng() % n)};
-                if (empty(p)) move = p;
+                if (playable(p)) move = p;
             }
             const int start = static_cast<int>(rng() % (n * n));
             for (int k = 0; k < n * n && !move; ++k) {
                 const int i = (start + k) % (n * n);
-                if (empty({1 + i / n, 1 + i % n})) move = MovePoint{1 + i / n, 1 + i % n};
+                if (playable({1 + i / n, 1 + i % n})) move = MovePoint{1 + i / n, 1 + i % n};
             }
         }
         if (move) {

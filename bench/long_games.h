@@ -8,10 +8,9 @@
 #include "model/types.h"
 
 // A 19 x 19 record of `entries` entries, played live by the document: a pass every 25th entry,
-// else a dud bomb every 10th, else a stone on a random point that the position shows empty (a
-// pass when none is). The click's forbidden-move tests are not asked: before the long-game work
-// their ko test costs n^2 and would make 100,000 entries impossible to generate. The same seed
-// gives the same record as long as the rules compute what they compute now.
+// else a dud bomb every 10th, else a stone on a random point where a click plays (the
+// forbidden-move tests asked), a pass when there is none. The same seed gives the same record
+// as long as the rules compute what they compute now.
 // `emptyAtEnd`, when given, gets the points that are empty at the end, in scan order.
 std::vector<MovePoint> LongGameRecord(int entries, uint32_t seed = 17,
                                       std::vector<MovePoint>* emptyAtEnd = nullptr);
