@@ -24,9 +24,10 @@ bool HasPointOnBoard(const StoneString& s, int n) {
 // Forms the strings of a layer's interior in scan order, as AddStoneToStrings does cell by cell
 // on a fresh list. Every point is listed at most once there, and when a cell is added only its
 // left and upper neighbours are in place, so those two alone can own a string. Points are
-// chained cell to cell until the end, so that merging two strings moves no point, and the list's
-// order (that of the strings' last change: a new string, or one that received a stone goes to
-// the tail) comes from the time of each string's last change.
+// chained cell to cell until the end, so that merging two strings moves no point, and an
+// absorbed string points to the one that absorbed it instead of its cells being relabelled. The
+// list's order (that of the strings' last change: a new string, or one that received a stone
+// goes to the tail) comes from the time of each string's last change.
 class ScanOrderBuilder {
   public:
     // Forms the strings into `list`, whose strings lend their storage to the new ones; answers
@@ -49,6 +50,16 @@ class ScanOrderBuilder {
   private:
     static constexpr int16_t kNone = -1;
 
+    // The string that now holds the cell's points.
+    int StringOf(int idx) {
+        int id = owner_[idx];
+        while (absorbedBy_[id] != id) {
+            absorbedBy_[id] = absorbedBy_[absorbedBy_[id]];
+            id = absorbedBy_[id];
+        }
+        return id;
+    }
+
     // `left`, `above`: that neighbour holds the same value (and so is listed already).
     void Add(int idx, bool left, bool above) {
         next_[idx] = kNone;
@@ -56,18 +67,18 @@ class ScanOrderBuilder {
             const int id = strings_++;
             head_[id] = tail_[id] = static_cast<int16_t>(idx);
             size_[id] = 1;
+            absorbedBy_[id] = static_cast<int16_t>(id);
             owner_[idx] = static_cast<int16_t>(id);
             Touch(id);
             return;
         }
         // Neighbour order: left before above, so the left string receives the stone.
-        const int receiver = owner_[left ? idx - kLayerSide : idx - 1];
+        const int receiver = StringOf(left ? idx - kLayerSide : idx - 1);
         Append(receiver, idx);
         if (left && above) {
-            const int other = owner_[idx - 1];
+            const int other = StringOf(idx - 1);
             if (other != receiver) {
-                for (int q = head_[other]; q != kNone; q = next_[q])
-                    owner_[q] = static_cast<int16_t>(receiver);
+                absorbedBy_[other] = static_cast<int16_t>(receiver);
                 next_[tail_[receiver]] = head_[other];
                 tail_[receiver] = tail_[other];
                 size_[receiver] += size_[other];
@@ -92,17 +103,17 @@ class ScanOrderBuilder {
     int Finish(StringList& list, const Layer& layer, int n, MovePoint locate) {
         int located = -1;
         const bool locatable = IsOnBoard(locate, n) && layer.At(locate) != kEmpty;
-        const int locateId = locatable ? owner_[Layer::Index(locate.col, locate.row)] : -1;
+        const int locateId = locatable ? StringOf(Layer::Index(locate.col, locate.row)) : -1;
         size_t count = 0;
         for (int t = 1; t <= clock_; ++t) {
             const int id = changedAt_[t];
             if (changed_[id] != t) continue;  // changed later, or absorbed
             if (count == list.size()) list.emplace_back();
             std::vector<MovePoint>& points = list[count].points;
-            points.clear();
-            points.reserve(size_[id]);
+            points.resize(size_[id]);
+            MovePoint* out = points.data();
             for (int q = head_[id]; q != kNone; q = next_[q])
-                points.push_back({q / kLayerSide, q % kLayerSide});
+                *out++ = {q / kLayerSide, q % kLayerSide};
             if (id == locateId) located = static_cast<int>(count);
             ++count;
         }
@@ -112,11 +123,12 @@ class ScanOrderBuilder {
 
     int clock_ = 0;
     int strings_ = 0;
-    // Per cell: the next point of its string, the string listing it.
+    // Per cell: the next point of its string, the string it was first added to.
     std::array<int16_t, kLayerCells> next_;
     std::array<int16_t, kLayerCells> owner_;
-    // Per string: first and last point, count, the time of its last change (kNone: absorbed).
-    std::array<int16_t, kLayerCells> head_, tail_, size_, changed_;
+    // Per string: first and last point, count, the time of its last change (kNone: absorbed),
+    // the string that absorbed it (itself while it is not absorbed).
+    std::array<int16_t, kLayerCells> head_, tail_, size_, changed_, absorbedBy_;
     std::array<int16_t, kLayerCells + 1> changedAt_;  // per time: the string changed then
 };
 
