@@ -20,11 +20,8 @@ std::vector<FlowerColoursMemo::Decision>& FlowerColoursMemo::Decide(const Layer&
                                                                     int n) {
     if (!state_) state_ = std::make_unique<State>();
     State& s = *state_;
-    if (s.n != n || !(s.bottom == bottom)) {
-        s.n = n;
-        s.bottom = bottom;
-        s.formed[0] = s.formed[1] = false;
-    }
+    s.n = n;
+    s.bottom = bottom;
     s.points.clear();
     s.ends.clear();
     for (const StoneString& string : strings) {
@@ -34,15 +31,4 @@ std::vector<FlowerColoursMemo::Decision>& FlowerColoursMemo::Decide(const Layer&
     s.decisions.clear();
     s.decided = true;
     return s.decisions;
-}
-
-EyeRegions& FlowerColoursMemo::Regions(int k) {
-    State& s = *state_;
-    const int i = k == kBlack ? 0 : 1;
-    if (!s.regions[i])
-        s.regions[i].emplace(s.bottom, k, s.n);
-    else if (!s.formed[i])
-        s.regions[i]->Form(s.bottom, k, s.n);
-    s.formed[i] = true;
-    return *s.regions[i];
 }

@@ -1,15 +1,15 @@
 // What the fast flower colours keep between calls on one position. The decisions depend on the
 // bottom layer, its strings and the board size alone, so the same inputs give the last decisions
-// again without deciding; the eye regions depend on the bottom layer alone. A copy starts empty,
-// so that positions kept by replay carry none.
+// again without deciding. It also lends the eye search its storage. A copy starts empty, so that
+// positions kept by replay carry none.
 #pragma once
 
 #include <cstdint>
 #include <memory>
-#include <optional>
+#include <utility>
 #include <vector>
 
-#include "model/eye_regions.h"
+#include "model/eye_search.h"
 #include "model/types.h"
 
 class FlowerColoursMemo {
@@ -36,23 +36,30 @@ class FlowerColoursMemo {
     // decisions go into, empty.
     std::vector<Decision>& Decide(const Layer& bottom, const StringList& strings, int n);
 
-    // The eye regions for strings of colour k on the bottom layer last given to Decide.
-    EyeRegions& Regions(int k);
-
-    // Scratch storage of one decision: per string of the list, its eye answer (-1 unknown).
-    std::vector<int8_t>& Eyes() { return state_->eyes; }
+    // Storage that one decision uses and leaves to the next.
+    struct Scratch {
+        struct Touch {
+            int id;             // in the string list
+            bool black, white;  // lists a black, a white neighbour cell of the group
+        };
+        std::vector<int8_t> eyes;                     // per string: 1, 0, or -1 not known
+        std::vector<int16_t> group;                   // the flower group's cells
+        std::vector<Touch> touches;                   // the strings next to the group
+        std::vector<std::pair<int, int>> moreOwners;  // (cell, string) after the first
+        EyeSearch search;
+    };
+    // Valid after Decide.
+    Scratch& Storage() { return state_->scratch; }
 
   private:
     struct State {
         bool decided = false;
         int n = 0;
-        Layer bottom;                     // the regions refer to this copy
+        Layer bottom;
         std::vector<MovePoint> points;    // the strings' points, one string after the other
         std::vector<uint32_t> ends;       // per string: the end of its points in `points`
         std::vector<Decision> decisions;  // valid while `decided`
-        std::optional<EyeRegions> regions[2];
-        bool formed[2] = {false, false};  // regions[i] formed for `bottom`
-        std::vector<int8_t> eyes;
+        Scratch scratch;
     };
     std::unique_ptr<State> state_;
 };

@@ -4,7 +4,6 @@
 #include <bitset>
 #include <optional>
 
-#include "model/eye_regions.h"
 #include "model/position.h"
 
 namespace {
@@ -97,17 +96,21 @@ void Position::RecomputeFlowerColoursFast() {
         return;
     }
     std::vector<FlowerColoursMemo::Decision>& decisions = flowerMemo_.Decide(layer, list, n);
+    const auto& v = layer.Cells();
     bool anyFlower = false;
     for (int c = 1; c <= n && !anyFlower; ++c)
-        for (int r = 1; r <= n && !anyFlower; ++r) anyFlower = layer.At(c, r) == kFlower;
+        for (int r = 1; r <= n && !anyFlower; ++r) anyFlower = v[Layer::Index(c, r)] == kFlower;
     if (!anyFlower) return;
 
+    FlowerColoursMemo::Scratch& scratch = flowerMemo_.Storage();
     std::array<int16_t, kLayerCells> owner;
     owner.fill(-1);
-    std::vector<std::pair<int, int>>
-        moreOwners;  // (cell, string): a cell listed twice, e.g. a dud point
+    auto& moreOwners = scratch.moreOwners;  // a cell listed twice, e.g. a dud point
+    moreOwners.clear();
     for (size_t i = 0; i < list.size(); ++i) {
         for (const MovePoint& p : list[i].points) {
+            // A point beyond the array is next to no flower.
+            if (!Layer::InArray(p.col, p.row)) continue;
             const int idx = Layer::Index(p.col, p.row);
             if (owner[idx] < 0) {
                 owner[idx] = static_cast<int16_t>(i);
@@ -117,9 +120,8 @@ void Position::RecomputeFlowerColoursFast() {
         }
     }
 
-    std::vector<int8_t>& eyeOf = flowerMemo_.Eyes();
+    std::vector<int8_t>& eyeOf = scratch.eyes;
     eyeOf.assign(list.size(), -1);
-    EyeRegions* regions[2] = {nullptr, nullptr};
     auto hasEye = [&](int id) {
         if (eyeOf[id] < 0) {
             const StoneString& s = list[id];
@@ -129,9 +131,7 @@ void Position::RecomputeFlowerColoursFast() {
             });
             bool eye;
             if (consistent && (k == kBlack || k == kWhite)) {
-                EyeRegions*& r = regions[k == kBlack ? 0 : 1];
-                if (!r) r = &flowerMemo_.Regions(k);
-                eye = r->Eye(s);
+                eye = scratch.search.Eye(m_bottomBoard, n, k, s);
             } else {
                 eye = HasEye(s);
             }
@@ -140,52 +140,54 @@ void Position::RecomputeFlowerColoursFast() {
         return eyeOf[id] == 1;
     };
 
+    // Flower groups are on the board, so their neighbours are all in the array.
+    constexpr std::array<int, 4> kIndexSteps{-kLayerSide, kLayerSide, -1, 1};
+    auto onBoard = [n](int idx) { return ::IsOnBoard({idx / kLayerSide, idx % kLayerSide}, n); };
     std::bitset<kLayerCells> grouped;
-    std::vector<MovePoint> group;
-    struct Touch {
-        int id;
-        bool black, white;  // lists a black, a white neighbour cell
-    };
-    std::vector<Touch> touches;
+    auto& group = scratch.group;
+    auto& touches = scratch.touches;
     for (int c = 1; c <= n; ++c) {
         for (int r = 1; r <= n; ++r) {
-            if (layer.At(c, r) != kFlower || grouped[Layer::Index(c, r)]) continue;
-            group.assign(1, {c, r});
-            grouped[Layer::Index(c, r)] = true;
+            const int start = Layer::Index(c, r);
+            if (v[start] != kFlower || grouped[start]) continue;
+            group.assign(1, static_cast<int16_t>(start));
+            grouped[start] = true;
             touches.clear();
             for (size_t next = 0; next < group.size(); ++next) {
-                for (const MovePoint& q : Neighbours(group[next])) {
-                    const int v = layer.At(q);
-                    if (v == kFlower && IsOnBoard(q) && !grouped[Layer::Index(q.col, q.row)]) {
-                        grouped[Layer::Index(q.col, q.row)] = true;
-                        group.push_back(q);
-                    } else if ((v == kBlack || v == kWhite) && Layer::InArray(q.col, q.row)) {
-                        const int idx = Layer::Index(q.col, q.row);
+                for (int step : kIndexSteps) {
+                    const int q = group[next] + step;
+                    const int w = v[q];
+                    if (w == kFlower && !grouped[q] && onBoard(q)) {
+                        grouped[q] = true;
+                        group.push_back(static_cast<int16_t>(q));
+                    } else if (w == kBlack || w == kWhite) {
                         auto touch = [&](int id) {
                             auto t = std::find_if(touches.begin(), touches.end(),
-                                                  [id](const Touch& x) { return x.id == id; });
-                            if (t == touches.end())
-                                t = touches.insert(touches.end(), Touch{id, false, false});
-                            (v == kBlack ? t->black : t->white) = true;
+                                                  [id](const auto& x) { return x.id == id; });
+                            if (t == touches.end()) {
+                                touches.push_back({id, false, false});
+                                t = touches.end() - 1;
+                            }
+                            (w == kBlack ? t->black : t->white) = true;
                         };
-                        if (owner[idx] >= 0) touch(owner[idx]);
+                        if (owner[q] >= 0) touch(owner[q]);
                         for (const auto& [cell, id] : moreOwners)
-                            if (cell == idx) touch(id);
+                            if (cell == q) touch(id);
                     }
                 }
             }
             int b1 = 0, b0 = 0, w1 = 0, w0 = 0;
-            for (const Touch& t : touches) {
+            for (const auto& t : touches) {
                 const int k = layer.At(list[t.id].points.front());
                 if (k == kBlack && t.black) ++(hasEye(t.id) ? b1 : b0);
                 if (k == kWhite && t.white) ++(hasEye(t.id) ? w1 : w0);
             }
             const FlowerColour colour = Decide(b1, b0, w1, w0);
-            for (const MovePoint& p : group) {
+            for (const int cell : group) {
+                const MovePoint p{cell / kLayerSide, cell % kLayerSide};
                 m_shownBoard.Set(p, colour.shown);
                 m_holoBoard.Set(p, colour.holo);
-                decisions.push_back({static_cast<int16_t>(Layer::Index(p.col, p.row)),
-                                     static_cast<int8_t>(colour.shown),
+                decisions.push_back({static_cast<int16_t>(cell), static_cast<int8_t>(colour.shown),
                                      static_cast<int8_t>(colour.holo)});
             }
         }

@@ -123,8 +123,8 @@ class Position {
 
     // Fast: the last decisions again when the bottom layer and its strings are those they were
     // made for; else each string's neighbours through a cell map, eyes answered once per string
-    // from regions formed once per colour and bottom layer. Literal: flower strings, neighbour
-    // cells and eyes one by one.
+    // by a search of the regions next to it only. Literal: flower strings, neighbour cells and
+    // eyes one by one.
     void RecomputeFlowerColoursFast();
     void RecomputeFlowerColoursLiteral();
     void SetFlowerColour(const std::vector<MovePoint>& group, int b1, int b0, int w1, int w0);

@@ -1,0 +1,79 @@
+#include "model/eye_search.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+// The neighbours of a cell on the board by index, in the order of kNeighbourSteps; cells on the
+// board have all four in the array.
+constexpr std::array<int, 4> kIndexSteps{-kLayerSide, kLayerSide, -1, 1};
+
+}  // namespace
+
+bool EyeSearch::Eye(const Layer& bottom, int n, int k, const StoneString& s) {
+    if (n != n_) {
+        n_ = n;
+        for (int c = 0; c < kLayerSide; ++c)
+            for (int r = 0; r < kLayerSide; ++r)
+                onBoard_[Layer::Index(c, r)] = IsOnBoard({c, r}, n);
+    }
+    // Marks only grow: the floods of a test all carry marks above those of earlier tests.
+    if (mark_ > UINT32_MAX - kLayerCells - 1) {
+        inString_.fill(0);
+        searched_.fill(0);
+        mark_ = 0;
+    }
+    testMark_ = ++mark_;
+    for (const MovePoint& p : s.points)
+        if (Layer::InArray(p.col, p.row)) inString_[Layer::Index(p.col, p.row)] = testMark_;
+    const auto& v = bottom.Cells();
+    // The string's own points may lie off the board, so its neighbours are found by point.
+    for (const MovePoint& p : s.points) {
+        for (const MovePoint& q : Neighbours(p)) {
+            if (!Layer::InArray(q.col, q.row)) continue;
+            const int cell = Layer::Index(q.col, q.row);
+            // A cell that a flood of this test reached is in a region judged already.
+            if (!onBoard_[cell] || (v[cell] != kEmpty && v[cell] != -k) ||
+                searched_[cell] >= testMark_)
+                continue;
+            if (RegionGivesEye(v, k, cell)) return true;
+        }
+    }
+    return false;
+}
+
+bool EyeSearch::RegionGivesEye(const std::array<int32_t, kLayerCells>& v, int k, int start) {
+    // Each flood has its own mark, so that it passes the cells of a flood stopped early.
+    const uint32_t flood = ++mark_;
+    cells_.assign(1, static_cast<int16_t>(start));
+    searched_[start] = flood;
+    int opposing = 0, empty = 0;
+    for (size_t next = 0; next < cells_.size(); ++next) {
+        const int p = cells_[next];
+        (v[p] == kEmpty ? empty : opposing)++;
+        for (int step : kIndexSteps) {
+            const int q = p + step;
+            if (!onBoard_[q]) continue;
+            if (v[q] == kEmpty || v[q] == -k) {
+                if (searched_[q] != flood) {
+                    searched_[q] = flood;
+                    cells_.push_back(static_cast<int16_t>(q));
+                }
+            } else if (v[q] == k && inString_[q] != testMark_) {
+                return false;  // touches another string of k
+            }
+        }
+    }
+    if (opposing == 0) return true;
+    if (empty == 0) return false;
+    int far = 0, farEmpty = 0;
+    for (const int p : cells_) {
+        bool nextToS = false;
+        for (int step : kIndexSteps) nextToS |= inString_[p + step] == testMark_;
+        if (nextToS) continue;
+        ++far;
+        if (v[p] == kEmpty) ++farEmpty;
+    }
+    return far == 0 || farEmpty == 0;
+}

@@ -1,0 +1,30 @@
+// The eye test of one string, searching only the regions next to it: a region stops being
+// searched at its first stone of the string's colour that belongs to another string, which on
+// a crowded board comes within a few cells, so that regions spanning the board cost little.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "model/types.h"
+
+class EyeSearch {
+  public:
+    // True when one region (a maximal group of empty points and stones of colour -k on the
+    // n x n board of `bottom`) touches `s`, a string of colour k, touches no other stone of
+    // colour k, holds an empty point, and has no opposing stone or every empty point next to `s`.
+    bool Eye(const Layer& bottom, int n, int k, const StoneString& s);
+
+  private:
+    // Whether the region of the cell `start` gives the eye; marks the cells it searched.
+    bool RegionGivesEye(const std::array<int32_t, kLayerCells>& v, int k, int start);
+
+    int n_ = 0;                                // the board that onBoard_ holds
+    std::array<bool, kLayerCells> onBoard_{};  // per cell
+    uint32_t mark_ = 0;                        // the last mark given, in the arrays below
+    uint32_t testMark_ = 0;                    // the current test's first mark
+    std::array<uint32_t, kLayerCells> inString_{};
+    std::array<uint32_t, kLayerCells> searched_{};
+    std::vector<int16_t> cells_;  // the region being searched (cell indices), also the queue
+};
