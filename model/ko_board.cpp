@@ -140,56 +140,55 @@ void KoBoard::ApplyOffBoard(int at, int stone) {
 int KoBoard::FirstOffBoard(unsigned kinds) const {
     int best = -1;
     for (int kind = 0; kind < 4; ++kind) {
-        const StampQueue& q = offBoard_[kind];
-        if (!(kinds >> kind & 1) || q.Empty()) continue;
-        if (best < 0 || q.items[q.head].first < offBoard_[best].items[offBoard_[best].head].first)
-            best = kind;
+        if (!(kinds >> kind & 1) || offBoardHead_[kind] == kNoHead) continue;
+        if (best < 0 || offBoardHead_[kind] < offBoardHead_[best]) best = kind;
     }
     return best;
 }
 
+int KoBoard::OffBoardKindAt(uint32_t index) const {
+    const uint32_t i = index - offBoardBase_;
+    return static_cast<int>(offBoardKinds_[i / 32] >> (i % 32 * 2) & 3);
+}
+
 void KoBoard::PopOffBoard(int kind) {
-    StampQueue& q = offBoard_[kind];
-    Progression& front = q.items[q.head];
-    front.first += front.step;
-    if (--front.count > 0) return;
-    if (++q.head == q.items.size()) {
-        q.items.clear();
-        q.head = 0;
-    } else if (q.head >= 16 && q.head * 2 >= q.items.size()) {
-        q.items.erase(q.items.begin(), q.items.begin() + q.head);
-        q.head = 0;
+    // The kind's next string: the next two-bit field that holds the kind, a word at a time.
+    const uint64_t pattern = 0x5555555555555555ull * static_cast<uint64_t>(kind);
+    uint32_t next = kNoHead;
+    for (uint32_t i = offBoardHead_[kind] + 1 - offBoardBase_;
+         i < offBoardLength_ - offBoardBase_ && next == kNoHead; i = (i / 32 + 1) * 32) {
+        const uint64_t same = ~(offBoardKinds_[i / 32] ^ pattern);
+        uint64_t fields = same & (same >> 1) & 0x5555555555555555ull;
+        fields &= ~uint64_t{0} << (i % 32 * 2);  // from i on
+        const uint32_t end = offBoardLength_ - offBoardBase_;
+        if (end / 32 == i / 32) fields &= (uint64_t{1} << (end % 32 * 2)) - 1;  // before the end
+        if (fields != 0) next = offBoardBase_ + i / 32 * 32 + std::countr_zero(fields) / 2;
+    }
+    offBoardHead_[kind] = next;
+    // Words that hold no string still listed go, once they are half of them.
+    uint32_t first = offBoardLength_;
+    for (uint32_t head : offBoardHead_) first = std::min(first, head);
+    const uint32_t dead = (first - offBoardBase_) / 32;
+    if (dead > 0 && dead * 2 >= offBoardKinds_.size()) {
+        offBoardKinds_.erase(offBoardKinds_.begin(), offBoardKinds_.begin() + dead);
+        offBoardBase_ += dead * 32;
     }
 }
 
 void KoBoard::PushOffBoard(int kind) {
-    const uint32_t stamp = ++offBoardClock_;
-    StampQueue& q = offBoard_[kind];
-    if (!q.Empty()) {
-        Progression& last = q.items.back();
-        if (last.count == 1) {
-            last.step = stamp - last.first;
-            last.count = 2;
-            return;
-        }
-        if (uint64_t{last.first} + uint64_t{last.step} * last.count == stamp) {
-            ++last.count;
-            return;
-        }
-    }
-    q.items.push_back({stamp, 0, 1});
+    const uint32_t i = offBoardLength_++ - offBoardBase_;
+    if (i % 32 == 0) offBoardKinds_.push_back(0);
+    offBoardKinds_.back() |= static_cast<uint64_t>(kind) << (i % 32 * 2);
+    if (offBoardHead_[kind] == kNoHead) offBoardHead_[kind] = offBoardBase_ + i;
 }
 
-std::vector<std::pair<uint32_t, int>> KoBoard::OffBoardInOrder() const {
-    std::vector<std::pair<uint32_t, int>> strings;
-    for (int kind = 0; kind < 4; ++kind) {
-        const StampQueue& q = offBoard_[kind];
-        for (size_t i = q.head; i < q.items.size(); ++i)
-            for (uint32_t k = 0; k < q.items[i].count; ++k)
-                strings.emplace_back(q.items[i].first + k * q.items[i].step, kind);
+std::vector<int> KoBoard::OffBoardInOrder() const {
+    std::vector<int> kinds;
+    for (uint32_t i = offBoardBase_; i < offBoardLength_; ++i) {
+        const int kind = OffBoardKindAt(i);
+        if (offBoardHead_[kind] != kNoHead && i >= offBoardHead_[kind]) kinds.push_back(kind);
     }
-    std::sort(strings.begin(), strings.end());
-    return strings;
+    return kinds;
 }
 
 KoBoard::Cells KoBoard::CellsOf(int kind) const {
@@ -201,11 +200,12 @@ KoBoard::Cells KoBoard::CellsOf(int kind) const {
 
 void KoBoard::OffBoardToStrings() {
     // After every string there is now: their place among the others changes nothing.
-    for (const auto& [stamp, kind] : OffBoardInOrder()) {
+    for (int kind : OffBoardInOrder()) {
         const int id = NewString(FrontOf(kind));
         CellsOf(kind).ForEach([&](int cell) { AddCell(id, cell); });
     }
-    offBoard_ = {};
+    offBoardKinds_.clear();
+    offBoardHead_.fill(kNoHead);
     offBoardApart_ = false;
 }
 
@@ -232,7 +232,7 @@ StringList KoBoard::Strings() const {
         list.push_back(std::move(out));
     };
     for (int id : ids) add(strings_[id].front, strings_[id].cells);
-    for (const auto& [stamp, kind] : OffBoardInOrder()) add(FrontOf(kind), CellsOf(kind));
+    for (int kind : OffBoardInOrder()) add(FrontOf(kind), CellsOf(kind));
     return list;
 }
 

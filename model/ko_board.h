@@ -17,7 +17,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "model/types.h"
@@ -67,20 +66,12 @@ class KoBoard {
     };
 
     // Strings of the pass and dud-bomb points alone. Each is one of four kinds (its points in
-    // order), and only their order in the list matters; each kind keeps the stamps of its
-    // strings in list order as arithmetic progressions, so that the strings left behind by
-    // passes and dud bombs in a steady rhythm take little room.
+    // order), and only their order in the list matters: they are kept as a sequence of kinds,
+    // two bits each, in list order. Each search or capture takes the first string of some
+    // kinds, and a string leaves the list only as the first of its kind, so the strings of a
+    // kind still listed are those of that kind from its head on.
     enum OffBoardKind : uint8_t { kPassOnly, kDudOnly, kPassThenDud, kDudThenPass };
-    struct Progression {
-        uint32_t first = 0;
-        uint32_t step = 0;
-        uint32_t count = 0;
-    };
-    struct StampQueue {
-        std::vector<Progression> items;
-        uint32_t head = 0;  // items before it are used up
-        bool Empty() const { return head == items.size(); }
-    };
+    static constexpr uint32_t kNoHead = UINT32_MAX;
 
     void ApplyOffBoard(int at, int stone);
     // The kind, among those whose bits are set, whose first string comes first in the list;
@@ -88,7 +79,8 @@ class KoBoard {
     int FirstOffBoard(unsigned kinds) const;
     void PopOffBoard(int kind);
     void PushOffBoard(int kind);
-    std::vector<std::pair<uint32_t, int>> OffBoardInOrder() const;  // stamp and kind
+    int OffBoardKindAt(uint32_t index) const;
+    std::vector<int> OffBoardInOrder() const;  // the kinds of the strings still listed
     void OffBoardToStrings();  // for good: a stone elsewhere off the board may reach them
     int FrontOf(int kind) const {
         return kind == kPassOnly || kind == kPassThenDud ? passCell_ : dudCell_;
@@ -118,7 +110,9 @@ class KoBoard {
     int size_ = 0;
     int passCell_ = 0;
     int dudCell_ = 0;
-    bool offBoardApart_ = false;  // while only passes and dud bombs reach those two points
-    std::array<StampQueue, 4> offBoard_;
-    uint32_t offBoardClock_ = 0;
+    bool offBoardApart_ = false;           // while only passes and dud bombs reach those two points
+    std::vector<uint64_t> offBoardKinds_;  // 32 a word, from the one numbered offBoardBase_
+    uint32_t offBoardBase_ = 0;
+    uint32_t offBoardLength_ = 0;  // the number the next string gets
+    std::array<uint32_t, 4> offBoardHead_{kNoHead, kNoHead, kNoHead, kNoHead};
 };
