@@ -1,8 +1,9 @@
 // The desktop program's pauses on long records: each command runs from the event loop of the
 // main window (offscreen) while a 1 ms timer records the longest gap between its ticks, the
 // longest time the window could answer nothing. Counters: the longest pause (ms) over the
-// iterations, the mean time until the command's position is shown (total_ms) and until the idle
-// preparation after it is over too (settled_ms).
+// iterations and when it ended (ms from the start of the timed steps), the mean time until the
+// command's position is shown (total_ms) and until the idle preparation after it is over too
+// (settled_ms).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -69,8 +70,9 @@ std::string g_lastBox;
 
 struct Pauses {
     qint64 longestNs = 0;
-    qint64 shownNs = 0;    // until the command's position is shown
-    qint64 settledNs = 0;  // until the idle preparation is over too
+    qint64 longestEndsNs = 0;  // when the longest pause ended, from the command's start
+    qint64 shownNs = 0;        // until the command's position is shown
+    qint64 settledNs = 0;      // until the idle preparation is over too
 };
 
 // Runs `command` from the event loop, then waits until `shown` holds and the board window has
@@ -83,7 +85,10 @@ Pauses RunFromEventLoop(CMainFrame& frame, const std::function<void()>& command,
     probe.setTimerType(Qt::PreciseTimer);
     probe.setInterval(1);
     QObject::connect(&probe, &QTimer::timeout, [&] {
-        p.longestNs = std::max(p.longestNs, sinceTick.nsecsElapsed());
+        if (sinceTick.nsecsElapsed() > p.longestNs) {
+            p.longestNs = sinceTick.nsecsElapsed();
+            p.longestEndsNs = clock.nsecsElapsed();
+        }
         sinceTick.restart();
     });
     bool ran = false;
@@ -105,7 +110,10 @@ Pauses RunFromEventLoop(CMainFrame& frame, const std::function<void()>& command,
         if (clock.elapsed() > kGiveUpMs) throw std::runtime_error("idle preparation did not end");
     }
     p.settledNs = clock.nsecsElapsed();
-    p.longestNs = std::max(p.longestNs, sinceTick.nsecsElapsed());
+    if (sinceTick.nsecsElapsed() > p.longestNs) {
+        p.longestNs = sinceTick.nsecsElapsed();
+        p.longestEndsNs = clock.nsecsElapsed();
+    }
     probe.stop();
     return p;
 }
@@ -193,7 +201,7 @@ void RunCase(benchmark::State& state,
              const std::function<void(CMainFrame&, const LongGameFiles&)>& setUp,
              const std::function<std::vector<Step>(CMainFrame&, const LongGameFiles&)>& timed) {
     const LongGameFiles& f = FilesOf(static_cast<int>(state.range(0)));
-    qint64 longest = 0;
+    qint64 longest = 0, longestEnds = 0;
     double shown = 0, settled = 0;
     g_boxes = 0;
     try {
@@ -205,7 +213,10 @@ void RunCase(benchmark::State& state,
             for (const Step& step : steps) {
                 const Pauses p = RunFromEventLoop(
                     *frame, [&] { step.command(*frame); }, [&] { return step.shown(*frame); });
-                longest = std::max(longest, p.longestNs);
+                if (p.longestNs > longest) {
+                    longest = p.longestNs;
+                    longestEnds = total + p.longestEndsNs;
+                }
                 shown += static_cast<double>(total + p.shownNs);
                 total += p.settledNs;
             }
@@ -219,6 +230,7 @@ void RunCase(benchmark::State& state,
     }
     const double iterations = static_cast<double>(state.iterations());
     state.counters["longest_pause_ms"] = static_cast<double>(longest) * 1e-6;
+    state.counters["longest_ends_at_ms"] = static_cast<double>(longestEnds) * 1e-6;
     state.counters["total_ms"] = shown * 1e-6 / iterations;
     state.counters["settled_ms"] = settled * 1e-6 / iterations;
     state.counters["boxes"] = g_boxes;
