@@ -91,9 +91,14 @@ idle open
 key End
 # A 19 x 19 point (c, r) lies at (30 c, 30 r) in the board picture, 50 pixels under the
 # window's top at the default size.
+# A refused click's message box (it carries the program's caption) is closed with Return.
 while read -r c r; do
   xdotool mousemove --window "$win" $((c * 30)) $((50 + r * 30)) click 1
   idle "click $c $r"
+  if xdotool search --onlyvisible --name '^Sarketon$' >/dev/null 2>&1; then
+    xdotool key Return
+    idle "refused, its message closed"
+  fi
 done <"$WORK/points"
 for _ in $(seq 10); do key Left; done
 for _ in $(seq 10); do key Right; done

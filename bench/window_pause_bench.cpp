@@ -293,6 +293,14 @@ void WindowStepBackForward(benchmark::State& state) {
     });
 }
 
+// Every stone's number at the end: the repaint with the most to draw.
+void WindowAllNumbersAtEnd(benchmark::State& state) {
+    RunCase(state, OpenAndGoToEnd, [](CMainFrame&, const LongGameFiles&) {
+        return std::vector<Step>{
+            CommandStep(kShowAllNumbers, [](const CMainFrame&) { return true; })};
+    });
+}
+
 // A click at the end as soon as Go to end has shown it, before the idle preparation.
 void WindowClickAtEnd(benchmark::State& state) {
     RunCase(
@@ -340,6 +348,8 @@ void WindowGoToEndAfterEdit(benchmark::State& state) {
 
 }  // namespace
 
+// Fixed iterations and repetitions, whatever the command line asks for: a case at 100,000
+// entries sets up for several seconds.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
@@ -360,6 +370,7 @@ int main(int argc, char** argv) {
         {"BM_WindowGoToEnd", WindowGoToEnd},
         {"BM_WindowStartAndEnd", WindowStartAndEnd},
         {"BM_WindowStepBackForward", WindowStepBackForward},
+        {"BM_WindowAllNumbersAtEnd", WindowAllNumbersAtEnd},
         {"BM_WindowClickAtEnd", WindowClickAtEnd},
         {"BM_WindowGoToEndAfterEdit", WindowGoToEndAfterEdit}};
     for (const auto& [caseName, fn] : cases)
@@ -367,6 +378,7 @@ int main(int argc, char** argv) {
             benchmark::RegisterBenchmark(caseName, fn)
                 ->Arg(entries)
                 ->Iterations(entries >= 100000 ? 1 : 3)
+                ->Repetitions(entries >= 100000 ? 1 : 3)
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);

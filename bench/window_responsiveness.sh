@@ -66,14 +66,21 @@ idle() {
 }
 # The message boxes and the progress box carry the program's caption.
 box_shown() { xdotool search --onlyvisible --name '^Sarketon$' >/dev/null 2>&1; }
-# Until the End's progress box has come and gone: the end is shown.
+# Until the End's progress box has come and gone: the end is shown. The screenshot "during-end"
+# is taken when the box has been there for a second.
 end_shown() {
-  local i
+  local i since=$(date +%s%N) shot=
   for i in $(seq 20); do
     box_shown && break
     sleep 0.05
   done
-  while box_shown; do sleep 0.05; done
+  while box_shown; do
+    if [ -z "$shot" ] && [ $(($(date +%s%N) - since)) -gt 1300000000 ]; then
+      shot during-end
+      shot=1
+    fi
+    sleep 0.05
+  done
 }
 step() {
   local name=$1 start
@@ -95,8 +102,6 @@ points=()
 while read -r c r; do points+=("$c $r"); done <"$WORK/points"
 start=$(now)
 xdotool key End
-sleep 1.5
-shot during-end
 end_shown
 echo "step $(now) $start End (first), until it shows" >>"$WORK/marks"
 set -- ${points[0]}
