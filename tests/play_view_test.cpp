@@ -660,3 +660,19 @@ TEST_F(PlayViewTest, ClickWaitsInStepsForTheKoPositions) {
     ExpectSamePosition(Doc(), blocking);
     EXPECT_TRUE(dialogs.boxes.empty());
 }
+
+// Work in steps quicker than the progress box's 300 ms leaves no box behind to appear later.
+TEST_F(PlayViewTest, QuickStepsShowNoProgressBoxLater) {
+    const std::vector<MovePoint> record = LongGameRecord(1200);
+    Start(19);
+    Doc().SetRecord(record);
+    View().UpdateAfterChange();
+    Trigger(kGoToEnd);
+    ASSERT_TRUE(View().PreparingInSteps());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !View().PreparingInSteps(); }, 20000));
+    QTest::qWait(400);
+    auto* progress = View().findChild<QProgressDialog*>();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_FALSE(progress->isVisible());
+    EXPECT_TRUE(frame->Action(kStepBack)->isEnabled());
+}

@@ -258,7 +258,10 @@ void CPlayView::CancelReplay() {
 void CPlayView::EndInSteps() {
     steps_.stop();
     pending_.reset();
-    if (progress_) progress_->hide();
+    if (progress_) {
+        progress_->reset();  // else its timer shows it still when the work was quicker
+        progress_->hide();
+    }
     emit gameChanged();
 }
 
