@@ -97,6 +97,8 @@ while read -r c r; do
   idle "click $c $r"
   if xdotool search --onlyvisible --name '^Sarketon$' >/dev/null 2>&1; then
     xdotool key Return
+    # Without a window manager the focus stays with the box that has gone.
+    xdotool windowfocus "$win" 2>/dev/null || true
     idle "refused, its message closed"
   fi
 done <"$WORK/points"

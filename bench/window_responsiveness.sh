@@ -3,7 +3,7 @@
 # started with a record of ENTRIES entries (100,000 by default) on the command line, then End
 # and a click as soon as the end shows (before the idle preparation is over), then Home, End,
 # one step back and one forward, and a click, each after the last is done (the program has
-# used next to no processor time for half a second). Meanwhile window_ping_probe pings the
+# used at most a fifth of a processor for half a second). Meanwhile window_ping_probe pings the
 # window every 10 ms; for each step the time it took and the longest wait for an answer are
 # printed. With SHOTS=DIR, screenshots of the window during the first End and at the end go
 # there (needs ImageMagick's import). Skipped when Xvfb or xdotool is missing.
@@ -52,8 +52,8 @@ cpu() {
   fi
   sed 's/^.*) //' "/proc/$program/stat" | awk '{print $12 + $13}'
 }
-# Done: at most one clock tick of processor time in half a second (answering the pings
-# costs a little).
+# Done: at most ten clock ticks of processor time in half a second, a fifth of one processor
+# (answering the pings costs a little, and more in some states; work takes all of it).
 idle() {
   local before after
   after=$(cpu)
@@ -61,7 +61,7 @@ idle() {
     sleep 0.5
     before=$after
     after=$(cpu)
-    [ $((after - before)) -le 1 ] && return
+    [ $((after - before)) -le 10 ] && return
   done
 }
 # The message boxes and the progress box carry the program's caption.
@@ -109,6 +109,8 @@ step "click $1 $2 at once, until idle" click "$1" "$2"
 if box_shown; then
   echo "  (refused)" >>"$WORK/marks"
   xdotool key Return
+  # Without a window manager the focus stays with the box that has gone.
+  xdotool windowfocus "$win" 2>/dev/null || true
   idle
 fi
 step "Home" xdotool key Home
@@ -122,6 +124,7 @@ for point in "${points[@]:1}"; do
   if ! box_shown; then break; fi
   echo "  (refused)" >>"$WORK/marks"
   xdotool key Return
+  xdotool windowfocus "$win" 2>/dev/null || true
   idle
 done
 shot end
@@ -136,7 +139,7 @@ WEYRA=$build/app/weyra PROBE=$build/bench/window_ping_probe WORK=$work SHOTS=${S
   timeout 1800 xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/session.sh"
 
 # Each step: its time, and the longest answer to a ping sent while it ran. The pings are answered
-# from the event loop; a step's last half second is the idle wait.
+# from the event loop; the idle wait's last half second is not counted.
 awk '
   FNR == NR { if ($1 != "longest") { sent[++n] = $1; wait[n] = $2 } else summary = $0; next }
   $1 == "window" { printf "window shown after %.2f s\n", $3 - $4; next }
@@ -146,7 +149,8 @@ awk '
     for (i = 1; i <= n; ++i) if (sent[i] >= $3 && sent[i] <= $2 && wait[i] > longest) longest = wait[i]
     name = $4; for (f = 5; f <= NF; ++f) name = name " " $f
     answer = longest > 0 ? sprintf("%.0f ms", longest) : "under 20 ms"
-    printf "%-40s %7.2f s   longest wait for an answer %s\n", name, $2 - $3 - 0.5, answer
+    idle = name ~ /until it shows/ ? 0 : 0.5  # the last half second of the idle wait
+    printf "%-40s %7.2f s   longest wait for an answer %s\n", name, $2 - $3 - idle, answer
   }
   END { print "pings: " summary }
 ' "$work/pings" "$work/marks"
