@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Peak memory of a long game: open a record of ENTRIES entries (10,000 by default), go to the
-# end, click ten times, step back ten and forward ten, go to the start and to the end again.
+# end, click ten times (where a click plays), step back ten and forward ten, go to the start
+# and to the end again.
 # Once by `weyra-tool script`, once in the desktop program in an X server of its own (Xvfb:
 # the offscreen platform takes no input from outside); the desktop part is skipped when Xvfb
 # or xdotool is missing. Peaks are GNU time's maximum resident set size; with
@@ -17,7 +18,9 @@ cmake --build "$build" --target weyra-tool weyra long_game_record >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$build/bench/long_game_record" "$entries" "$work/long.wyr" >"$work/points"
+"$build/bench/long_game_record" "$entries" "$work/long.wyr" >/dev/null
+
+bench/playable_points.sh "$build/tools/weyra-tool" "$work/long.wyr" >"$work/points"
 
 {
   echo "open $work/long.wyr"

@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "app/main_frame.h"
@@ -38,7 +39,20 @@ struct LongGameFiles {
     std::string record;  // .wyr
     std::string sgf;
     std::vector<MovePoint> entries;
+    std::optional<MovePoint> clickAtEnd;  // where a click at the end plays
 };
+
+// The first point, in scan order, where a click at the end plays, as a separate document
+// finds it; none on a full board.
+std::optional<MovePoint> PointWhereAClickPlays(const LongGameFiles& f) {
+    CTessikDoc doc;
+    if (!OpenRecordFile(doc, f.record).ok) throw std::runtime_error("cannot open " + f.record);
+    doc.GoToEnd();
+    for (int c = 1; c <= doc.BoardSize(); ++c)
+        for (int r = 1; r <= doc.BoardSize(); ++r)
+            if (!doc.TestUserStone(c, r)) return MovePoint{c, r};
+    return std::nullopt;
+}
 
 std::map<int, LongGameFiles>& Files() {
     static std::map<int, LongGameFiles> files;
@@ -59,6 +73,7 @@ const LongGameFiles& FilesOf(int entries) {
         doc.SelectBoardSize(19);
         doc.SetRecord(f.entries);
         if (!ExportSgfFile(doc, f.sgf).ok) throw std::runtime_error("cannot write " + f.sgf);
+        f.clickAtEnd = PointWhereAClickPlays(f);
     }
     return it->second;
 }
@@ -148,23 +163,6 @@ void ClickPoint(CMainFrame& frame, MovePoint p, Qt::MouseButton button) {
     CPlayView& view = frame.View();
     const QPoint picture = PointCentre(*GeometryOf(frame.Document().BoardSize()), p.col, p.row);
     QTest::mouseClick(&view, button, Qt::NoModifier, PixelShowing(view.Placement(), picture));
-}
-
-// An empty point with an empty neighbour: a stone there is no suicide and takes nothing, so
-// it plays, though the click still asks every test. (The records end on a pass, so the next
-// stone is black or white.)
-MovePoint PlayablePoint(const CTessikDoc& doc) {
-    const int n = doc.BoardSize();
-    const auto empty = [&doc, n](int c, int r) {
-        return c >= 1 && c <= n && r >= 1 && r <= n &&
-               doc.Current().m_bottomBoard.At(c, r) == kEmpty;
-    };
-    for (int c = 1; c <= n; ++c)
-        for (int r = 1; r <= n; ++r)
-            if (empty(c, r) &&
-                (empty(c - 1, r) || empty(c + 1, r) || empty(c, r - 1) || empty(c, r + 1)))
-                return {c, r};
-    throw std::runtime_error("no playable point");
 }
 
 struct Step {
@@ -309,11 +307,12 @@ void WindowClickAtEnd(benchmark::State& state) {
             RunSetUp(frame, OpenStep(f));
             RunSetUp(frame, CommandStep(kGoToEnd, AtEnd), false);
         },
-        [](CMainFrame& frame, const LongGameFiles& f) {
+        [](CMainFrame&, const LongGameFiles& f) {
             // Played, or refused with its message.
             const size_t n = f.entries.size();
             const int boxes = g_boxes;
-            const MovePoint p = PlayablePoint(frame.Document());
+            if (!f.clickAtEnd) throw std::runtime_error("no point where a click at the end plays");
+            const MovePoint p = *f.clickAtEnd;
             return std::vector<Step>{
                 {[p](CMainFrame& frame) { ClickPoint(frame, p, Qt::LeftButton); },
                  [n, boxes](const CMainFrame& frame) {

@@ -3,7 +3,8 @@
 # started with a record of ENTRIES entries (100,000 by default) on the command line, then End
 # and a click as soon as the end shows (before the idle preparation is over), then Home, End,
 # one step back and one forward, and a click, each after the last is done (the program has
-# used at most a fifth of a processor for half a second). Meanwhile window_ping_probe pings the
+# used at most a fifth of a processor for half a second); the clicks on points where they play
+# (bench/playable_points.sh). Meanwhile window_ping_probe pings the
 # window every 10 ms; for each step the time it took and the longest wait for an answer are
 # printed. With SHOTS=DIR, screenshots of the window during the first End and at the end go
 # there (needs ImageMagick's import). Skipped when Xvfb or xdotool is missing.
@@ -21,11 +22,12 @@ done
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWEYRA_SANITIZED_TESTS=OFF >/dev/null
 fi
-cmake --build "$build" --target weyra long_game_record window_ping_probe >/dev/null
+cmake --build "$build" --target weyra weyra-tool long_game_record window_ping_probe >/dev/null
 
 work=$(mktemp -d)
 trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
-"$build/bench/long_game_record" "$entries" "$work/long.wyr" >"$work/points"
+"$build/bench/long_game_record" "$entries" "$work/long.wyr" >/dev/null
+bench/playable_points.sh "$build/tools/weyra-tool" "$work/long.wyr" 2 >"$work/points"
 if [ -n "${SHOTS:-}" ]; then mkdir -p "$SHOTS"; fi
 
 cat >"$work/session.sh" <<'SESSION'
@@ -66,11 +68,12 @@ idle() {
 }
 # The message boxes and the progress box carry the program's caption.
 box_shown() { xdotool search --onlyvisible --name '^Sarketon$' >/dev/null 2>&1; }
-# Until the End's progress box has come and gone: the end is shown. The screenshot "during-end"
-# is taken when the box has been there for a second.
+# Until the End's progress box has come and gone: the end is shown (an End that shows no box,
+# under 300 ms, counts as about 0.4 s). The screenshot "during-end" is taken when the box has
+# been there for a second.
 end_shown() {
   local i since=$(date +%s%N) shot=
-  for i in $(seq 20); do
+  for i in $(seq 8); do
     box_shown && break
     sleep 0.05
   done
@@ -117,16 +120,8 @@ step "Home" xdotool key Home
 step "End" xdotool key End
 step "step back" xdotool key Left
 step "step forward" xdotool key Right
-# Points until one plays; a refusal's message box is closed with Return.
-for point in "${points[@]:1}"; do
-  set -- $point
-  step "click $1 $2" click "$1" "$2"
-  if ! box_shown; then break; fi
-  echo "  (refused)" >>"$WORK/marks"
-  xdotool key Return
-  xdotool windowfocus "$win" 2>/dev/null || true
-  idle
-done
+set -- ${points[1]}
+step "click $1 $2" click "$1" "$2"
 shot end
 kill -TERM "$probe"
 wait "$probe" || true
