@@ -587,39 +587,60 @@ TEST_F(PlayViewTest, FarReplayRunsInStepsAndCanBeCancelled) {
 
 // Go to end after a hand edit walks from the edited position: in steps on a long record, the
 // board as it was until the end shows, 取消 leaving it so, and the end the blocking command's.
+// Far into the record with the replay positions made invalid, the replayed position that the
+// edit is compared with is prepared in steps first.
 TEST_F(PlayViewTest, GoToEndAfterAnEditWalksInSteps) {
     // Long enough that the walk outlasts the waits below however fast replay gets.
     const std::vector<MovePoint> record = LongGameRecord(20000);
-    Start(19);
-    Doc().SetRecord(record);
-    View().UpdateAfterChange();
-    Trigger(kStepForwardTen);
-    Trigger(kRightDeleteStone);
-    ClickPoint(*frame, record[0].col, record[0].row, Qt::RightButton);
-    ASSERT_EQ(Doc().Current().m_bottomBoard.At(record[0]), kEmpty);
-    CTessikDoc blocking;
-    blocking.SelectBoardSize(19);
-    blocking.SetRecord(record);
-    for (int i = 0; i < 10; ++i) blocking.StepForward();
-    blocking.RightClick(record[0], RightClickMode::kDeleteStone);
-    const Position edited = Doc().Current();
+    for (const bool far : {false, true}) {
+        SCOPED_TRACE(far ? "at move 1500, capture mode switched" : "at move 10");
+        Start(19);
+        Doc().SetRecord(record);
+        View().UpdateAfterChange();
+        CTessikDoc blocking;
+        blocking.SelectBoardSize(19);
+        blocking.SetRecord(record);
+        if (far) {
+            Doc().GoToMove(1500);
+            View().UpdateAfterChange();
+            Trigger(kToggleCaptureMode);
+            blocking.GoToMove(1500);
+            blocking.ToggleCaptureMode();
+        } else {
+            Trigger(kStepForwardTen);
+            for (int i = 0; i < 10; ++i) blocking.StepForward();
+        }
+        MovePoint stone{};
+        for (int c = 1; c <= 19 && !stone.col; ++c)
+            for (int r = 1; r <= 19 && !stone.col; ++r)
+                if (Doc().Current().m_bottomBoard.At(c, r) != kEmpty) stone = {c, r};
+        Trigger(kRightDeleteStone);
+        ClickPoint(*frame, stone.col, stone.row, Qt::RightButton);
+        ASSERT_EQ(Doc().Current().m_bottomBoard.At(stone), kEmpty);
+        blocking.RightClick(stone, RightClickMode::kDeleteStone);
+        const Position edited = Doc().Current();
+        const int move = Doc().MoveCount();
+        if (far) {
+            ASSERT_GT(Doc().EntriesToPrepare(move), 1000);
+        }
 
-    Trigger(kGoToEnd);
-    ASSERT_TRUE(View().PreparingInSteps());
-    QTest::qWait(30);
-    View().CancelReplay();
-    EXPECT_EQ(Doc().MoveCount(), 10);
-    EXPECT_EQ(Doc().Current().m_bottomBoard, edited.m_bottomBoard);
+        Trigger(kGoToEnd);
+        ASSERT_TRUE(View().PreparingInSteps());
+        QTest::qWait(30);
+        View().CancelReplay();
+        EXPECT_EQ(Doc().MoveCount(), move);
+        EXPECT_EQ(Doc().Current().m_bottomBoard, edited.m_bottomBoard);
 
-    Trigger(kGoToEnd);
-    ASSERT_TRUE(View().PreparingInSteps());
-    EXPECT_FALSE(frame->Action(kStepBack)->isEnabled());
-    QTest::qWait(30);
-    EXPECT_EQ(Doc().MoveCount(), 10);
-    EXPECT_EQ(Doc().Current().m_shownBoard, edited.m_shownBoard);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !View().PreparingInSteps(); }, 20000));
-    blocking.GoToEnd();
-    ExpectSamePosition(Doc(), blocking);
+        Trigger(kGoToEnd);
+        ASSERT_TRUE(View().PreparingInSteps());
+        EXPECT_FALSE(frame->Action(kStepBack)->isEnabled());
+        QTest::qWait(30);
+        EXPECT_EQ(Doc().MoveCount(), move);
+        EXPECT_EQ(Doc().Current().m_shownBoard, edited.m_shownBoard);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !View().PreparingInSteps(); }, 20000));
+        blocking.GoToEnd();
+        ExpectSamePosition(Doc(), blocking);
+    }
 }
 
 // A click before idle time has prepared the ko test's scratch positions waits for them in
