@@ -1,6 +1,7 @@
 // Replay: every position is produced again from the record.
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "model/document.h"
 
@@ -77,7 +78,13 @@ void CTessikDoc::GoToStart() {
 }
 
 void CTessikDoc::GoToEnd() {
-    if (algorithms_ == Algorithms::kFast && GoToEndFast()) return;
+    if (algorithms_ == Algorithms::kFast && GoToEndFast()) {
+        // A click at the end asks the ko test's positions there; made now they cost a small part
+        // of the replay, made by the click they would make the first click slow.
+        while (PrepareKoStates(m_nMoveCount, std::numeric_limits<int>::max())) {
+        }
+        return;
+    }
     // Every entry with its final flower step, so the end looks as stepping there one by one.
     while (m_nMoveCount < static_cast<int>(m_moveList.size())) {
         ApplyRecordEntry(position_, m_nMoveCount, true);

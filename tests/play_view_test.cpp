@@ -650,9 +650,9 @@ TEST_F(PlayViewTest, ClickWaitsInStepsForTheKoPositions) {
     Start(19);
     View().SetStepMs(0);
     Doc().SetRecord(record);
+    // The end as rendering reaches it: Go to end would have made the ko positions there.
+    Doc().GoToMove(static_cast<int>(record.size()));
     View().UpdateAfterChange();
-    Trigger(kGoToEnd);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !View().PreparingInSteps(); }, 20000));
     ASSERT_TRUE(View().PreparesInIdleTime());
     CTessikDoc blocking;
     blocking.SelectBoardSize(19);

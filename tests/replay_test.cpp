@@ -150,16 +150,19 @@ TEST(Replay, PreparedPositionsAreThoseOfTheReplay) {
 // Preparing in steps, to a far target and then the scratch positions at it, changes nothing that
 // the commands compute.
 TEST(Replay, PreparedInStepsAsComputedAtOnce) {
-    CTessikDoc prepared, plain(Algorithms::kLiteral), cold;
+    CTessikDoc prepared, plain(Algorithms::kLiteral), cold, ended;
     std::vector<MovePoint> record;
     for (int i = 1; i <= 300; ++i)
         record.push_back(i % 25 == 0   ? prepared.PassPoint()
                          : i % 10 == 0 ? prepared.DudPoint()
                                        : MovePoint{i * 7 % 9 + 1, i * 4 % 9 + 1});
-    for (CTessikDoc* doc : {&prepared, &plain, &cold}) {
+    for (CTessikDoc* doc : {&prepared, &plain, &cold, &ended}) {
         StartGame(*doc, 9);
         doc->SetRecord(record);
     }
+    // Go to end makes the ko positions a click there asks for: idle time finds nothing left.
+    ended.GoToEnd();
+    EXPECT_FALSE(ended.PrepareReplay(1));
     EXPECT_GT(prepared.EntriesToPrepare(300), 200);
     while (prepared.PrepareReplayTo(300, 8)) {
     }
