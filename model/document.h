@@ -119,7 +119,8 @@ class CTessikDoc {
     bool PrepareReplay(int entries);
     // The same for the replay positions of a replay command about to show move `count`: how
     // many entries it would compute, and the preparation in steps (true while more remain),
-    // after which it computes none. The positions are the same either way.
+    // after which it computes none (at the end, the ko test's positions there included). The
+    // positions are the same either way.
     int EntriesToPrepare(int count);
     bool PrepareReplayTo(int count, int entries);
 

@@ -166,8 +166,11 @@ int CTessikDoc::EntriesToPrepare(int count) {
 
 bool CTessikDoc::PrepareReplayTo(int count, int entries) {
     if (algorithms_ == Algorithms::kLiteral) return false;
-    return PrepareReplayPositions(std::clamp<int>(count, 0, static_cast<int>(m_moveList.size())),
-                                  entries);
+    const int end = static_cast<int>(m_moveList.size());
+    count = std::clamp(count, 0, end);
+    if (PrepareReplayPositions(count, entries)) return true;
+    // Go to end makes the ko test's positions at the end too: in steps here as well.
+    return count == end && count > 0 && PrepareKoStates(count, entries);
 }
 
 bool CTessikDoc::PrepareReplayPositions(int count, int entries) {

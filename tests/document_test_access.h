@@ -18,6 +18,10 @@ struct DocumentTestAccess {
     static const KoBoard& KoBoardAfter(CTessikDoc& doc, int count) {
         return doc.KoBoardAfter(count);
     }
+    // Whether the ko test's position after `count` entries is at hand without replaying.
+    static bool HoldsKoBoard(const CTessikDoc& doc, int count) {
+        return doc.koStates_.Holds(count);
+    }
     static std::vector<std::vector<MovePoint>>& StarPoints(CTessikDoc& doc) {
         return doc.m_starPoints;
     }

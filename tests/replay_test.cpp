@@ -167,9 +167,10 @@ TEST(Replay, PreparedInStepsAsComputedAtOnce) {
     while (prepared.PrepareReplayTo(300, 8)) {
     }
     EXPECT_EQ(prepared.EntriesToPrepare(300), 0);
+    EXPECT_TRUE(DocumentTestAccess::HoldsKoBoard(prepared, 300));
+    EXPECT_TRUE(DocumentTestAccess::HoldsKoBoard(prepared, 299));
     prepared.GoToEnd();
-    while (prepared.PrepareReplay(8)) {
-    }
+    EXPECT_FALSE(prepared.PrepareReplay(8));
     plain.GoToEnd();
     EXPECT_EQ(prepared.Current().m_holoBoard, plain.Current().m_holoBoard);
     EXPECT_EQ(prepared.Current().m_shownBoard, plain.Current().m_shownBoard);
