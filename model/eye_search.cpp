@@ -11,7 +11,8 @@ constexpr std::array<int, 4> kIndexSteps{-kLayerSide, kLayerSide, -1, 1};
 
 }  // namespace
 
-bool EyeSearch::Eye(const Layer& bottom, int n, int k, const StoneString& s) {
+bool EyeSearch::Eye(const Layer& bottom, int n, int k, const StoneString& s,
+                    std::bitset<kLayerCells>& read) {
     if (n != n_) {
         n_ = n;
         for (int c = 0; c < kLayerSide; ++c)
@@ -33,17 +34,19 @@ bool EyeSearch::Eye(const Layer& bottom, int n, int k, const StoneString& s) {
         for (const MovePoint& q : Neighbours(p)) {
             if (!Layer::InArray(q.col, q.row)) continue;
             const int cell = Layer::Index(q.col, q.row);
+            read[cell] = true;
             // A cell that a flood of this test reached is in a region judged already.
             if (!onBoard_[cell] || (v[cell] != kEmpty && v[cell] != -k) ||
                 searched_[cell] >= testMark_)
                 continue;
-            if (RegionGivesEye(v, k, cell)) return true;
+            if (RegionGivesEye(v, k, cell, read)) return true;
         }
     }
     return false;
 }
 
-bool EyeSearch::RegionGivesEye(const std::array<int32_t, kLayerCells>& v, int k, int start) {
+bool EyeSearch::RegionGivesEye(const std::array<int32_t, kLayerCells>& v, int k, int start,
+                               std::bitset<kLayerCells>& read) {
     // Each flood has its own mark, so that it passes the cells of a flood stopped early.
     const uint32_t flood = ++mark_;
     cells_.assign(1, static_cast<int16_t>(start));
@@ -55,6 +58,7 @@ bool EyeSearch::RegionGivesEye(const std::array<int32_t, kLayerCells>& v, int k,
         for (int step : kIndexSteps) {
             const int q = p + step;
             if (!onBoard_[q]) continue;
+            read[q] = true;
             if (v[q] == kEmpty || v[q] == -k) {
                 if (searched_[q] != flood) {
                     searched_[q] = flood;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <vector>
 
@@ -14,11 +15,14 @@ class EyeSearch {
     // True when one region (a maximal group of empty points and stones of colour -k on the
     // n x n board of `bottom`) touches `s`, a string of colour k, touches no other stone of
     // colour k, holds an empty point, and has no opposing stone or every empty point next to `s`.
-    bool Eye(const Layer& bottom, int n, int k, const StoneString& s);
+    // Sets in `read` (at least) every cell whose value the answer depends on.
+    bool Eye(const Layer& bottom, int n, int k, const StoneString& s,
+             std::bitset<kLayerCells>& read);
 
   private:
     // Whether the region of the cell `start` gives the eye; marks the cells it searched.
-    bool RegionGivesEye(const std::array<int32_t, kLayerCells>& v, int k, int start);
+    bool RegionGivesEye(const std::array<int32_t, kLayerCells>& v, int k, int start,
+                        std::bitset<kLayerCells>& read);
 
     int n_ = 0;                                // the board that onBoard_ holds
     std::array<bool, kLayerCells> onBoard_{};  // per cell

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/eye_answers.h"
 #include "model/eye_search.h"
 #include "model/types.h"
 
@@ -47,6 +48,7 @@ class FlowerColoursMemo {
         std::vector<Touch> touches;                   // the strings next to the group
         std::vector<std::pair<int, int>> moreOwners;  // (cell, string) after the first
         EyeSearch search;
+        EyeAnswers answers;  // of consistent black and white strings, call to call
     };
     // Valid after Decide.
     Scratch& Storage() { return state_->scratch; }

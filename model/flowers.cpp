@@ -103,6 +103,7 @@ void Position::RecomputeFlowerColoursFast() {
     if (!anyFlower) return;
 
     FlowerColoursMemo::Scratch& scratch = flowerMemo_.Storage();
+    scratch.answers.Keep(m_bottomBoard, n);
     std::array<int16_t, kLayerCells> owner;
     owner.fill(-1);
     auto& moreOwners = scratch.moreOwners;  // a cell listed twice, e.g. a dud point
@@ -131,7 +132,14 @@ void Position::RecomputeFlowerColoursFast() {
             });
             bool eye;
             if (consistent && (k == kBlack || k == kWhite)) {
-                eye = scratch.search.Eye(m_bottomBoard, n, k, s);
+                const int known = scratch.answers.Find(k, s);
+                if (known >= 0) {
+                    eye = known == 1;
+                } else {
+                    EyeAnswers::Cells read;
+                    eye = scratch.search.Eye(m_bottomBoard, n, k, s, read);
+                    scratch.answers.Add(k, s, eye, read);
+                }
             } else {
                 eye = HasEye(s);
             }

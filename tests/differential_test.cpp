@@ -314,3 +314,26 @@ TEST(Differential, PositionRulesInAnyOrderAgreeWithTheLiteralRules) {
 }
 
 }  // namespace
+
+// A kept eye answer must go when a cell its search read changes, however far from the string:
+// a white stone in the far column of the only region next to a black wall takes the wall's eye,
+// and the flowers along it stop counting black.
+TEST(Differential, EyeAnswersFollowCellsFarFromTheString) {
+    Position fast(9, Algorithms::kFast), ref(9, Algorithms::kLiteral);
+    auto both = [&](auto f) {
+        f(fast);
+        f(ref);
+    };
+    for (int r = 1; r <= 9; ++r) {
+        both([r](Position& pos) { pos.PlaceStone({3, r}, kBlack); });
+        both([r](Position& pos) { pos.PlaceStone({4, r}, kFlower); });
+    }
+    both([](Position& pos) { pos.RecomputeFlowerColours(); });
+    ExpectSamePosition(fast, ref, "wall with an empty region");
+    ASSERT_EQ(fast.m_holoBoard.At(4, 5), kBlack);
+
+    both([](Position& pos) { pos.PlaceStone({1, 5}, kWhite); });
+    both([](Position& pos) { pos.RecomputeFlowerColours(); });
+    ExpectSamePosition(fast, ref, "white stone in the far column");
+    EXPECT_EQ(fast.m_holoBoard.At(4, 5), kFlower);
+}
