@@ -4,6 +4,8 @@ const std::vector<FlowerColoursMemo::Decision>* FlowerColoursMemo::Decided(
     const Layer& bottom, const StringList& strings, int n) const {
     if (!state_ || !state_->decided || state_->n != n || state_->ends.size() != strings.size())
         return nullptr;
+    // The layer first: a miss is usually the entry's own cell, which stops its compare early.
+    if (!(state_->bottom == bottom)) return nullptr;
     size_t at = 0;
     for (size_t i = 0; i < strings.size(); ++i) {
         const std::vector<MovePoint>& points = strings[i].points;
@@ -11,7 +13,6 @@ const std::vector<FlowerColoursMemo::Decision>* FlowerColoursMemo::Decided(
         for (const MovePoint& p : points)
             if (!(state_->points[at++] == p)) return nullptr;
     }
-    if (!(state_->bottom == bottom)) return nullptr;
     return &state_->decisions;
 }
 
