@@ -14,8 +14,10 @@ void CTessikDoc::PlayMove(int col, int row) {
         RecordEntry(p);
     }
 
-    Position::AddStoneToStrings(pos.m_bottomStrings, pos.m_bottomBoard, col, row);
-    Position::AddStoneToStrings(pos.m_holoStrings, pos.m_holoBoard, col, row);
+    const auto add = algorithms_ == Algorithms::kLiteral ? Position::AddStoneToStrings
+                                                         : Position::AddStoneToStringsFast;
+    add(pos.m_bottomStrings, pos.m_bottomBoard, col, row);
+    add(pos.m_holoStrings, pos.m_holoBoard, col, row);
     pos.RunCaptureStep(m_bManualCapture);
     if (m_bManualStars) return;  // a new flower stone stays undecided until starred by hand
     pos.RecomputeFlowerColours();

@@ -29,8 +29,10 @@ void Position::PlaceStone(MovePoint p, int stone) {
     m_bottomBoard.Set(p, stone);
     m_holoBoard.Set(p, stone);
     m_shownBoard.Set(p, stone);
-    AddStoneToStrings(m_bottomStrings, m_bottomBoard, p.col, p.row);
-    AddStoneToStrings(m_holoStrings, m_holoBoard, p.col, p.row);
+    const auto add =
+        algorithms_ == Algorithms::kLiteral ? AddStoneToStrings : AddStoneToStringsFast;
+    add(m_bottomStrings, m_bottomBoard, p.col, p.row);
+    add(m_holoStrings, m_holoBoard, p.col, p.row);
 }
 
 void Position::LabelMove(MovePoint p, int stone) {

@@ -64,6 +64,8 @@ class Position {
     // the first neighbouring string, which absorbs the other neighbours' strings and becomes
     // the tail.
     static void AddStoneToStrings(StringList& list, const Layer& layer, int col, int row);
+    // The same in one walk of the list.
+    static void AddStoneToStringsFast(StringList& list, const Layer& layer, int col, int row);
     static int CountLiberties(const Layer& layer, const StoneString& s);
     // Removes the black and white holographic strings without a liberty, head to tail, from all
     // three layers, counting them in m_nCapturedStrings; answers how many of them had a point on

@@ -1,5 +1,6 @@
 // Strings, liberties and captures.
 #include <algorithm>
+#include <array>
 #include <bitset>
 
 #include "model/position.h"
@@ -186,6 +187,107 @@ void Position::AddStoneToStrings(StringList& list, const Layer& layer, int col, 
         if (other < receiver) --receiver;
     }
     MoveToTail(list, receiver);
+}
+
+void Position::AddStoneToStringsFast(StringList& list, const Layer& layer, int col, int row) {
+    const MovePoint p{col, row};
+    const int k = layer.At(p);
+    const auto nbs = Neighbours(p);
+    std::array<bool, 4> same{};
+    for (int i = 0; i < 4; ++i) same[i] = layer.At(nbs[i]) == k;
+
+    // The strings that list a neighbour of the same value, found in one walk of the list (the
+    // literal form walks it once per neighbour) that ends with the string where the last of them
+    // is first listed. All of them up to there, not only the first: a cell that stale strings
+    // list several times may pass to a later one once the first is absorbed. Later ones never
+    // win: every string absorbed, and the receiver, come earlier.
+    struct Lister {
+        int8_t neighbour;
+        int index;  // in the list as it was
+    };
+    constexpr int kMaxListers = 16;
+    std::array<Lister, kMaxListers> listers;
+    int count = 0;
+    const int firstSame =
+        static_cast<int>(std::find(same.begin(), same.end(), true) - same.begin());
+    if (firstSame == 4) {
+        list.push_back(StoneString{{p}});
+        return;
+    }
+    // A point as one word, so that a point is checked against all four at once; a neighbour of
+    // another value repeats one of the same value.
+    const auto word = [](MovePoint q) {
+        return static_cast<uint64_t>(static_cast<uint32_t>(q.col)) << 32 |
+               static_cast<uint32_t>(q.row);
+    };
+    std::array<uint64_t, 4> targets;
+    for (int i = 0; i < 4; ++i) targets[i] = word(nbs[same[i] ? i : firstSame]);
+    int unfound = static_cast<int>(std::count(same.begin(), same.end(), true));
+    for (int s = 0; s < static_cast<int>(list.size()) && unfound > 0; ++s) {
+        for (const MovePoint& q : list[s].points) {
+            const uint64_t w = word(q);
+            if ((w == targets[0]) | (w == targets[1]) | (w == targets[2]) | (w == targets[3])) {
+                int i = 0;
+                while (!same[i] || targets[i] != w) ++i;
+                bool known = false;
+                for (int j = count - 1; j >= 0 && listers[j].index == s; --j)
+                    known = known || listers[j].neighbour == i;
+                if (known) continue;
+                if (count == kMaxListers) return AddStoneToStrings(list, layer, col, row);
+                unfound -= std::none_of(listers.begin(), listers.begin() + count,
+                                        [i](const Lister& l) { return l.neighbour == i; });
+                listers[count++] = {static_cast<int8_t>(i), s};
+            }
+        }
+    }
+
+    // Indices stay those of the list as it was; absorbed strings are gone, their points in the
+    // receiver, which keeps its place until it moves to the tail.
+    std::array<int, 4> absorbed{};
+    int nAbsorbed = 0;
+    const auto gone = [&](int index) {
+        return std::find(absorbed.begin(), absorbed.begin() + nAbsorbed, index) !=
+               absorbed.begin() + nAbsorbed;
+    };
+    int receiver = -1;
+    const auto firstLister = [&](int i) {
+        int best = -1;
+        for (int j = 0; j < count; ++j) {
+            if (listers[j].neighbour != i) continue;
+            const int at = gone(listers[j].index) ? receiver : listers[j].index;
+            if (best < 0 || at < best) best = at;
+        }
+        return best;
+    };
+    const auto now = [&](int index) {
+        int shift = 0;
+        for (int j = 0; j < nAbsorbed; ++j) shift += absorbed[j] < index;
+        return index - shift;
+    };
+
+    int first = -1;
+    for (int i = 0; i < 4 && receiver < 0; ++i) {
+        if (!same[i]) continue;
+        receiver = firstLister(i);
+        if (receiver >= 0) first = i;
+    }
+    if (receiver < 0) {
+        list.push_back(StoneString{{p}});
+        return;
+    }
+    if (first == 0 || !list[receiver].Lists(p)) list[receiver].points.push_back(p);
+
+    for (int i = first + 1; i < 4; ++i) {
+        if (!same[i]) continue;
+        const int other = firstLister(i);
+        if (other < 0 || other == receiver) continue;
+        auto& into = list[now(receiver)].points;
+        const auto& from = list[now(other)].points;
+        into.insert(into.end(), from.begin(), from.end());
+        list.erase(list.begin() + now(other));
+        absorbed[nAbsorbed++] = other;
+    }
+    MoveToTail(list, now(receiver));
 }
 
 int Position::CountLiberties(const Layer& layer, const StoneString& s) {

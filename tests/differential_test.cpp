@@ -337,3 +337,27 @@ TEST(Differential, EyeAnswersFollowCellsFarFromTheString) {
     ExpectSamePosition(fast, ref, "white stone in the far column");
     EXPECT_EQ(fast.m_holoBoard.At(4, 5), kFlower);
 }
+
+// Adding a stone to lists with stale strings: cells listed by several strings, or twice by one,
+// or by strings of another value. The first lister in list order must win, before and after
+// each absorption, and lists with very many listers take the literal walk.
+TEST(Differential, AddStoneToStringsOnStaleListsAsTheLiteralForm) {
+    std::mt19937 rng(20261219);
+    const auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<uint32_t>(n)); };
+    for (int round = 0; round < 20000; ++round) {
+        const int side = 2 + pick(4);  // cells 1..side, so that strings crowd
+        Layer layer;
+        for (int c = 1; c <= side; ++c)
+            for (int r = 1; r <= side; ++r) layer.Set(c, r, pick(3) == 0 ? kWhite : kBlack);
+        StringList list(pick(round % 7 == 0 ? 30 : 8));
+        for (StoneString& s : list) {
+            const int points = 1 + pick(6);
+            for (int i = 0; i < points; ++i) s.points.push_back({1 + pick(side), 1 + pick(side)});
+        }
+        const MovePoint p{1 + pick(side), 1 + pick(side)};
+        StringList fast = list;
+        Position::AddStoneToStrings(list, layer, p.col, p.row);
+        Position::AddStoneToStringsFast(fast, layer, p.col, p.row);
+        ASSERT_EQ(fast, list) << "round " << round;
+    }
+}
