@@ -111,12 +111,6 @@ class Position {
     bool FlowerInTigerMouth(int side, int col, int row) const;
 
   private:
-    // Fast: stops at a string's first liberty and drops no bottom string the rebuild after a
-    // capture forms anew. Literal: counts every string's liberties, drops bottom strings point
-    // by point.
-    int CapturePassFast();
-    int CapturePassLiteral();
-
     // Fast: strings formed in one scan with their points chained cell to cell; answers the
     // index of the string that lists `locate`, or -1. Literal: AddStoneToStrings cell by cell.
     int RebuildStringsFast(StringList& list, const Layer& layer, MovePoint locate);

@@ -326,15 +326,14 @@ bool CapturedFast(const Layer& layer, const StoneString& s) {
 }  // namespace
 
 int Position::CapturePass() {
-    return algorithms_ == Algorithms::kLiteral ? CapturePassLiteral() : CapturePassFast();
-}
-
-int Position::CapturePassLiteral() {
+    // The fast pass forms the bottom list again from the layer after any capture anyway, so it
+    // neither drops the bottom strings on the way nor stops short of a string's first liberty.
+    const bool literal = algorithms_ == Algorithms::kLiteral;
     int onBoard = 0;
     bool removed = false;
     for (size_t i = 0; i < m_holoStrings.size();) {
         const StoneString& s = m_holoStrings[i];
-        if (!Captured(m_holoBoard, s)) {
+        if (!(literal ? Captured(m_holoBoard, s) : CapturedFast(m_holoBoard, s))) {
             ++i;
             continue;
         }
@@ -344,38 +343,14 @@ int Position::CapturePassLiteral() {
             m_holoBoard.Set(p, kEmpty);
             m_bottomBoard.Set(p, kEmpty);
             m_shownBoard.Set(p, kEmpty);
-            std::erase_if(m_bottomStrings, [p](const StoneString& b) { return b.Lists(p); });
+            if (literal)
+                std::erase_if(m_bottomStrings, [p](const StoneString& b) { return b.Lists(p); });
         }
         m_holoStrings.erase(m_holoStrings.begin() + static_cast<long>(i));
         removed = true;
     }
     // Whole bottom strings went with the captured points; stones of a bottom string that spans
     // two holographic strings must stay reachable, so the list is formed again.
-    if (removed) RebuildBottomStrings();
-    return onBoard;
-}
-
-// The bottom list is formed again from the layer after any capture, so the bottom strings that
-// the literal pass drops on the way leave no trace and are not searched for.
-int Position::CapturePassFast() {
-    int onBoard = 0;
-    bool removed = false;
-    for (size_t i = 0; i < m_holoStrings.size();) {
-        const StoneString& s = m_holoStrings[i];
-        if (!CapturedFast(m_holoBoard, s)) {
-            ++i;
-            continue;
-        }
-        ++m_nCapturedStrings;
-        if (HasPointOnBoard(s, size_)) ++onBoard;
-        for (const MovePoint& p : s.points) {
-            m_holoBoard.Set(p, kEmpty);
-            m_bottomBoard.Set(p, kEmpty);
-            m_shownBoard.Set(p, kEmpty);
-        }
-        m_holoStrings.erase(m_holoStrings.begin() + static_cast<long>(i));
-        removed = true;
-    }
     if (removed) RebuildBottomStrings();
     return onBoard;
 }
