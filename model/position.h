@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "model/flower_colours_memo.h"
+#include "model/scan_order_strings.h"
 #include "model/types.h"
 
 // The fast paths, or the literal algorithms that rebuild everything from scratch (the reference
@@ -111,11 +112,9 @@ class Position {
     bool FlowerInTigerMouth(int side, int col, int row) const;
 
   private:
-    // Fast: strings formed in one scan with their points chained cell to cell; answers the
-    // index of the string that lists `locate`, or -1. Literal: AddStoneToStrings cell by cell.
-    int RebuildStringsFast(StringList& list, const Layer& layer, MovePoint locate);
+    // Fast: only the strings that the cells changed since the last rebuild reach are formed
+    // again (ScanOrderStrings). Literal: AddStoneToStrings cell by cell.
     void RebuildStringsLiteral(StringList& list, Layer& layer);
-    void RebuildStrings(StringList& list, Layer& layer);
 
     // Fast: the last decisions again when the bottom layer and its strings are those they were
     // made for; else each string's neighbours through a cell map, eyes answered once per string
@@ -135,4 +134,6 @@ class Position {
     int size_;
     Algorithms algorithms_;
     FlowerColoursMemo flowerMemo_;  // of the fast flower colours
+    ScanOrderStrings holoScan_;     // of the fast rebuilds of each list
+    ScanOrderStrings bottomScan_;
 };

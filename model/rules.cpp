@@ -142,8 +142,8 @@ bool Position::FlowerCapturesByChange(int col, int row) {
 
 void Position::RestoreStringsFast() {
     // Each layer's strings are then exactly those of its own scan.
-    RebuildStringsFast(m_bottomStrings, m_bottomBoard, MovePoint{});
-    RebuildStringsFast(m_holoStrings, m_holoBoard, MovePoint{});
+    bottomScan_.Form(m_bottomStrings, m_bottomBoard, size_, MovePoint{});
+    holoScan_.Form(m_holoStrings, m_holoBoard, size_, MovePoint{});
 }
 
 void Position::RestoreStringsLiteral(const Layer& savedBottom, const Layer& savedHolo) {

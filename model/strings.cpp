@@ -22,117 +22,6 @@ bool HasPointOnBoard(const StoneString& s, int n) {
                        [n](MovePoint p) { return IsOnBoard(p, n); });
 }
 
-// Forms the strings of a layer's interior in scan order, as AddStoneToStrings does cell by cell
-// on a fresh list. Every point is listed at most once there, and when a cell is added only its
-// left and upper neighbours are in place, so those two alone can own a string. Points are
-// chained cell to cell until the end, so that merging two strings moves no point, and an
-// absorbed string points to the one that absorbed it instead of its cells being relabelled. The
-// list's order (that of the strings' last change: a new string, or one that received a stone
-// goes to the tail) comes from the time of each string's last change.
-class ScanOrderBuilder {
-  public:
-    // Forms the strings into `list`, whose strings lend their storage to the new ones; answers
-    // the index of the string that lists `locate`, or -1.
-    int Build(StringList& list, const Layer& layer, int n, MovePoint locate) {
-        clock_ = 0;
-        strings_ = 0;
-        const auto& cells = layer.Cells();
-        for (int c = 1; c <= n; ++c) {
-            for (int r = 1; r <= n; ++r) {
-                const int idx = Layer::Index(c, r);
-                const int k = cells[idx];
-                if (k != kEmpty)
-                    Add(idx, c > 1 && cells[idx - kLayerSide] == k, r > 1 && cells[idx - 1] == k);
-            }
-        }
-        return Finish(list, layer, n, locate);
-    }
-
-  private:
-    static constexpr int16_t kNone = -1;
-
-    // The string that now holds the cell's points.
-    int StringOf(int idx) {
-        int id = owner_[idx];
-        while (absorbedBy_[id] != id) {
-            absorbedBy_[id] = absorbedBy_[absorbedBy_[id]];
-            id = absorbedBy_[id];
-        }
-        return id;
-    }
-
-    // `left`, `above`: that neighbour holds the same value (and so is listed already).
-    void Add(int idx, bool left, bool above) {
-        next_[idx] = kNone;
-        if (!left && !above) {
-            const int id = strings_++;
-            head_[id] = tail_[id] = static_cast<int16_t>(idx);
-            size_[id] = 1;
-            absorbedBy_[id] = static_cast<int16_t>(id);
-            owner_[idx] = static_cast<int16_t>(id);
-            Touch(id);
-            return;
-        }
-        // Neighbour order: left before above, so the left string receives the stone.
-        const int receiver = StringOf(left ? idx - kLayerSide : idx - 1);
-        Append(receiver, idx);
-        if (left && above) {
-            const int other = StringOf(idx - 1);
-            if (other != receiver) {
-                absorbedBy_[other] = static_cast<int16_t>(receiver);
-                next_[tail_[receiver]] = head_[other];
-                tail_[receiver] = tail_[other];
-                size_[receiver] += size_[other];
-                changed_[other] = kNone;
-            }
-        }
-        Touch(receiver);
-    }
-
-    void Append(int id, int idx) {
-        next_[tail_[id]] = static_cast<int16_t>(idx);
-        tail_[id] = static_cast<int16_t>(idx);
-        ++size_[id];
-        owner_[idx] = static_cast<int16_t>(id);
-    }
-
-    void Touch(int id) {
-        changed_[id] = static_cast<int16_t>(++clock_);
-        changedAt_[clock_] = static_cast<int16_t>(id);
-    }
-
-    int Finish(StringList& list, const Layer& layer, int n, MovePoint locate) {
-        int located = -1;
-        const bool locatable = IsOnBoard(locate, n) && layer.At(locate) != kEmpty;
-        const int locateId = locatable ? StringOf(Layer::Index(locate.col, locate.row)) : -1;
-        size_t count = 0;
-        for (int t = 1; t <= clock_; ++t) {
-            const int id = changedAt_[t];
-            if (changed_[id] != t) continue;  // changed later, or absorbed
-            if (count == list.size()) list.emplace_back();
-            std::vector<MovePoint>& points = list[count].points;
-            points.resize(size_[id]);
-            MovePoint* out = points.data();
-            for (int q = head_[id]; q != kNone; q = next_[q])
-                *out++ = {q / kLayerSide, q % kLayerSide};
-            if (id == locateId) located = static_cast<int>(count);
-            ++count;
-        }
-        list.resize(count);
-        return located;
-    }
-
-    int clock_ = 0;
-    int strings_ = 0;
-    // Per cell: the next point of its string, the string it was first added to.
-    std::array<int16_t, kLayerCells> next_;
-    std::array<int16_t, kLayerCells> owner_;
-    // Per string: first and last point, count, the time of its last change (kNone: absorbed),
-    // the string that absorbed it (itself while it is not absorbed).
-    std::array<int16_t, kLayerCells> head_, tail_, size_, changed_, absorbedBy_;
-    std::array<int16_t, kLayerCells + 1> changedAt_;  // per time: the string changed then
-};
-
 // Re-forms the strings of a layer in scan order: each interior cell is put back just before it
 // is added, so only its left and upper neighbours are already in place. Off-board cells keep
 // their values and get no strings.
@@ -377,7 +266,7 @@ void Position::RunCaptureStep(bool manualCapture) {
 
 void Position::RebuildHoloStrings(std::optional<MovePoint> tail) {
     if (algorithms_ == Algorithms::kFast) {
-        const int i = RebuildStringsFast(m_holoStrings, m_holoBoard, tail.value_or(MovePoint{}));
+        const int i = holoScan_.Form(m_holoStrings, m_holoBoard, size_, tail.value_or(MovePoint{}));
         if (tail && i >= 0) MoveToTail(m_holoStrings, i);
         return;
     }
@@ -388,19 +277,10 @@ void Position::RebuildHoloStrings(std::optional<MovePoint> tail) {
 }
 
 void Position::RebuildBottomStrings() {
-    RebuildStrings(m_bottomStrings, m_bottomBoard);
-}
-
-void Position::RebuildStrings(StringList& list, Layer& layer) {
     if (algorithms_ == Algorithms::kLiteral)
-        RebuildStringsLiteral(list, layer);
+        RebuildStringsLiteral(m_bottomStrings, m_bottomBoard);
     else
-        RebuildStringsFast(list, layer, MovePoint{});
-}
-
-int Position::RebuildStringsFast(StringList& list, const Layer& layer, MovePoint locate) {
-    ScanOrderBuilder builder;
-    return builder.Build(list, layer, size_, locate);
+        bottomScan_.Form(m_bottomStrings, m_bottomBoard, size_, MovePoint{});
 }
 
 void Position::RebuildStringsLiteral(StringList& list, Layer& layer) {

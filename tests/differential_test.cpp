@@ -313,6 +313,52 @@ TEST(Differential, PositionRulesInAnyOrderAgreeWithTheLiteralRules) {
     }
 }
 
+// The fast rebuilds form again only the strings that changed cells reach. Layers changed a few
+// cells at a time (stones added and taken off, values swapped, big connected groups split and
+// joined) and now and then many at once, on all sizes and across size changes and copies, must
+// give the strings and the order of a rebuild from nothing.
+TEST(Differential, RebuildsFromChangedCellsAsFromNothing) {
+    for (uint32_t seed = 0; seed < kGames; ++seed) {
+        std::mt19937 rng(seed);
+        auto uniform = [&rng](int lo, int hi) {
+            return std::uniform_int_distribution<int>(lo, hi)(rng);
+        };
+        static const int kSizes[] = {19, 13, 9};
+        int n = kSizes[seed % 3];
+        Position fast(n, Algorithms::kFast), ref(n, Algorithms::kLiteral);
+        // Few values, so that big groups form and split.
+        const int values[] = {kEmpty, kEmpty, kBlack, kWhite, kFlower, kBlack};
+        std::ostringstream log;
+        for (int step = 0; step < 400; ++step) {
+            const int op = uniform(0, 99);
+            const int changes = op < 80 ? uniform(1, 3) : op < 95 ? uniform(4, 40) : 400;
+            for (int i = 0; i < changes; ++i) {
+                const MovePoint p{uniform(1, n), uniform(1, n)};
+                const int v = values[uniform(0, 5)];
+                fast.m_holoBoard.Set(p, v);
+                ref.m_holoBoard.Set(p, v);
+                fast.m_bottomBoard.Set(p, -v);
+                ref.m_bottomBoard.Set(p, -v);
+            }
+            const MovePoint tail{uniform(1, n), uniform(1, n)};
+            log << op << " " << changes << " " << tail.col << "," << tail.row << "\n";
+            for (Position* pos : {&fast, &ref}) {
+                pos->RebuildHoloStrings(tail);
+                if (step % 3 != 0) pos->RebuildBottomStrings();
+            }
+            if (op == 0) {
+                const Position copy = fast;
+                fast = copy;
+            } else if (op == 1) {
+                n = kSizes[uniform(0, 2)];
+                fast.Clear(n);
+                ref.Clear(n);
+            }
+            ExpectSamePosition(fast, ref, "seed " + std::to_string(seed) + ":\n" + log.str());
+        }
+    }
+}
+
 }  // namespace
 
 // A kept eye answer must go when a cell its search read changes, however far from the string:

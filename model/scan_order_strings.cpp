@@ -1,0 +1,220 @@
+#include "model/scan_order_strings.h"
+
+#include <bit>
+#include <cstring>
+
+namespace {
+
+constexpr int16_t kNone = -1;
+
+// A set of the layer's cells, walked in index (scan) order.
+struct CellSet {
+    static constexpr int kWords = (kLayerCells + 63) / 64;
+    std::array<uint64_t, kWords> words{};
+
+    void Add(int cell) { words[cell >> 6] |= uint64_t{1} << (cell & 63); }
+    void Remove(int cell) { words[cell >> 6] &= ~(uint64_t{1} << (cell & 63)); }
+    template <class F>
+    void ForEach(F f) const {
+        for (int w = 0; w < kWords; ++w)
+            for (uint64_t bits = words[w]; bits != 0; bits &= bits - 1)
+                f(w * 64 + std::countr_zero(bits));
+    }
+};
+
+// Adds cells in scan order as AddStoneToStrings does on a fresh list. When a cell is added only
+// its left and upper neighbours are in place, so those two alone can own a string. Points are
+// chained cell to cell, so that merging two strings moves no point, and an absorbed string
+// points to the one that absorbed it instead of its cells being relabelled.
+class ScanOrderBuilder {
+  public:
+    void Reset() { strings_ = 0; }
+
+    // `left`, `above`: that neighbour holds the same value (and so was added already).
+    void Add(int idx, bool left, bool above) {
+        next_[idx] = kNone;
+        if (!left && !above) {
+            const int id = strings_++;
+            head_[id] = tail_[id] = static_cast<int16_t>(idx);
+            size_[id] = 1;
+            absorbedBy_[id] = static_cast<int16_t>(id);
+            owner_[idx] = static_cast<int16_t>(id);
+            last_[id] = static_cast<int16_t>(idx);
+            return;
+        }
+        // Neighbour order: left before above, so the left string receives the stone.
+        const int receiver = StringOf(left ? idx - kLayerSide : idx - 1);
+        next_[tail_[receiver]] = static_cast<int16_t>(idx);
+        tail_[receiver] = static_cast<int16_t>(idx);
+        ++size_[receiver];
+        owner_[idx] = static_cast<int16_t>(receiver);
+        if (left && above) {
+            const int other = StringOf(idx - 1);
+            if (other != receiver) {
+                absorbedBy_[other] = static_cast<int16_t>(receiver);
+                next_[tail_[receiver]] = head_[other];
+                tail_[receiver] = tail_[other];
+                size_[receiver] += size_[other];
+            }
+        }
+        // Cells come in scan order: the string's last cell is the one added last.
+        last_[receiver] = static_cast<int16_t>(idx);
+    }
+
+    // The strings that absorbed none other: id, then ForEachPoint and Last of it.
+    int Strings() const { return strings_; }
+    bool Absorbed(int id) const { return absorbedBy_[id] != id; }
+    int Size(int id) const { return size_[id]; }
+    int Last(int id) const { return last_[id]; }
+    template <class F>
+    void ForEachPoint(int id, F f) const {
+        for (int q = head_[id]; q != kNone; q = next_[q]) f(q);
+    }
+
+  private:
+    int StringOf(int idx) {
+        int id = owner_[idx];
+        while (absorbedBy_[id] != id) {
+            absorbedBy_[id] = absorbedBy_[absorbedBy_[id]];
+            id = absorbedBy_[id];
+        }
+        return id;
+    }
+
+    int strings_ = 0;
+    // Per cell: the next point of its string, the string it was first added to.
+    std::array<int16_t, kLayerCells> next_;
+    std::array<int16_t, kLayerCells> owner_;
+    // Per string: first and last point of the chain, count, the string that absorbed it (itself
+    // while it is not absorbed), its last cell in scan order.
+    std::array<int16_t, kLayerCells> head_, tail_, size_, absorbedBy_, last_;
+};
+
+MovePoint PointOf(int idx) {
+    return {idx / kLayerSide, idx % kLayerSide};
+}
+
+}  // namespace
+
+struct ScanOrderStrings::State {
+    int n = 0;
+    // The layer the strings are those of: interior cells only, the rest zero.
+    std::array<int32_t, kLayerCells> cells{};
+    // Per cell: the slot of the string that holds it, or kNone.
+    std::array<int16_t, kLayerCells> owner;
+    // The strings by their last cell: the set of last cells, and each one's slot.
+    CellSet lasts;
+    std::array<int16_t, kLayerCells> slotAtLast;
+    std::vector<std::vector<MovePoint>> slots;  // each string's points in order
+    std::vector<int16_t> lastOfSlot;
+    std::vector<int16_t> freeSlots;
+    std::vector<int16_t> changed;  // Form's working list, kept for its capacity
+    ScanOrderBuilder builder;
+
+    explicit State(int size) : n(size) { owner.fill(kNone); }
+
+    int NewSlot() {
+        if (!freeSlots.empty()) {
+            const int slot = freeSlots.back();
+            freeSlots.pop_back();
+            return slot;
+        }
+        slots.emplace_back();
+        lastOfSlot.push_back(kNone);
+        return static_cast<int>(slots.size()) - 1;
+    }
+};
+
+ScanOrderStrings::ScanOrderStrings() = default;
+ScanOrderStrings::ScanOrderStrings(const ScanOrderStrings&) {}
+ScanOrderStrings& ScanOrderStrings::operator=(const ScanOrderStrings&) {
+    state_.reset();
+    return *this;
+}
+ScanOrderStrings::ScanOrderStrings(ScanOrderStrings&&) noexcept = default;
+ScanOrderStrings& ScanOrderStrings::operator=(ScanOrderStrings&&) noexcept = default;
+ScanOrderStrings::~ScanOrderStrings() = default;
+
+ScanOrderStrings::State& ScanOrderStrings::Ready(int n) {
+    // Kept strings of another board size say nothing about this one: start from the empty board.
+    if (!state_ || state_->n != n) state_ = std::make_unique<State>(n);
+    return *state_;
+}
+
+int ScanOrderStrings::Form(StringList& list, const Layer& layer, int n, MovePoint locate) {
+    State& s = Ready(n);
+    const auto& cells = layer.Cells();
+
+    // The cells that changed since the last forming take their new values.
+    std::vector<int16_t>& changed = s.changed;
+    changed.clear();
+    for (int c = 1; c <= n; ++c) {
+        const int from = Layer::Index(c, 1);
+        if (std::memcmp(&cells[from], &s.cells[from], sizeof(int32_t) * n) == 0) continue;
+        for (int idx = from; idx < from + n; ++idx) {
+            if (cells[idx] == s.cells[idx]) continue;
+            s.cells[idx] = cells[idx];
+            changed.push_back(static_cast<int16_t>(idx));
+        }
+    }
+
+    // A string that holds a changed cell or lies next to one may have changed; it goes, and its
+    // cells with the changed ones are formed again. A string formed from them reaches no string
+    // that stays: a cell that joins the two would be a changed cell next to the one that stays.
+    CellSet redo;
+    auto drop = [&s, &redo](int slot) {
+        if (slot == kNone) return;
+        for (const MovePoint& p : s.slots[slot]) {
+            const int idx = Layer::Index(p.col, p.row);
+            s.owner[idx] = kNone;
+            if (s.cells[idx] != kEmpty) redo.Add(idx);
+        }
+        s.lasts.Remove(s.lastOfSlot[slot]);
+        s.freeSlots.push_back(static_cast<int16_t>(slot));
+    };
+    // Interior cells are at least one cell from the array's edge, so their neighbours exist.
+    constexpr std::array<int, 4> kSteps{-kLayerSide, kLayerSide, -1, 1};
+    for (const int idx : changed) {
+        drop(s.owner[idx]);
+        for (const int step : kSteps) drop(s.owner[idx + step]);
+        if (s.cells[idx] != kEmpty) redo.Add(idx);
+    }
+
+    ScanOrderBuilder& builder = s.builder;
+    builder.Reset();
+    // Only interior cells hold stones in the kept layer, so a neighbour of the same value is an
+    // interior cell.
+    redo.ForEach([&](int idx) {
+        const int k = s.cells[idx];
+        builder.Add(idx, s.cells[idx - kLayerSide] == k, s.cells[idx - 1] == k);
+    });
+    for (int id = 0; id < builder.Strings(); ++id) {
+        if (builder.Absorbed(id)) continue;
+        const int slot = s.NewSlot();
+        std::vector<MovePoint>& points = s.slots[slot];
+        points.resize(builder.Size(id));
+        MovePoint* out = points.data();
+        builder.ForEachPoint(id, [&](int q) {
+            *out++ = PointOf(q);
+            s.owner[q] = static_cast<int16_t>(slot);
+        });
+        const int last = builder.Last(id);
+        s.lastOfSlot[slot] = static_cast<int16_t>(last);
+        s.slotAtLast[last] = static_cast<int16_t>(slot);
+        s.lasts.Add(last);
+    }
+
+    const int locateSlot =
+        IsOnBoard(locate, n) ? s.owner[Layer::Index(locate.col, locate.row)] : kNone;
+    int located = -1;
+    size_t count = 0;
+    s.lasts.ForEach([&](int last) {
+        const int slot = s.slotAtLast[last];
+        if (count == list.size()) list.emplace_back();
+        list[count].points.assign(s.slots[slot].begin(), s.slots[slot].end());
+        if (slot == locateSlot) located = static_cast<int>(count);
+        ++count;
+    });
+    list.resize(count);
+    return located;
+}
