@@ -90,8 +90,15 @@ class ScanOrderBuilder {
     std::array<int16_t, kLayerCells> head_, tail_, size_, absorbedBy_, last_;
 };
 
+// The point of each cell, looked up: the division is most of the cost of writing a point out.
+constexpr std::array<MovePoint, kLayerCells> kPointOfCell = [] {
+    std::array<MovePoint, kLayerCells> points{};
+    for (int idx = 0; idx < kLayerCells; ++idx) points[idx] = {idx / kLayerSide, idx % kLayerSide};
+    return points;
+}();
+
 MovePoint PointOf(int idx) {
-    return {idx / kLayerSide, idx % kLayerSide};
+    return kPointOfCell[idx];
 }
 
 }  // namespace
@@ -158,9 +165,10 @@ int ScanOrderStrings::Form(StringList& list, const Layer& layer, int n, MovePoin
         }
     }
 
-    // A string that holds a changed cell or lies next to one may have changed; it goes, and its
-    // cells with the changed ones are formed again. A string formed from them reaches no string
-    // that stays: a cell that joins the two would be a changed cell next to the one that stays.
+    // A string that holds a changed cell, or takes its new value next to it, has changed; it
+    // goes, and its cells with the changed ones are formed again. A string of another value next
+    // to a changed cell stays as it was. A string formed again reaches no string that stays: the
+    // cell that joined them would be a changed cell next to it with its value.
     CellSet redo;
     auto drop = [&s, &redo](int slot) {
         if (slot == kNone) return;
@@ -176,8 +184,11 @@ int ScanOrderStrings::Form(StringList& list, const Layer& layer, int n, MovePoin
     constexpr std::array<int, 4> kSteps{-kLayerSide, kLayerSide, -1, 1};
     for (const int idx : changed) {
         drop(s.owner[idx]);
-        for (const int step : kSteps) drop(s.owner[idx + step]);
-        if (s.cells[idx] != kEmpty) redo.Add(idx);
+        const int k = s.cells[idx];
+        if (k == kEmpty) continue;
+        redo.Add(idx);
+        for (const int step : kSteps)
+            if (s.cells[idx + step] == k) drop(s.owner[idx + step]);
     }
 
     ScanOrderBuilder& builder = s.builder;
