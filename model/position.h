@@ -81,6 +81,8 @@ class Position {
     void RebuildBottomStrings();
     // Replay's removal of a stone still standing where an entry is applied again.
     void TakeOffForReplay(MovePoint p);
+    // TakeOffForReplay, then PlaceStone: fast, each list formed and the stone added in one go.
+    void ReplaceStoneForReplay(MovePoint p, int stone);
     // Right-click edits: the whole bottom string at p, or the stone at p alone.
     void RemoveStringAt(MovePoint p);
     void RemoveStoneAt(MovePoint p);

@@ -8,14 +8,15 @@
 void CTessikDoc::ApplyRecordEntry(Position& pos, int index, bool finalFlowerStep) const {
     const MovePoint p = m_moveList[index];
     const int n = index + 1;
-    // A stone can still stand here when the modes or hand edits differ from the game as
-    // played; its strings must not keep listing the point under the new colour.
-    if (IsOnBoard(p) && pos.m_bottomBoard.At(p) != kEmpty) pos.TakeOffForReplay(p);
-
     // A dud-bomb entry holds a flower stone on its point, as the command wrote it.
     const int stone = p == DudPoint() ? kFlower : StoneOfMove(n);
     pos.LabelMove(p, stone);
-    pos.PlaceStone(p, stone);
+    // A stone can still stand here when the modes or hand edits differ from the game as
+    // played; its strings must not keep listing the point under the new colour.
+    if (IsOnBoard(p) && pos.m_bottomBoard.At(p) != kEmpty)
+        pos.ReplaceStoneForReplay(p, stone);
+    else
+        pos.PlaceStone(p, stone);
     pos.RunCaptureStep(m_bManualCapture);
     if (!m_bManualStars) {
         pos.RecomputeFlowerColours();

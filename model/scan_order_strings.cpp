@@ -1,5 +1,6 @@
 #include "model/scan_order_strings.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -148,7 +149,7 @@ ScanOrderStrings::State& ScanOrderStrings::Ready(int n) {
     return *state_;
 }
 
-int ScanOrderStrings::Form(StringList& list, const Layer& layer, int n, MovePoint locate) {
+ScanOrderStrings::State& ScanOrderStrings::Update(const Layer& layer, int n) {
     State& s = Ready(n);
     const auto& cells = layer.Cells();
 
@@ -214,7 +215,19 @@ int ScanOrderStrings::Form(StringList& list, const Layer& layer, int n, MovePoin
         s.slotAtLast[last] = static_cast<int16_t>(slot);
         s.lasts.Add(last);
     }
+    return s;
+}
 
+namespace {
+
+void CopyPoints(StoneString& into, const std::vector<MovePoint>& from) {
+    into.points.assign(from.begin(), from.end());
+}
+
+}  // namespace
+
+int ScanOrderStrings::Form(StringList& list, const Layer& layer, int n, MovePoint locate) {
+    const State& s = Update(layer, n);
     const int locateSlot =
         IsOnBoard(locate, n) ? s.owner[Layer::Index(locate.col, locate.row)] : kNone;
     int located = -1;
@@ -222,10 +235,48 @@ int ScanOrderStrings::Form(StringList& list, const Layer& layer, int n, MovePoin
     s.lasts.ForEach([&](int last) {
         const int slot = s.slotAtLast[last];
         if (count == list.size()) list.emplace_back();
-        list[count].points.assign(s.slots[slot].begin(), s.slots[slot].end());
+        CopyPoints(list[count], s.slots[slot]);
         if (slot == locateSlot) located = static_cast<int>(count);
         ++count;
     });
     list.resize(count);
     return located;
+}
+
+void ScanOrderStrings::FormThenAdd(StringList& list, const Layer& layer, int n, MovePoint p,
+                                   int stone) {
+    const State& s = Update(layer, n);
+    // Every stone of the layer is listed once, so the strings that AddStoneToStrings joins are
+    // those of the neighbours of p's value, in neighbour order: the first receives p.
+    std::array<int, 4> joined{};
+    int nJoined = 0;
+    for (const MovePoint& q : Neighbours(p)) {
+        if (!IsOnBoard(q, n) || s.cells[Layer::Index(q.col, q.row)] != stone) continue;
+        const int slot = s.owner[Layer::Index(q.col, q.row)];
+        if (slot != kNone &&
+            std::find(joined.begin(), joined.begin() + nJoined, slot) == joined.begin() + nJoined)
+            joined[nJoined++] = slot;
+    }
+    size_t count = 0;
+    auto next = [&list, &count]() -> StoneString& {
+        if (count == list.size()) list.emplace_back();
+        return list[count++];
+    };
+    s.lasts.ForEach([&](int last) {
+        const int slot = s.slotAtLast[last];
+        if (std::find(joined.begin(), joined.begin() + nJoined, slot) == joined.begin() + nJoined)
+            CopyPoints(next(), s.slots[slot]);
+    });
+    // The string that received p goes to the tail, the others' points after p.
+    StoneString& tail = next();
+    if (nJoined == 0) {
+        tail.points.assign(1, p);
+    } else {
+        CopyPoints(tail, s.slots[joined[0]]);
+        tail.points.push_back(p);
+        for (int j = 1; j < nJoined; ++j)
+            tail.points.insert(tail.points.end(), s.slots[joined[j]].begin(),
+                               s.slots[joined[j]].end());
+    }
+    list.resize(count);
 }

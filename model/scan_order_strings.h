@@ -31,10 +31,15 @@ class ScanOrderStrings {
     // Writes the strings of the interior of `layer` (n x n) into `list`, whose strings lend their
     // storage; answers the index of the string that lists `locate`, or -1.
     int Form(StringList& list, const Layer& layer, int n, MovePoint locate);
+    // Form, then `stone` on p (which `layer` holds empty) added to the list as
+    // Position::AddStoneToStrings adds it.
+    void FormThenAdd(StringList& list, const Layer& layer, int n, MovePoint p, int stone);
 
   private:
     struct State;
     State& Ready(int n);
+    // The kept strings made those of `layer`.
+    State& Update(const Layer& layer, int n);
 
     std::unique_ptr<State> state_;
 };

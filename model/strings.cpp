@@ -296,6 +296,18 @@ void Position::TakeOffForReplay(MovePoint p) {
     RebuildHoloStrings(std::nullopt);
 }
 
+void Position::ReplaceStoneForReplay(MovePoint p, int stone) {
+    if (algorithms_ == Algorithms::kLiteral) {
+        TakeOffForReplay(p);
+        PlaceStone(p, stone);
+        return;
+    }
+    for (Layer* layer : {&m_bottomBoard, &m_holoBoard, &m_shownBoard}) layer->Set(p, kEmpty);
+    bottomScan_.FormThenAdd(m_bottomStrings, m_bottomBoard, size_, p, stone);
+    holoScan_.FormThenAdd(m_holoStrings, m_holoBoard, size_, p, stone);
+    for (Layer* layer : {&m_bottomBoard, &m_holoBoard, &m_shownBoard}) layer->Set(p, stone);
+}
+
 void Position::RemoveStringAt(MovePoint p) {
     if (m_bottomBoard.At(p) == kEmpty) return;
     for (size_t i = 0; i < m_bottomStrings.size();) {

@@ -300,8 +300,14 @@ TEST(Differential, PositionRulesInAnyOrderAgreeWithTheLiteralRules) {
             } else if (op < 95) {
                 both([&](Position& pos) { pos.RemoveStringAt(p); });
             } else if (op < 97) {
-                if (fast.m_bottomBoard.At(p) != kEmpty)
-                    both([&](Position& pos) { pos.TakeOffForReplay(p); });
+                const int stone = uniform(0, 2) == 0 ? kFlower : uniform(0, 1) ? kBlack : kWhite;
+                if (fast.m_bottomBoard.At(p) != kEmpty && (op == 95 || fast.IsOnBoard(p)))
+                    both([&](Position& pos) {
+                        if (op == 95)
+                            pos.TakeOffForReplay(p);
+                        else
+                            pos.ReplaceStoneForReplay(p, stone);
+                    });
             } else {
                 both([](Position& pos) {
                     const Position copy = pos;
