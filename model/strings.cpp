@@ -206,9 +206,19 @@ bool Captured(const Layer& layer, const StoneString& s) {
 bool CapturedFast(const Layer& layer, const StoneString& s) {
     const int k = layer.At(s.points.front());
     if (k != kBlack && k != kWhite) return false;
-    for (const MovePoint& p : s.points)
+    const int32_t* cells = layer.Cells().data();
+    for (const MovePoint& p : s.points) {
+        // Away from the array's edge all four neighbours are cells: read them by index.
+        if (p.col >= 1 && p.col < kLayerSide - 1 && p.row >= 1 && p.row < kLayerSide - 1) {
+            const int idx = Layer::Index(p.col, p.row);
+            if ((cells[idx - kLayerSide] == kEmpty) | (cells[idx + kLayerSide] == kEmpty) |
+                (cells[idx - 1] == kEmpty) | (cells[idx + 1] == kEmpty))
+                return false;
+            continue;
+        }
         for (const MovePoint& q : Neighbours(p))
             if (Layer::InArray(q.col, q.row) && layer.At(q) == kEmpty) return false;
+    }
     return true;
 }
 
