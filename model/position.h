@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "model/flower_colours_memo.h"
+#include "model/liberty_witness.h"
 #include "model/scan_order_strings.h"
 #include "model/types.h"
 
@@ -83,6 +84,12 @@ class Position {
     void TakeOffForReplay(MovePoint p);
     // TakeOffForReplay, then PlaceStone: fast, each list formed and the stone added in one go.
     void ReplaceStoneForReplay(MovePoint p, int stone);
+    // ReplaceStoneForReplay and the automatic capture step, when the fast rules can tell that the
+    // step takes nothing: the holographic list is then left for a rebuild before anything reads
+    // it. False, with nothing changed, when they cannot (and always under the literal ones).
+    bool ReplaceStoneBeforeHoloRebuild(MovePoint p, int stone);
+    // RebuildHoloStrings(tail), then RunCaptureStep(manualCapture).
+    void RebuildHoloStringsAndCapture(MovePoint tail, bool manualCapture);
     // Right-click edits: the whole bottom string at p, or the stone at p alone.
     void RemoveStringAt(MovePoint p);
     void RemoveStoneAt(MovePoint p);
@@ -138,4 +145,5 @@ class Position {
     FlowerColoursMemo flowerMemo_;  // of the fast flower colours
     ScanOrderStrings holoScan_;     // of the fast rebuilds of each list
     ScanOrderStrings bottomScan_;
+    LibertyWitness libertyWitness_;  // the holographic layer after the last automatic capture
 };

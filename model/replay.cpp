@@ -13,23 +13,26 @@ void CTessikDoc::ApplyRecordEntry(Position& pos, int index, bool finalFlowerStep
     pos.LabelMove(p, stone);
     // A stone can still stand here when the modes or hand edits differ from the game as
     // played; its strings must not keep listing the point under the new colour.
-    if (IsOnBoard(p) && pos.m_bottomBoard.At(p) != kEmpty)
-        pos.ReplaceStoneForReplay(p, stone);
-    else
-        pos.PlaceStone(p, stone);
-    pos.RunCaptureStep(m_bManualCapture);
+    const bool over = IsOnBoard(p) && pos.m_bottomBoard.At(p) != kEmpty;
+    // Under automatic stars the holographic list is formed again before anything reads it.
+    if (!(over && !m_bManualStars && !m_bManualCapture &&
+          pos.ReplaceStoneBeforeHoloRebuild(p, stone))) {
+        if (over)
+            pos.ReplaceStoneForReplay(p, stone);
+        else
+            pos.PlaceStone(p, stone);
+        pos.RunCaptureStep(m_bManualCapture);
+    }
     if (!m_bManualStars) {
         pos.RecomputeFlowerColours();
-        pos.RebuildHoloStrings(p);
-        pos.RunCaptureStep(m_bManualCapture);
+        pos.RebuildHoloStringsAndCapture(p, m_bManualCapture);
         if (finalFlowerStep) pos.RecomputeFlowerColours();
         return;
     }
     const auto star = m_starIndexByMove.find(n);
     if (star == m_starIndexByMove.end()) return;
     ApplyStarRecord(pos, star->second);
-    pos.RebuildHoloStrings(p);
-    pos.RunCaptureStep(m_bManualCapture);
+    pos.RebuildHoloStringsAndCapture(p, m_bManualCapture);
 }
 
 void CTessikDoc::ApplyStarRecord(Position& pos, int record) const {

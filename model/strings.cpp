@@ -318,6 +318,32 @@ void Position::ReplaceStoneForReplay(MovePoint p, int stone) {
     for (Layer* layer : {&m_bottomBoard, &m_holoBoard, &m_shownBoard}) layer->Set(p, stone);
 }
 
+bool Position::ReplaceStoneBeforeHoloRebuild(MovePoint p, int stone) {
+    if (algorithms_ == Algorithms::kLiteral) return false;
+    // After the replacement the holographic strings are exactly those of the layer, so the pass
+    // takes nothing when none of them lacks a liberty.
+    const int was = m_holoBoard.At(p);
+    m_holoBoard.Set(p, stone);
+    if (!libertyWitness_.EveryStringHasLiberty(m_holoBoard, size_)) {
+        m_holoBoard.Set(p, was);
+        return false;
+    }
+    m_bottomBoard.Set(p, kEmpty);
+    bottomScan_.FormThenAdd(m_bottomStrings, m_bottomBoard, size_, p, stone);
+    m_bottomBoard.Set(p, stone);
+    m_shownBoard.Set(p, stone);
+    m_strCaptureMode = " ";
+    return true;
+}
+
+void Position::RebuildHoloStringsAndCapture(MovePoint tail, bool manualCapture) {
+    RebuildHoloStrings(tail);
+    RunCaptureStep(manualCapture);
+    // The pass went over the strings just formed: every black and white string left has a liberty.
+    if (!manualCapture && algorithms_ == Algorithms::kFast)
+        libertyWitness_.Keep(m_holoBoard, size_);
+}
+
 void Position::RemoveStringAt(MovePoint p) {
     if (m_bottomBoard.At(p) == kEmpty) return;
     for (size_t i = 0; i < m_bottomStrings.size();) {

@@ -319,6 +319,48 @@ TEST(Differential, PositionRulesInAnyOrderAgreeWithTheLiteralRules) {
     }
 }
 
+// Replay entries on a filling board, many of them over stones still standing: the fast rules
+// skip the capture step there when they can tell it takes nothing, and must never skip one that
+// takes something.
+TEST(Differential, StonesReplacedByReplayCaptureAsTheLiteralRules) {
+    for (uint32_t seed = 0; seed < kGames; ++seed) {
+        std::mt19937 rng(seed);
+        auto uniform = [&rng](int lo, int hi) {
+            return std::uniform_int_distribution<int>(lo, hi)(rng);
+        };
+        const int n = seed % 3 == 0 ? 19 : seed % 3 == 1 ? 13 : 9;
+        Position fast(n, Algorithms::kFast), ref(n, Algorithms::kLiteral);
+        std::ostringstream log;
+        for (int step = 0; step < 500; ++step) {
+            const MovePoint p{uniform(1, n), uniform(1, n)};
+            const int stone = uniform(0, 3) == 0 ? kFlower : uniform(0, 1) ? kBlack : kWhite;
+            log << p.col << "," << p.row << " " << stone << "\n";
+            const std::string context = "seed " + std::to_string(seed) + ":\n" + log.str();
+            for (Position* pos : {&fast, &ref}) {
+                if (pos->m_bottomBoard.At(p) == kEmpty) {
+                    pos->PlaceStone(p, stone);
+                    pos->RunCaptureStep(false);
+                } else if (!pos->ReplaceStoneBeforeHoloRebuild(p, stone)) {
+                    pos->ReplaceStoneForReplay(p, stone);
+                    pos->RunCaptureStep(false);
+                }
+            }
+            // The holographic list may be left for the rebuild; everything else must agree.
+            ASSERT_EQ(fast.m_holoBoard, ref.m_holoBoard) << context;
+            ASSERT_EQ(fast.m_bottomBoard, ref.m_bottomBoard) << context;
+            ASSERT_EQ(fast.m_bottomStrings, ref.m_bottomStrings) << context;
+            ASSERT_EQ(fast.m_nCapturedStrings, ref.m_nCapturedStrings) << context;
+            ASSERT_EQ(fast.m_strCaptureMode, ref.m_strCaptureMode) << context;
+            for (Position* pos : {&fast, &ref}) {
+                pos->RecomputeFlowerColours();
+                pos->RebuildHoloStringsAndCapture(p, false);
+                pos->RecomputeFlowerColours();
+            }
+            ExpectSamePosition(fast, ref, context);
+        }
+    }
+}
+
 // The fast rebuilds form again only the strings that changed cells reach. Layers changed a few
 // cells at a time (stones added and taken off, values swapped, big connected groups split and
 // joined) and now and then many at once, on all sizes and across size changes and copies, must
