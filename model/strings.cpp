@@ -338,10 +338,17 @@ bool Position::ReplaceStoneBeforeHoloRebuild(MovePoint p, int stone) {
 
 void Position::RebuildHoloStringsAndCapture(MovePoint tail, bool manualCapture) {
     RebuildHoloStrings(tail);
-    RunCaptureStep(manualCapture);
-    // The pass went over the strings just formed: every black and white string left has a liberty.
-    if (!manualCapture && algorithms_ == Algorithms::kFast)
-        libertyWitness_.Keep(m_holoBoard, size_);
+    if (manualCapture || algorithms_ == Algorithms::kLiteral) {
+        RunCaptureStep(manualCapture);
+        return;
+    }
+    // The strings are exactly those of the layer: when none lacks a liberty the pass would take
+    // nothing. Either way every black and white string left has a liberty.
+    if (libertyWitness_.EveryStringHasLiberty(m_holoBoard, size_))
+        m_strCaptureMode = " ";
+    else
+        RunCaptureStep(false);
+    libertyWitness_.Keep(m_holoBoard, size_);
 }
 
 void Position::RemoveStringAt(MovePoint p) {
