@@ -88,8 +88,9 @@ class Position {
     // step takes nothing: the holographic list is then left for a rebuild before anything reads
     // it. False, with nothing changed, when they cannot (and always under the literal ones).
     bool ReplaceStoneBeforeHoloRebuild(MovePoint p, int stone);
-    // RebuildHoloStrings(tail), then RunCaptureStep(manualCapture).
-    void RebuildHoloStringsAndCapture(MovePoint tail, bool manualCapture);
+    // RebuildHoloStrings(tail), then RunCaptureStep(manualCapture); answers whether the step
+    // took a string (the layers are otherwise unchanged).
+    bool RebuildHoloStringsAndCapture(MovePoint tail, bool manualCapture);
     // Right-click edits: the whole bottom string at p, or the stone at p alone.
     void RemoveStringAt(MovePoint p);
     void RemoveStoneAt(MovePoint p);

@@ -25,8 +25,11 @@ void CTessikDoc::ApplyRecordEntry(Position& pos, int index, bool finalFlowerStep
     }
     if (!m_bManualStars) {
         pos.RecomputeFlowerColours();
-        pos.RebuildHoloStringsAndCapture(p, m_bManualCapture);
-        if (finalFlowerStep) pos.RecomputeFlowerColours();
+        const bool captured = pos.RebuildHoloStringsAndCapture(p, m_bManualCapture);
+        // With the bottom layer and its strings as they were decided on, deciding again would
+        // write the colours that stand.
+        if (finalFlowerStep && (captured || algorithms_ == Algorithms::kLiteral))
+            pos.RecomputeFlowerColours();
         return;
     }
     const auto star = m_starIndexByMove.find(n);

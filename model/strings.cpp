@@ -336,11 +336,12 @@ bool Position::ReplaceStoneBeforeHoloRebuild(MovePoint p, int stone) {
     return true;
 }
 
-void Position::RebuildHoloStringsAndCapture(MovePoint tail, bool manualCapture) {
+bool Position::RebuildHoloStringsAndCapture(MovePoint tail, bool manualCapture) {
+    const int capturedBefore = m_nCapturedStrings;
     RebuildHoloStrings(tail);
     if (manualCapture || algorithms_ == Algorithms::kLiteral) {
         RunCaptureStep(manualCapture);
-        return;
+        return m_nCapturedStrings != capturedBefore;
     }
     // The strings are exactly those of the layer: when none lacks a liberty the pass would take
     // nothing. Either way every black and white string left has a liberty.
@@ -349,6 +350,7 @@ void Position::RebuildHoloStringsAndCapture(MovePoint tail, bool manualCapture) 
     else
         RunCaptureStep(false);
     libertyWitness_.Keep(m_holoBoard, size_);
+    return m_nCapturedStrings != capturedBefore;
 }
 
 void Position::RemoveStringAt(MovePoint p) {
