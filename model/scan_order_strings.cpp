@@ -31,35 +31,36 @@ class ScanOrderBuilder {
   public:
     void Reset() { strings_ = 0; }
 
-    // `left`, `above`: that neighbour holds the same value (and so was added already).
-    void Add(int idx, bool left, bool above) {
+    // `left`: the left neighbour holds the same value (and so was added already). `above`: the
+    // string that holds the upper neighbour when it holds the same value, else kNone; it was the
+    // cell added just before, so its string is known without a search. Answers the string that
+    // now holds the cell.
+    int Add(int idx, bool left, int above) {
         next_[idx] = kNone;
-        if (!left && !above) {
+        if (!left && above == kNone) {
             const int id = strings_++;
             head_[id] = tail_[id] = static_cast<int16_t>(idx);
             size_[id] = 1;
             absorbedBy_[id] = static_cast<int16_t>(id);
             owner_[idx] = static_cast<int16_t>(id);
             last_[id] = static_cast<int16_t>(idx);
-            return;
+            return id;
         }
         // Neighbour order: left before above, so the left string receives the stone.
-        const int receiver = StringOf(left ? idx - kLayerSide : idx - 1);
+        const int receiver = left ? StringOf(idx - kLayerSide) : above;
         next_[tail_[receiver]] = static_cast<int16_t>(idx);
         tail_[receiver] = static_cast<int16_t>(idx);
         ++size_[receiver];
         owner_[idx] = static_cast<int16_t>(receiver);
-        if (left && above) {
-            const int other = StringOf(idx - 1);
-            if (other != receiver) {
-                absorbedBy_[other] = static_cast<int16_t>(receiver);
-                next_[tail_[receiver]] = head_[other];
-                tail_[receiver] = tail_[other];
-                size_[receiver] += size_[other];
-            }
+        if (left && above != kNone && above != receiver) {
+            absorbedBy_[above] = static_cast<int16_t>(receiver);
+            next_[tail_[receiver]] = head_[above];
+            tail_[receiver] = tail_[above];
+            size_[receiver] += size_[above];
         }
         // Cells come in scan order: the string's last cell is the one added last.
         last_[receiver] = static_cast<int16_t>(idx);
+        return receiver;
     }
 
     // The strings that absorbed none other: id, then ForEachPoint and Last of it.
@@ -166,10 +167,10 @@ ScanOrderStrings::State& ScanOrderStrings::Update(const Layer& layer, int n) {
         }
     }
 
-    // A string that holds a changed cell, or takes its new value next to it, has changed; it
-    // goes, and its cells with the changed ones are formed again. A string of another value next
-    // to a changed cell stays as it was. A string formed again reaches no string that stays: the
-    // cell that joined them would be a changed cell next to it with its value.
+    // A string that holds a changed cell, or lies next to one and has its new value, has
+    // changed; it goes, and its cells with the changed ones are formed again. A string of another
+    // value next to a changed cell stays as it was. A string formed again reaches no string that
+    // stays: the cell that joined them would be a changed cell next to it with its value.
     CellSet redo;
     auto drop = [&s, &redo](int slot) {
         if (slot == kNone) return;
@@ -196,9 +197,13 @@ ScanOrderStrings::State& ScanOrderStrings::Update(const Layer& layer, int n) {
     builder.Reset();
     // Only interior cells hold stones in the kept layer, so a neighbour of the same value is an
     // interior cell.
+    int previous = kNone;  // the string of the cell added last
     redo.ForEach([&](int idx) {
         const int k = s.cells[idx];
-        builder.Add(idx, s.cells[idx - kLayerSide] == k, s.cells[idx - 1] == k);
+        // An upper neighbour of the same value belongs to a string formed again, so it was added
+        // just before.
+        previous = builder.Add(idx, s.cells[idx - kLayerSide] == k,
+                               s.cells[idx - 1] == k ? previous : kNone);
     });
     for (int id = 0; id < builder.Strings(); ++id) {
         if (builder.Absorbed(id)) continue;
