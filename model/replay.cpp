@@ -14,6 +14,8 @@ void CTessikDoc::ApplyRecordEntry(Position& pos, int index, bool finalFlowerStep
     // A stone can still stand here when the modes or hand edits differ from the game as
     // played; its strings must not keep listing the point under the new colour.
     const bool over = IsOnBoard(p) && pos.m_bottomBoard.At(p) != kEmpty;
+    const int valueBefore = pos.m_bottomBoard.At(p);
+    const int capturedBefore = pos.m_nCapturedStrings;
     // Under automatic stars the holographic list is formed again before anything reads it.
     if (!(over && !m_bManualStars && !m_bManualCapture &&
           pos.ReplaceStoneBeforeHoloRebuild(p, stone))) {
@@ -24,7 +26,10 @@ void CTessikDoc::ApplyRecordEntry(Position& pos, int index, bool finalFlowerStep
         pos.RunCaptureStep(m_bManualCapture);
     }
     if (!m_bManualStars) {
-        pos.RecomputeFlowerColours();
+        if (pos.m_nCapturedStrings == capturedBefore)
+            pos.RecomputeFlowerColoursWithoutFarStone(p, valueBefore);
+        else
+            pos.RecomputeFlowerColours();
         const bool captured = pos.RebuildHoloStringsAndCapture(p, m_bManualCapture);
         // With the bottom layer and its strings as they were decided on, deciding again would
         // write the colours that stand.

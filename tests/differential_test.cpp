@@ -274,6 +274,10 @@ TEST(Differential, PositionRulesInAnyOrderAgreeWithTheLiteralRules) {
         for (int step = 0; step < 600; ++step) {
             MovePoint p{uniform(1, n), uniform(1, n)};
             if (uniform(0, 30) == 0) p = uniform(0, 1) ? PassPoint(n) : DudPoint(n);
+            // Now and then a border cell or a point beyond it: a stone on the border joins the
+            // points beyond it to the board's.
+            if (seed % 2 == 0 && uniform(0, 10) == 0)
+                p = {uniform(0, 1) ? n + 1 : n + 2, uniform(n - 1, n + 1)};
             const int op = uniform(0, 99);
             log << op << " " << p.col << "," << p.row << "\n";
             auto both = [&](auto f) {
@@ -282,8 +286,13 @@ TEST(Differential, PositionRulesInAnyOrderAgreeWithTheLiteralRules) {
             };
             if (op < 40) {
                 const int stone = uniform(0, 3) == 0 ? kFlower : uniform(0, 1) ? kBlack : kWhite;
-                if (fast.m_bottomBoard.At(p) == kEmpty || !fast.IsOnBoard(p))
+                const int before = fast.m_bottomBoard.At(p);
+                if (before == kEmpty || !fast.IsOnBoard(p))
                     both([&](Position& pos) { pos.PlaceStone(p, stone); });
+                if (op % 3 == 0)
+                    both([&](Position& pos) {
+                        pos.RecomputeFlowerColoursWithoutFarStone(p, before);
+                    });
             } else if (op < 52) {
                 ASSERT_EQ(fast.CapturePass(), ref.CapturePass()) << log.str();
             } else if (op < 70) {
