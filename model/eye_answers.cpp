@@ -1,8 +1,6 @@
 #include "model/eye_answers.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 
 namespace {
 
@@ -17,35 +15,23 @@ int EyeAnswers::Slot(const StoneString& s) {
     return Layer::InArray(p.col, p.row) ? Layer::Index(p.col, p.row) : -1;
 }
 
-void EyeAnswers::Keep(const Layer& bottom, int n) {
-    if (!kept_ || n != n_) {
+void EyeAnswers::Keep(const std::vector<int>* changedCells) {
+    if (!changedCells) {
         for (const int slot : used_) bySlot_[slot].clear();
         used_.clear();
-    } else {
-        // A move changes a few cells: the list of them is checked answer by answer.
-        std::vector<int>& changed = changed_;
-        changed.clear();
-        const int32_t* was = bottom_.Cells().data();
-        const int32_t* now = bottom.Cells().data();
-        for (int col = 0; col < kLayerCells; col += kLayerSide) {
-            if (std::memcmp(was + col, now + col, kLayerSide * sizeof(int32_t)) == 0) continue;
-            for (int i = col; i < col + kLayerSide; ++i)
-                if (was[i] != now[i]) changed.push_back(i);
-        }
-        if (!changed.empty()) {
-            std::erase_if(used_, [&](int slot) {
-                auto& answers = bySlot_[slot];
-                std::erase_if(answers, [&](const Answer& a) {
-                    return std::any_of(changed.begin(), changed.end(),
-                                       [&](int cell) { return a.read[cell]; });
-                });
-                return answers.empty();
-            });
-        }
+        return;
     }
-    kept_ = true;
-    n_ = n;
-    bottom_ = bottom;
+    // A move changes a few cells: the list of them is checked answer by answer.
+    const std::vector<int>& changed = *changedCells;
+    if (changed.empty()) return;
+    std::erase_if(used_, [&](int slot) {
+        auto& answers = bySlot_[slot];
+        std::erase_if(answers, [&](const Answer& a) {
+            return std::any_of(changed.begin(), changed.end(),
+                               [&](int cell) { return a.read[cell]; });
+        });
+        return answers.empty();
+    });
 }
 
 int EyeAnswers::Find(int k, const StoneString& s) const {

@@ -13,9 +13,9 @@ class EyeAnswers {
   public:
     using Cells = std::bitset<kLayerCells>;
 
-    // Forgets the answers that read a cell `bottom` holds differently from the layer they were
-    // given on (all of them on another board size); those kept hold for `bottom`.
-    void Keep(const Layer& bottom, int n);
+    // For the next layer, given the cells where it differs from the layer of the last Keep (none
+    // when that is not known): forgets the answers that read one of them, or all answers.
+    void Keep(const std::vector<int>* changedCells);
     // The answer for `s` of colour k: 1 eye, 0 none, -1 not known.
     int Find(int k, const StoneString& s) const;
     // An answer found on the layer of the last Keep, with the cells its search read.
@@ -30,10 +30,6 @@ class EyeAnswers {
     };
     static int Slot(const StoneString& s);
 
-    bool kept_ = false;
-    int n_ = 0;
-    Layer bottom_;
     std::array<std::vector<Answer>, kLayerCells> bySlot_;  // by the cell of the first point
     std::vector<int> used_;                                // the slots that hold answers
-    std::vector<int> changed_;                             // Keep's storage
 };

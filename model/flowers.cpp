@@ -1,7 +1,7 @@
 // Flower colours: which colour each flower group counts as, from its neighbours' eyes.
 #include <algorithm>
 #include <array>
-#include <bitset>
+#include <bit>
 #include <optional>
 
 #include "model/position.h"
@@ -123,100 +123,127 @@ void Position::RecomputeFlowerColoursFast() {
         }
         return;
     }
-    std::vector<FlowerColoursMemo::Decision>& decisions = flowerMemo_.Decide(layer, list, n);
-    const auto& v = layer.Cells();
-    bool anyFlower = false;
-    for (int c = 1; c <= n && !anyFlower; ++c)
-        for (int r = 1; r <= n && !anyFlower; ++r) anyFlower = v[Layer::Index(c, r)] == kFlower;
-    if (!anyFlower) return;
-
     FlowerColoursMemo::Scratch& scratch = flowerMemo_.Storage();
-    scratch.answers.Keep(m_bottomBoard, n);
+    const auto& v = layer.Cells();
+    int first = -1;
+    for (int c = 1; c <= n && first < 0; ++c)
+        for (int r = 1; r <= n && first < 0; ++r)
+            if (v[Layer::Index(c, r)] == kFlower) first = Layer::Index(c, r);
+    if (first < 0) {
+        flowerMemo_.Decide(layer, list, n, [](size_t, MovePoint) {});
+        // The answers hear of every change, also while no flower stands.
+        scratch.answers.Keep(flowerMemo_.ChangedCells());
+        return;
+    }
+
+    // Each string's value and consistency, and which string lists each cell, as the memo takes
+    // the points.
+    auto& facts = scratch.strings;
+    facts.resize(list.size());
+    for (size_t i = 0; i < list.size(); ++i)
+        facts[i] = {layer.At(list[i].points.front()), true, -1, 0, 0};
     std::array<int16_t, kLayerCells> owner;
     owner.fill(-1);
     auto& moreOwners = scratch.moreOwners;  // a cell listed twice, e.g. a dud point
     moreOwners.clear();
-    for (size_t i = 0; i < list.size(); ++i) {
-        for (const MovePoint& p : list[i].points) {
-            // A point beyond the array is next to no flower.
-            if (!Layer::InArray(p.col, p.row)) continue;
+    std::vector<FlowerColoursMemo::Decision>& decisions =
+        flowerMemo_.Decide(layer, list, n, [&](size_t i, MovePoint p) {
+            // A point beyond the array reads as border and is next to no flower.
+            if (!Layer::InArray(p.col, p.row)) {
+                facts[i].consistent &= facts[i].k == kBorder;
+                return;
+            }
             const int idx = Layer::Index(p.col, p.row);
+            facts[i].consistent &= v[idx] == facts[i].k;
             if (owner[idx] < 0) {
                 owner[idx] = static_cast<int16_t>(i);
             } else if (owner[idx] != static_cast<int>(i)) {
                 moreOwners.emplace_back(idx, static_cast<int>(i));
             }
-        }
-    }
+        });
+    scratch.answers.Keep(flowerMemo_.ChangedCells());
 
-    std::vector<int8_t>& eyeOf = scratch.eyes;
-    eyeOf.assign(list.size(), -1);
     auto hasEye = [&](int id) {
-        if (eyeOf[id] < 0) {
+        FlowerColoursMemo::Scratch::StringFacts& f = facts[id];
+        if (f.eye < 0) {
             const StoneString& s = list[id];
-            const int k = m_bottomBoard.At(s.points.front());
-            const bool consistent = std::all_of(s.points.begin(), s.points.end(), [&](MovePoint p) {
-                return m_bottomBoard.At(p) == k;
-            });
             bool eye;
-            if (consistent && (k == kBlack || k == kWhite)) {
-                const int known = scratch.answers.Find(k, s);
+            if (f.consistent && (f.k == kBlack || f.k == kWhite)) {
+                const int known = scratch.answers.Find(f.k, s);
                 if (known >= 0) {
                     eye = known == 1;
                 } else {
                     EyeAnswers::Cells read;
-                    eye = scratch.search.Eye(m_bottomBoard, n, k, s, read);
-                    scratch.answers.Add(k, s, eye, read);
+                    eye = scratch.search.Eye(layer, n, f.k, s, read);
+                    scratch.answers.Add(f.k, s, eye, read);
                 }
             } else {
                 eye = HasEye(s);
             }
-            eyeOf[id] = eye;
+            f.eye = eye;
         }
-        return eyeOf[id] == 1;
+        return f.eye == 1;
     };
 
-    // Flower groups are on the board, so their neighbours are all in the array.
+    // The flower cells on the board as bits, so that the groups are found without looking at
+    // every cell; flower groups are on the board, so their neighbours are all in the array.
+    constexpr int kWords = (kLayerCells + 63) / 64;
+    std::array<uint64_t, kWords> ungrouped{};
+    for (int c = first / kLayerSide; c <= n; ++c) {
+        const int base = Layer::Index(c, 0);
+        uint64_t column = 0;  // bit r: row r
+        for (int r = 1; r <= n; ++r) column |= static_cast<uint64_t>(v[base + r] == kFlower) << r;
+        const int shift = base & 63;
+        ungrouped[base >> 6] |= column << shift;
+        if (shift + kLayerSide > 64) ungrouped[(base >> 6) + 1] |= column >> (64 - shift);
+    }
+    auto take = [&ungrouped](int idx) {
+        const uint64_t bit = uint64_t{1} << (idx & 63);
+        const bool was = ungrouped[idx >> 6] & bit;
+        ungrouped[idx >> 6] &= ~bit;
+        return was;
+    };
     constexpr std::array<int, 4> kIndexSteps{-kLayerSide, kLayerSide, -1, 1};
-    auto onBoard = [n](int idx) { return ::IsOnBoard({idx / kLayerSide, idx % kLayerSide}, n); };
-    std::bitset<kLayerCells> grouped;
     auto& group = scratch.group;
     auto& touches = scratch.touches;
-    for (int c = 1; c <= n; ++c) {
-        for (int r = 1; r <= n; ++r) {
-            const int start = Layer::Index(c, r);
-            if (v[start] != kFlower || grouped[start]) continue;
+    uint32_t groups = 0;
+    for (int word = 0; word < kWords; ++word) {
+        while (ungrouped[word] != 0) {
+            // Lowest index first: the scan order, column by column.
+            const int start = word * 64 + std::countr_zero(ungrouped[word]);
+            take(start);
             group.assign(1, static_cast<int16_t>(start));
-            grouped[start] = true;
             touches.clear();
+            ++groups;
             for (size_t next = 0; next < group.size(); ++next) {
                 for (int step : kIndexSteps) {
                     const int q = group[next] + step;
                     const int w = v[q];
-                    if (w == kFlower && !grouped[q] && onBoard(q)) {
-                        grouped[q] = true;
-                        group.push_back(static_cast<int16_t>(q));
+                    if (w == kFlower) {
+                        if (take(q)) group.push_back(static_cast<int16_t>(q));
                     } else if (w == kBlack || w == kWhite) {
+                        const uint8_t side = w == kBlack ? 1 : 2;
                         auto touch = [&](int id) {
-                            auto t = std::find_if(touches.begin(), touches.end(),
-                                                  [id](const auto& x) { return x.id == id; });
-                            if (t == touches.end()) {
-                                touches.push_back({id, false, false});
-                                t = touches.end() - 1;
+                            FlowerColoursMemo::Scratch::StringFacts& f = facts[id];
+                            if (f.touchedBy != groups) {
+                                f.touchedBy = groups;
+                                f.touch = 0;
+                                touches.push_back(id);
                             }
-                            (w == kBlack ? t->black : t->white) = true;
+                            f.touch |= side;
                         };
                         if (owner[q] >= 0) touch(owner[q]);
-                        for (const auto& [cell, id] : moreOwners)
-                            if (cell == q) touch(id);
+                        if (!moreOwners.empty())
+                            for (const auto& [cell, id] : moreOwners)
+                                if (cell == q) touch(id);
                     }
                 }
             }
             int b1 = 0, b0 = 0, w1 = 0, w0 = 0;
-            for (const auto& t : touches) {
-                const int k = layer.At(list[t.id].points.front());
-                if (k == kBlack && t.black) ++(hasEye(t.id) ? b1 : b0);
-                if (k == kWhite && t.white) ++(hasEye(t.id) ? w1 : w0);
+            for (const int id : touches) {
+                const FlowerColoursMemo::Scratch::StringFacts& f = facts[id];
+                if (f.k == kBlack && (f.touch & 1)) ++(hasEye(id) ? b1 : b0);
+                if (f.k == kWhite && (f.touch & 2)) ++(hasEye(id) ? w1 : w0);
             }
             const FlowerColour colour = Decide(b1, b0, w1, w0);
             for (const int cell : group) {
