@@ -18,11 +18,19 @@ const std::vector<FlowerColoursMemo::Decision>* FlowerColoursMemo::Decided(
     return &state_->decisions;
 }
 
-FlowerColoursMemo::State& FlowerColoursMemo::Begin(const Layer& bottom, const StringList& strings,
-                                                   int n) {
+namespace {
+
+bool IsFlowerCell(const Layer& bottom, int index, int n) {
+    const int col = index / kLayerSide, row = index % kLayerSide;
+    return bottom.Cells()[index] == kFlower && IsOnBoard({col, row}, n);
+}
+
+}  // namespace
+
+void FlowerColoursMemo::Begin(const Layer& bottom, int n) {
     if (!state_) state_ = std::make_unique<State>();
     State& s = *state_;
-    s.comparable = s.decided && s.n == n;
+    s.comparable = s.begun && s.n == n;
     s.changed.clear();
     if (s.comparable) {
         // A move changes a few cells: whole columns are compared first.
@@ -33,16 +41,29 @@ FlowerColoursMemo::State& FlowerColoursMemo::Begin(const Layer& bottom, const St
             for (int i = col; i < col + kLayerSide; ++i)
                 if (was[i] != now[i]) s.changed.push_back(i);
         }
+        for (const int i : s.changed) {
+            const uint64_t bit = uint64_t{1} << (i & 63);
+            s.flowers[i >> 6] =
+                IsFlowerCell(bottom, i, n) ? s.flowers[i >> 6] | bit : s.flowers[i >> 6] & ~bit;
+        }
+    } else {
+        s.flowers.fill(0);
+        for (int i = 0; i < kLayerCells; ++i)
+            if (IsFlowerCell(bottom, i, n)) s.flowers[i >> 6] |= uint64_t{1} << (i & 63);
     }
+    s.begun = true;
     s.n = n;
     s.bottom = bottom;
+    s.decisions.clear();
+    s.decided = false;
+}
+
+void FlowerColoursMemo::Reserve(const StringList& strings) {
+    State& s = *state_;
     size_t total = 0;
     for (const StoneString& string : strings) total += string.points.size();
     s.points.resize(total);
     s.ends.resize(strings.size());
-    s.decisions.clear();
-    s.decided = true;
-    return s;
 }
 
 const std::vector<int>* FlowerColoursMemo::ChangedCells() const {

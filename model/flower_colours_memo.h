@@ -4,6 +4,7 @@
 // positions kept by replay carry none.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -33,15 +34,22 @@ class FlowerColoursMemo {
     const std::vector<Decision>* Decided(const Layer& bottom, const StringList& strings,
                                          int n) const;
 
-    // Forgets the last decisions and takes these inputs, showing `visit(i, p)` every point p of
+    // The flower cells of the board (not of the whole array), one bit per Layer::Index.
+    using FlowerCells = std::array<uint64_t, (kLayerCells + 63) / 64>;
+
+    // Forgets the last decisions and takes the bottom layer and the board size of new inputs;
+    // their strings follow by TakeStrings.
+    void Begin(const Layer& bottom, int n);
+    // After Begin: the cells (Layer::Index) where its layer differs from the previous Begin's, in
+    // index order; none when there was none or it had another board size.
+    const std::vector<int>* ChangedCells() const;
+    // After Begin: the flower cells of its layer.
+    const FlowerCells& Flowers() const { return state_->flowers; }
+    // After Begin: takes the strings of the inputs, showing `visit(i, p)` every point p of
     // string i as it is taken, in list order; answers the list that the new decisions go into,
     // empty.
     template <class Visit>
-    std::vector<Decision>& Decide(const Layer& bottom, const StringList& strings, int n,
-                                  Visit&& visit);
-    // After Decide: the cells (Layer::Index) where its bottom layer differs from the previous
-    // Decide's, in index order; none when there was none or it had another board size.
-    const std::vector<int>* ChangedCells() const;
+    std::vector<Decision>& TakeStrings(const StringList& strings, Visit&& visit);
 
     // Storage that one decision uses and leaves to the next.
     struct Scratch {
@@ -59,34 +67,34 @@ class FlowerColoursMemo {
         EyeSearch search;
         EyeAnswers answers;  // of consistent black and white strings, call to call
     };
-    Scratch& Storage() {
-        if (!state_) state_ = std::make_unique<State>();
-        return state_->scratch;
-    }
+    // After Begin.
+    Scratch& Storage() { return state_->scratch; }
 
   private:
     struct State {
-        bool decided = false;
-        bool comparable = false;  // `changed` holds the changes from the previous inputs
+        bool begun = false;
+        bool decided = false;     // the strings were taken after the last Begin
+        bool comparable = false;  // `changed` holds the changes from the previous layer
         int n = 0;
         Layer bottom;
+        FlowerCells flowers{};
         std::vector<MovePoint> points;  // the strings' points, one string after the other
         std::vector<uint32_t> ends;     // per string: the end of its points in `points`
         std::vector<int> changed;
         std::vector<Decision> decisions;  // valid while `decided`
         Scratch scratch;
     };
-    // Takes the layer and the size of the points, keeping the changes of the layer.
-    State& Begin(const Layer& bottom, const StringList& strings, int n);
+    // Room for the points of `strings`, in `points` and `ends`.
+    void Reserve(const StringList& strings);
 
     std::unique_ptr<State> state_;
 };
 
 template <class Visit>
-std::vector<FlowerColoursMemo::Decision>& FlowerColoursMemo::Decide(const Layer& bottom,
-                                                                    const StringList& strings,
-                                                                    int n, Visit&& visit) {
-    State& s = Begin(bottom, strings, n);
+std::vector<FlowerColoursMemo::Decision>& FlowerColoursMemo::TakeStrings(const StringList& strings,
+                                                                         Visit&& visit) {
+    Reserve(strings);
+    State& s = *state_;
     MovePoint* out = s.points.data();
     for (size_t i = 0; i < strings.size(); ++i) {
         for (const MovePoint& p : strings[i].points) {
@@ -95,5 +103,6 @@ std::vector<FlowerColoursMemo::Decision>& FlowerColoursMemo::Decide(const Layer&
         }
         s.ends[i] = static_cast<uint32_t>(out - s.points.data());
     }
+    s.decided = true;
     return s.decisions;
 }

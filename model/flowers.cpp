@@ -123,18 +123,18 @@ void Position::RecomputeFlowerColoursFast() {
         }
         return;
     }
+    flowerMemo_.Begin(layer, n);
     FlowerColoursMemo::Scratch& scratch = flowerMemo_.Storage();
-    const auto& v = layer.Cells();
-    int first = -1;
-    for (int c = 1; c <= n && first < 0; ++c)
-        for (int r = 1; r <= n && first < 0; ++r)
-            if (v[Layer::Index(c, r)] == kFlower) first = Layer::Index(c, r);
-    if (first < 0) {
-        flowerMemo_.Decide(layer, list, n, [](size_t, MovePoint) {});
-        // The answers hear of every change, also while no flower stands.
-        scratch.answers.Keep(flowerMemo_.ChangedCells());
+    // The answers hear of every change, also while no flower stands.
+    scratch.answers.Keep(flowerMemo_.ChangedCells());
+    // Taken as groups are found: flower groups are on the board, so their neighbours are all in
+    // the array.
+    FlowerColoursMemo::FlowerCells ungrouped = flowerMemo_.Flowers();
+    if (std::all_of(ungrouped.begin(), ungrouped.end(), [](uint64_t w) { return w == 0; })) {
+        flowerMemo_.TakeStrings(list, [](size_t, MovePoint) {});
         return;
     }
+    const auto& v = layer.Cells();
 
     // Each string's value and consistency, and which string lists each cell, as the memo takes
     // the points.
@@ -147,7 +147,7 @@ void Position::RecomputeFlowerColoursFast() {
     auto& moreOwners = scratch.moreOwners;  // a cell listed twice, e.g. a dud point
     moreOwners.clear();
     std::vector<FlowerColoursMemo::Decision>& decisions =
-        flowerMemo_.Decide(layer, list, n, [&](size_t i, MovePoint p) {
+        flowerMemo_.TakeStrings(list, [&](size_t i, MovePoint p) {
             // A point beyond the array reads as border and is next to no flower.
             if (!Layer::InArray(p.col, p.row)) {
                 facts[i].consistent &= facts[i].k == kBorder;
@@ -161,7 +161,6 @@ void Position::RecomputeFlowerColoursFast() {
                 moreOwners.emplace_back(idx, static_cast<int>(i));
             }
         });
-    scratch.answers.Keep(flowerMemo_.ChangedCells());
 
     auto hasEye = [&](int id) {
         FlowerColoursMemo::Scratch::StringFacts& f = facts[id];
@@ -185,18 +184,7 @@ void Position::RecomputeFlowerColoursFast() {
         return f.eye == 1;
     };
 
-    // The flower cells on the board as bits, so that the groups are found without looking at
-    // every cell; flower groups are on the board, so their neighbours are all in the array.
-    constexpr int kWords = (kLayerCells + 63) / 64;
-    std::array<uint64_t, kWords> ungrouped{};
-    for (int c = first / kLayerSide; c <= n; ++c) {
-        const int base = Layer::Index(c, 0);
-        uint64_t column = 0;  // bit r: row r
-        for (int r = 1; r <= n; ++r) column |= static_cast<uint64_t>(v[base + r] == kFlower) << r;
-        const int shift = base & 63;
-        ungrouped[base >> 6] |= column << shift;
-        if (shift + kLayerSide > 64) ungrouped[(base >> 6) + 1] |= column >> (64 - shift);
-    }
+    constexpr int kWords = static_cast<int>(std::tuple_size_v<FlowerColoursMemo::FlowerCells>);
     auto take = [&ungrouped](int idx) {
         const uint64_t bit = uint64_t{1} << (idx & 63);
         const bool was = ungrouped[idx >> 6] & bit;

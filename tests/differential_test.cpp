@@ -420,25 +420,36 @@ TEST(Differential, RebuildsFromChangedCellsAsFromNothing) {
 
 // A kept eye answer must go when a cell its search read changes, however far from the string:
 // a white stone in the far column of the only region next to a black wall takes the wall's eye,
-// and the flowers along it stop counting black.
+// and the flowers along it stop counting black. Also when the stone comes while the flowers are
+// away, so that the decisions in between have no flower to decide.
 TEST(Differential, EyeAnswersFollowCellsFarFromTheString) {
-    Position fast(9, Algorithms::kFast), ref(9, Algorithms::kLiteral);
-    auto both = [&](auto f) {
-        f(fast);
-        f(ref);
-    };
-    for (int r = 1; r <= 9; ++r) {
-        both([r](Position& pos) { pos.PlaceStone({3, r}, kBlack); });
-        both([r](Position& pos) { pos.PlaceStone({4, r}, kFlower); });
-    }
-    both([](Position& pos) { pos.RecomputeFlowerColours(); });
-    ExpectSamePosition(fast, ref, "wall with an empty region");
-    ASSERT_EQ(fast.m_holoBoard.At(4, 5), kBlack);
+    for (const bool flowersAway : {false, true}) {
+        SCOPED_TRACE(flowersAway ? "stone played while no flower stands" : "stone played");
+        Position fast(9, Algorithms::kFast), ref(9, Algorithms::kLiteral);
+        auto both = [&](auto f) {
+            f(fast);
+            f(ref);
+        };
+        for (int r = 1; r <= 9; ++r) {
+            both([r](Position& pos) { pos.PlaceStone({3, r}, kBlack); });
+            both([r](Position& pos) { pos.PlaceStone({4, r}, kFlower); });
+        }
+        both([](Position& pos) { pos.RecomputeFlowerColours(); });
+        ExpectSamePosition(fast, ref, "wall with an empty region");
+        ASSERT_EQ(fast.m_holoBoard.At(4, 5), kBlack);
 
-    both([](Position& pos) { pos.PlaceStone({1, 5}, kWhite); });
-    both([](Position& pos) { pos.RecomputeFlowerColours(); });
-    ExpectSamePosition(fast, ref, "white stone in the far column");
-    EXPECT_EQ(fast.m_holoBoard.At(4, 5), kFlower);
+        auto flowers = [&](int value) {
+            for (int r = 1; r <= 9; ++r)
+                both([&](Position& pos) { pos.m_bottomBoard.Set(4, r, value); });
+            both([](Position& pos) { pos.RecomputeFlowerColours(); });
+        };
+        if (flowersAway) flowers(kEmpty);
+        both([](Position& pos) { pos.PlaceStone({1, 5}, kWhite); });
+        both([](Position& pos) { pos.RecomputeFlowerColours(); });
+        if (flowersAway) flowers(kFlower);
+        ExpectSamePosition(fast, ref, "white stone in the far column");
+        EXPECT_EQ(fast.m_holoBoard.At(4, 5), kFlower);
+    }
 }
 
 // Adding a stone to lists with stale strings: cells listed by several strings, or twice by one,
@@ -462,5 +473,78 @@ TEST(Differential, AddStoneToStringsOnStaleListsAsTheLiteralForm) {
         Position::AddStoneToStrings(list, layer, p.col, p.row);
         Position::AddStoneToStringsFast(fast, layer, p.col, p.row);
         ASSERT_EQ(fast, list) << "round " << round;
+    }
+}
+
+// Flower decisions where the bottom layer changes under them in ways no move makes: cells of
+// the whole array written directly (strings left stale, or formed again), every flower taken
+// away for a while and a far cell changed before they return, board sizes switched, copies.
+// The fast side carries flower cells and eye answers from one decision to the next through the
+// cells that changed in between.
+TEST(Differential, FlowerColoursFollowTheLayerThroughEveryChange) {
+    for (uint32_t seed = 0; seed < kGames; ++seed) {
+        std::mt19937 rng(1000 + seed);
+        auto uniform = [&rng](int lo, int hi) {
+            return std::uniform_int_distribution<int>(lo, hi)(rng);
+        };
+        int n = seed % 3 == 0 ? 19 : seed % 3 == 1 ? 13 : 9;
+        Position fast(n, Algorithms::kFast), ref(n, Algorithms::kLiteral);
+        std::ostringstream log;
+        auto both = [&](auto f) {
+            f(fast);
+            f(ref);
+        };
+        auto decide = [&](const char* what) {
+            both([](Position& pos) { pos.RecomputeFlowerColours(); });
+            ASSERT_EQ(fast.m_shownBoard, ref.m_shownBoard) << what << "\n" << log.str();
+            ASSERT_EQ(fast.m_holoBoard, ref.m_holoBoard) << what << "\n" << log.str();
+        };
+        auto write = [&](MovePoint p, int value) {
+            log << "write " << p.col << "," << p.row << " " << value << "\n";
+            both([&](Position& pos) { pos.m_bottomBoard.Set(p, value); });
+        };
+        for (int step = 0; step < 400; ++step) {
+            const int op = uniform(0, 99);
+            const bool anywhere = uniform(0, 9) == 0;  // also the border and beyond the board
+            const MovePoint p =
+                anywhere ? MovePoint{uniform(0, kLayerSide - 1), uniform(0, kLayerSide - 1)}
+                         : MovePoint{uniform(1, n), uniform(1, n)};
+            const int value = std::array{kFlower, kFlower, kBlack, kWhite, kEmpty}[uniform(0, 4)];
+            if (op < 35) {
+                write(p, value);
+            } else if (op < 60) {
+                if (fast.m_bottomBoard.At(p) == kEmpty && value != kEmpty && !anywhere) {
+                    log << "place " << p.col << "," << p.row << " " << value << "\n";
+                    both([&](Position& pos) { pos.PlaceStone(p, value); });
+                }
+            } else if (op < 75) {
+                log << "rebuild\n";
+                both([](Position& pos) { pos.RebuildBottomStrings(); });
+            } else if (op < 82) {
+                // Every flower gone for two decisions, one far cell changed, then back.
+                std::vector<MovePoint> flowers;
+                for (int c = 1; c <= n; ++c)
+                    for (int r = 1; r <= n; ++r)
+                        if (fast.m_bottomBoard.At(c, r) == kFlower) flowers.push_back({c, r});
+                for (const MovePoint& f : flowers) write(f, kEmpty);
+                decide("flowers taken away");
+                if (fast.m_bottomBoard.At(p) != kFlower)
+                    write(p, value == kFlower ? kEmpty : value);
+                decide("a cell changed while no flower stands");
+                for (const MovePoint& f : flowers) write(f, kFlower);
+            } else if (op < 85) {
+                n = std::array{19, 13, 9}[uniform(0, 2)];
+                log << "clear " << n << "\n";
+                both([&](Position& pos) { pos.Clear(n); });
+            } else if (op < 88) {
+                log << "copy\n";
+                both([](Position& pos) {
+                    const Position copy = pos;
+                    pos = copy;
+                });
+            }
+            decide("step");
+            if (uniform(0, 3) == 0) decide("again");
+        }
     }
 }
