@@ -150,11 +150,12 @@ void Position::RecomputeFlowerColoursFast() {
         flowerMemo_.TakeStrings(list, [&](size_t i, MovePoint p) {
             // A point beyond the array reads as border and is next to no flower.
             if (!Layer::InArray(p.col, p.row)) {
-                facts[i].consistent &= facts[i].k == kBorder;
+                if (facts[i].k != kBorder) facts[i].consistent = false;
                 return;
             }
             const int idx = Layer::Index(p.col, p.row);
-            facts[i].consistent &= v[idx] == facts[i].k;
+            // Written only when it fails, so that points do not wait on each other.
+            if (v[idx] != facts[i].k) facts[i].consistent = false;
             if (owner[idx] < 0) {
                 owner[idx] = static_cast<int16_t>(i);
             } else if (owner[idx] != static_cast<int>(i)) {
