@@ -5,6 +5,7 @@
 
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <vector>
 
 #include "model/types.h"
@@ -12,6 +13,8 @@
 class EyeAnswers {
   public:
     using Cells = std::bitset<kLayerCells>;
+
+    EyeAnswers() { heads_.fill(-1); }
 
     // For the next layer, given the cells where it differs from the layer of the last Keep (none
     // when that is not known): forgets the answers that read one of them, or all answers.
@@ -22,14 +25,20 @@ class EyeAnswers {
     void Add(int k, const StoneString& s, bool eye, const Cells& read);
 
   private:
+    // Small and apart from the cells read, so that finding one touches little memory.
     struct Answer {
-        std::vector<MovePoint> points;
-        int k;
+        int16_t slot;  // the cell of the first point
+        int16_t next;  // the slot's next answer, or -1
+        int32_t k;
         bool eye;
-        Cells read;
+        std::vector<MovePoint> points;
     };
     static int Slot(const StoneString& s);
+    // Keeps the answers for which `keep(i)` holds, in their order, and links the slots again.
+    template <class Keeps>
+    void KeepOnly(Keeps keep);
 
-    std::array<std::vector<Answer>, kLayerCells> bySlot_;  // by the cell of the first point
-    std::vector<int> used_;                                // the slots that hold answers
+    std::vector<Answer> answers_;
+    std::vector<Cells> reads_;                // per answer: the cells its search read
+    std::array<int16_t, kLayerCells> heads_;  // per slot: its first answer, or -1
 };

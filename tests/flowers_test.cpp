@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/document.h"
+#include "model/eye_answers.h"
 #include "tests/model_test_util.h"
 
 namespace {
@@ -105,3 +106,45 @@ TEST_F(FlowersTest, SeparateGroupsAreDecidedSeparately) {
 }
 
 }  // namespace
+
+// Kept eye answers are keyed by colour and the exact point list, and go when a cell they read
+// changes; dropping some must leave the others findable.
+TEST(EyeAnswersTest, AnswersLastUntilACellTheyReadChanges) {
+    auto cells = [](std::initializer_list<MovePoint> points) {
+        EyeAnswers::Cells read;
+        for (const MovePoint& p : points) read[Layer::Index(p.col, p.row)] = true;
+        return read;
+    };
+    const StoneString one{{{2, 2}}}, two{{{2, 2}, {2, 3}}}, far{{{7, 7}}};
+    EyeAnswers answers;
+    answers.Keep(nullptr);
+    answers.Add(kBlack, one, true, cells({{1, 1}}));
+    answers.Add(kBlack, two, false, cells({{5, 5}}));
+    answers.Add(kWhite, one, false, cells({{6, 6}}));
+    answers.Add(kBlack, far, true, cells({{1, 1}, {8, 8}}));
+    auto expect = [&](std::array<int, 4> known, const char* after) {
+        EXPECT_EQ(answers.Find(kBlack, one), known[0]) << after;
+        EXPECT_EQ(answers.Find(kBlack, two), known[1]) << after;
+        EXPECT_EQ(answers.Find(kWhite, one), known[2]) << after;
+        EXPECT_EQ(answers.Find(kBlack, far), known[3]) << after;
+        EXPECT_EQ(answers.Find(kBlack, StoneString{{{2, 2}, {3, 2}}}), -1) << after;
+    };
+    expect({1, 0, 0, 1}, "adding");
+    const std::vector<int> none, fiveFive{Layer::Index(5, 5)}, oneOne{Layer::Index(1, 1)};
+    answers.Keep(&none);
+    expect({1, 0, 0, 1}, "no change");
+    answers.Keep(&fiveFive);
+    expect({1, -1, 0, 1}, "a cell one answer read");
+    answers.Keep(&oneOne);
+    expect({-1, -1, 0, -1}, "a cell two answers read");
+    answers.Keep(nullptr);
+    expect({-1, -1, -1, -1}, "changes not known");
+
+    // Many point lists with one first cell are stale ones: the slot starts again.
+    answers.Add(kBlack, far, true, cells({}));
+    for (int r = 1; r <= 5; ++r)
+        answers.Add(kBlack, StoneString{{{2, 2}, {4, r}}}, r % 2 == 1, cells({}));
+    EXPECT_EQ(answers.Find(kBlack, StoneString{{{2, 2}, {4, 1}}}), -1);
+    EXPECT_EQ(answers.Find(kBlack, StoneString{{{2, 2}, {4, 5}}}), 1);
+    EXPECT_EQ(answers.Find(kBlack, far), 1);
+}
