@@ -55,7 +55,7 @@ class FlowerColoursMemo {
     struct Scratch {
         struct StringFacts {
             int32_t k;           // the value at the first point
-            bool consistent;     // every point holds k
+            bool consistent;     // every point holds k (known when k is black or white)
             int8_t eye;          // 1, 0, or -1 not known
             uint8_t touch;       // lists a black (1), a white (2) neighbour cell of the group
             uint32_t touchedBy;  // the last group that touched it

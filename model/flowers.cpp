@@ -137,7 +137,7 @@ void Position::RecomputeFlowerColoursFast() {
     const auto& v = layer.Cells();
 
     // Each string's value and consistency, and which string lists each cell, as the memo takes
-    // the points.
+    // the points. Only black and white strings count for a group, so only they are looked up.
     auto& facts = scratch.strings;
     facts.resize(list.size());
     for (size_t i = 0; i < list.size(); ++i)
@@ -148,14 +148,16 @@ void Position::RecomputeFlowerColoursFast() {
     moreOwners.clear();
     std::vector<FlowerColoursMemo::Decision>& decisions =
         flowerMemo_.TakeStrings(list, [&](size_t i, MovePoint p) {
+            const int32_t k = facts[i].k;
+            if (k != kBlack && k != kWhite) return;
             // A point beyond the array reads as border and is next to no flower.
             if (!Layer::InArray(p.col, p.row)) {
-                if (facts[i].k != kBorder) facts[i].consistent = false;
+                facts[i].consistent = false;
                 return;
             }
             const int idx = Layer::Index(p.col, p.row);
             // Written only when it fails, so that points do not wait on each other.
-            if (v[idx] != facts[i].k) facts[i].consistent = false;
+            if (v[idx] != k) facts[i].consistent = false;
             if (owner[idx] < 0) {
                 owner[idx] = static_cast<int16_t>(i);
             } else if (owner[idx] != static_cast<int>(i)) {
