@@ -45,14 +45,15 @@ void Position::RecomputeFlowerColoursWithoutFarStone(MovePoint p, int valueBefor
                        m_bottomStrings.back().points.front() == p;
     // While no border cell has held a stone, no string joins points beyond the border to the
     // board's: a string is next to a flower group, and read at all, only through board cells.
-    bool borderUntouched = true;
-    for (int i = 0; i <= n + 1; ++i) {
-        borderUntouched &=
-            m_bottomBoard.At(0, i) == kBorder && m_bottomBoard.At(n + 1, i) == kBorder;
-        borderUntouched &=
-            m_bottomBoard.At(i, 0) == kBorder && m_bottomBoard.At(i, n + 1) == kBorder;
-    }
-    if (algorithms_ == Algorithms::kLiteral || !far || !alone || !borderUntouched) {
+    const auto borderUntouched = [this, n] {
+        for (int i = 0; i <= n + 1; ++i) {
+            if (m_bottomBoard.At(0, i) != kBorder || m_bottomBoard.At(n + 1, i) != kBorder ||
+                m_bottomBoard.At(i, 0) != kBorder || m_bottomBoard.At(i, n + 1) != kBorder)
+                return false;
+        }
+        return true;
+    };
+    if (algorithms_ == Algorithms::kLiteral || !far || !alone || !borderUntouched()) {
         RecomputeFlowerColours();
         return;
     }
