@@ -36,11 +36,9 @@ class ScanOrderBuilder {
     // cell added just before, so its string is known without a search. Answers the string that
     // now holds the cell.
     int Add(int idx, bool left, int above) {
-        next_[idx] = kNone;
         if (!left && above == kNone) {
             const int id = strings_++;
-            head_[id] = tail_[id] = static_cast<int16_t>(idx);
-            size_[id] = 1;
+            cells_[id].assign(1, static_cast<int16_t>(idx));
             absorbedBy_[id] = static_cast<int16_t>(id);
             owner_[idx] = static_cast<int16_t>(id);
             last_[id] = static_cast<int16_t>(idx);
@@ -48,30 +46,23 @@ class ScanOrderBuilder {
         }
         // Neighbour order: left before above, so the left string receives the stone.
         const int receiver = left ? StringOf(idx - kLayerSide) : above;
-        next_[tail_[receiver]] = static_cast<int16_t>(idx);
-        tail_[receiver] = static_cast<int16_t>(idx);
-        ++size_[receiver];
+        std::vector<int16_t>& into = cells_[receiver];
+        into.push_back(static_cast<int16_t>(idx));
         owner_[idx] = static_cast<int16_t>(receiver);
         if (left && above != kNone && above != receiver) {
             absorbedBy_[above] = static_cast<int16_t>(receiver);
-            next_[tail_[receiver]] = head_[above];
-            tail_[receiver] = tail_[above];
-            size_[receiver] += size_[above];
+            into.insert(into.end(), cells_[above].begin(), cells_[above].end());
         }
         // Cells come in scan order: the string's last cell is the one added last.
         last_[receiver] = static_cast<int16_t>(idx);
         return receiver;
     }
 
-    // The strings that absorbed none other: id, then ForEachPoint and Last of it.
+    // The strings that absorbed none other: id, then Cells and Last of it.
     int Strings() const { return strings_; }
     bool Absorbed(int id) const { return absorbedBy_[id] != id; }
-    int Size(int id) const { return size_[id]; }
+    const std::vector<int16_t>& Cells(int id) const { return cells_[id]; }
     int Last(int id) const { return last_[id]; }
-    template <class F>
-    void ForEachPoint(int id, F f) const {
-        for (int q = head_[id]; q != kNone; q = next_[q]) f(q);
-    }
 
   private:
     int StringOf(int idx) {
@@ -84,12 +75,12 @@ class ScanOrderBuilder {
     }
 
     int strings_ = 0;
-    // Per cell: the next point of its string, the string it was first added to.
-    std::array<int16_t, kLayerCells> next_;
-    std::array<int16_t, kLayerCells> owner_;
-    // Per string: first and last point of the chain, count, the string that absorbed it (itself
-    // while it is not absorbed), its last cell in scan order.
-    std::array<int16_t, kLayerCells> head_, tail_, size_, absorbedBy_, last_;
+    std::array<int16_t, kLayerCells> owner_;  // per cell: the string it was first added to
+    // Per string: its points in order (kept as contiguous cells: walking a chain of links cell
+    // by cell waits on every load), the string that absorbed it (itself while it is not
+    // absorbed), its last cell in scan order.
+    std::array<std::vector<int16_t>, kLayerCells> cells_;
+    std::array<int16_t, kLayerCells> absorbedBy_, last_;
 };
 
 // The point of each cell, looked up: the division is most of the cost of writing a point out.
@@ -209,12 +200,12 @@ ScanOrderStrings::State& ScanOrderStrings::Update(const Layer& layer, int n) {
         if (builder.Absorbed(id)) continue;
         const int slot = s.NewSlot();
         std::vector<MovePoint>& points = s.slots[slot];
-        points.resize(builder.Size(id));
-        MovePoint* out = points.data();
-        builder.ForEachPoint(id, [&](int q) {
-            *out++ = PointOf(q);
-            s.owner[q] = static_cast<int16_t>(slot);
-        });
+        const std::vector<int16_t>& cells = builder.Cells(id);
+        points.resize(cells.size());
+        for (size_t i = 0; i < cells.size(); ++i) {
+            points[i] = PointOf(cells[i]);
+            s.owner[cells[i]] = static_cast<int16_t>(slot);
+        }
         const int last = builder.Last(id);
         s.lastOfSlot[slot] = static_cast<int16_t>(last);
         s.slotAtLast[last] = static_cast<int16_t>(slot);
