@@ -24,9 +24,8 @@ struct CellSet {
 };
 
 // Adds cells in scan order as AddStoneToStrings does on a fresh list. When a cell is added only
-// its left and upper neighbours are in place, so those two alone can own a string. Points are
-// chained cell to cell, so that merging two strings moves no point, and an absorbed string
-// points to the one that absorbed it instead of its cells being relabelled.
+// its left and upper neighbours are in place, so those two alone can own a string. An absorbed
+// string points to the one that absorbed it instead of its cells being relabelled.
 class ScanOrderBuilder {
   public:
     void Reset() { strings_ = 0; }
