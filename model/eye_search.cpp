@@ -3,14 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace {
-
-// The neighbours of a cell on the board by index, in the order of kNeighbourSteps; cells on the
-// board have all four in the array.
-constexpr std::array<int, 4> kIndexSteps{-kLayerSide, kLayerSide, -1, 1};
-
-}  // namespace
-
 bool EyeSearch::Eye(const Layer& bottom, int n, int k, const StoneString& s,
                     std::bitset<kLayerCells>& read) {
     if (n != n_) {
@@ -55,7 +47,7 @@ bool EyeSearch::RegionGivesEye(const std::array<int32_t, kLayerCells>& v, int k,
     for (size_t next = 0; next < cells_.size(); ++next) {
         const int p = cells_[next];
         (v[p] == kEmpty ? empty : opposing)++;
-        for (int step : kIndexSteps) {
+        for (int step : kNeighbourIndexSteps) {
             const int q = p + step;
             if (!onBoard_[q]) continue;
             read[q] = true;
@@ -74,7 +66,7 @@ bool EyeSearch::RegionGivesEye(const std::array<int32_t, kLayerCells>& v, int k,
     int far = 0, farEmpty = 0;
     for (const int p : cells_) {
         bool nextToS = false;
-        for (int step : kIndexSteps) nextToS |= inString_[p + step] == testMark_;
+        for (int step : kNeighbourIndexSteps) nextToS |= inString_[p + step] == testMark_;
         if (nextToS) continue;
         ++far;
         if (v[p] == kEmpty) ++farEmpty;

@@ -195,7 +195,6 @@ void Position::RecomputeFlowerColoursFast() {
         ungrouped[idx >> 6] &= ~bit;
         return was;
     };
-    constexpr std::array<int, 4> kIndexSteps{-kLayerSide, kLayerSide, -1, 1};
     auto& group = scratch.group;
     auto& touches = scratch.touches;
     uint32_t groups = 0;
@@ -208,7 +207,7 @@ void Position::RecomputeFlowerColoursFast() {
             touches.clear();
             ++groups;
             for (size_t next = 0; next < group.size(); ++next) {
-                for (int step : kIndexSteps) {
+                for (int step : kNeighbourIndexSteps) {
                     const int q = group[next] + step;
                     const int w = v[q];
                     if (w == kFlower) {

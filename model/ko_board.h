@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/cell_set.h"
 #include "model/types.h"
 
 class KoBoard {
@@ -37,21 +38,7 @@ class KoBoard {
     StringList Strings() const;
 
   private:
-    // A set of the layer's cells, by Layer::Index.
-    struct Cells {
-        static constexpr int kWords = (kLayerCells + 63) / 64;
-        std::array<uint64_t, kWords> words{};
-
-        bool Has(int cell) const { return (words[cell >> 6] >> (cell & 63)) & 1; }
-        void Add(int cell) { words[cell >> 6] |= uint64_t{1} << (cell & 63); }
-        void Remove(int cell) { words[cell >> 6] &= ~(uint64_t{1} << (cell & 63)); }
-        template <class F>
-        void ForEach(F f) const {
-            for (int w = 0; w < kWords; ++w)
-                for (uint64_t bits = words[w]; bits != 0; bits &= bits - 1)
-                    f(w * 64 + std::countr_zero(bits));
-        }
-    };
+    using Cells = CellSet;
 
     struct String {
         Cells cells;

@@ -29,7 +29,7 @@ bool LibertyWitness::EveryStringHasLiberty(const Layer& holo, int n) const {
         seen[start] = true;
         while (top > 0) {
             const int idx = stack[--top];
-            for (const int step : {-kLayerSide, kLayerSide, -1, 1}) {
+            for (const int step : kNeighbourIndexSteps) {
                 const int q = idx + step;  // on-board cells have all four neighbours in the array
                 if (now[q] == kEmpty) return false;
                 if (now[q] == k && !seen[q] && onBoard(q)) {
@@ -45,7 +45,7 @@ bool LibertyWitness::EveryStringHasLiberty(const Layer& holo, int n) const {
         for (int idx = col; idx < col + kLayerSide; ++idx) {
             if (was[idx] == now[idx]) continue;
             if (onBoard(idx) && lacksLiberty(idx)) return false;
-            for (const int step : {-kLayerSide, kLayerSide, -1, 1}) {
+            for (const int step : kNeighbourIndexSteps) {
                 const int q = idx + step;
                 if (q >= 0 && q < kLayerCells && onBoard(q) && lacksLiberty(q)) return false;
             }

@@ -1,27 +1,13 @@
 #include "model/scan_order_strings.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
+
+#include "model/cell_set.h"
 
 namespace {
 
 constexpr int16_t kNone = -1;
-
-// A set of the layer's cells, walked in index (scan) order.
-struct CellSet {
-    static constexpr int kWords = (kLayerCells + 63) / 64;
-    std::array<uint64_t, kWords> words{};
-
-    void Add(int cell) { words[cell >> 6] |= uint64_t{1} << (cell & 63); }
-    void Remove(int cell) { words[cell >> 6] &= ~(uint64_t{1} << (cell & 63)); }
-    template <class F>
-    void ForEach(F f) const {
-        for (int w = 0; w < kWords; ++w)
-            for (uint64_t bits = words[w]; bits != 0; bits &= bits - 1)
-                f(w * 64 + std::countr_zero(bits));
-    }
-};
 
 // Adds cells in scan order as AddStoneToStrings does on a fresh list. When a cell is added only
 // its left and upper neighbours are in place, so those two alone can own a string. An absorbed
@@ -173,13 +159,12 @@ ScanOrderStrings::State& ScanOrderStrings::Update(const Layer& layer, int n) {
         s.freeSlots.push_back(static_cast<int16_t>(slot));
     };
     // Interior cells are at least one cell from the array's edge, so their neighbours exist.
-    constexpr std::array<int, 4> kSteps{-kLayerSide, kLayerSide, -1, 1};
     for (const int idx : changed) {
         drop(s.owner[idx]);
         const int k = s.cells[idx];
         if (k == kEmpty) continue;
         redo.Add(idx);
-        for (const int step : kSteps)
+        for (const int step : kNeighbourIndexSteps)
             if (s.cells[idx + step] == k) drop(s.owner[idx + step]);
     }
 

@@ -70,6 +70,9 @@ constexpr bool IsOnBoard(MovePoint p, int n) {
 // Neighbour order used everywhere the rules look around a point: left, right, above, below.
 constexpr std::array<MovePoint, 4> kNeighbourSteps{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
 
+// The same steps as offsets of Layer::Index.
+constexpr std::array<int, 4> kNeighbourIndexSteps{-kLayerSide, kLayerSide, -1, 1};
+
 inline std::array<MovePoint, 4> Neighbours(MovePoint p) {
     std::array<MovePoint, 4> n{};
     for (int i = 0; i < 4; ++i)
