@@ -13,8 +13,8 @@ void CTessikDoc::ApplyRecordEntry(Position& pos, int index, bool finalFlowerStep
     pos.LabelMove(p, stone);
     // A stone can still stand here when the modes or hand edits differ from the game as
     // played; its strings must not keep listing the point under the new colour.
-    const bool over = IsOnBoard(p) && pos.m_bottomBoard.At(p) != kEmpty;
     const int valueBefore = pos.m_bottomBoard.At(p);
+    const bool over = IsOnBoard(p) && valueBefore != kEmpty;
     const int capturedBefore = pos.m_nCapturedStrings;
     // Under automatic stars the holographic list is formed again before anything reads it.
     if (!(over && !m_bManualStars && !m_bManualCapture &&
