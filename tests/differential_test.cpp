@@ -250,6 +250,20 @@ TEST(Differential, KoAfterThousandsOfPasses) {
 
 namespace {
 
+// Whole numbers in [lo, hi] from a seeded generator, for the random games below.
+class RandomInts {
+  public:
+    explicit RandomInts(uint32_t seed) : m_rng(seed) {}
+    int operator()(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_rng); }
+
+  private:
+    std::mt19937 m_rng;
+};
+
+int SizeOfSeed(uint32_t seed) {
+    return seed % 3 == 0 ? 19 : seed % 3 == 1 ? 13 : 9;
+}
+
 void ExpectSamePosition(const Position& fast, const Position& ref, const std::string& context) {
     ASSERT_EQ(fast.m_shownBoard, ref.m_shownBoard) << context;
     ASSERT_EQ(fast.m_bottomBoard, ref.m_bottomBoard) << context;
@@ -264,11 +278,8 @@ void ExpectSamePosition(const Position& fast, const Position& ref, const std::st
 // left stale, stones on the off-board pass and dud points, copies that start without scratch.
 TEST(Differential, PositionRulesInAnyOrderAgreeWithTheLiteralRules) {
     for (uint32_t seed = 0; seed < kGames; ++seed) {
-        std::mt19937 rng(seed);
-        auto uniform = [&rng](int lo, int hi) {
-            return std::uniform_int_distribution<int>(lo, hi)(rng);
-        };
-        const int n = seed % 3 == 0 ? 19 : seed % 3 == 1 ? 13 : 9;
+        RandomInts uniform(seed);
+        const int n = SizeOfSeed(seed);
         Position fast(n, Algorithms::kFast), ref(n, Algorithms::kLiteral);
         std::ostringstream log;
         for (int step = 0; step < 600; ++step) {
@@ -333,11 +344,8 @@ TEST(Differential, PositionRulesInAnyOrderAgreeWithTheLiteralRules) {
 // takes something.
 TEST(Differential, StonesReplacedByReplayCaptureAsTheLiteralRules) {
     for (uint32_t seed = 0; seed < kGames; ++seed) {
-        std::mt19937 rng(seed);
-        auto uniform = [&rng](int lo, int hi) {
-            return std::uniform_int_distribution<int>(lo, hi)(rng);
-        };
-        const int n = seed % 3 == 0 ? 19 : seed % 3 == 1 ? 13 : 9;
+        RandomInts uniform(seed);
+        const int n = SizeOfSeed(seed);
         Position fast(n, Algorithms::kFast), ref(n, Algorithms::kLiteral);
         std::ostringstream log;
         for (int step = 0; step < 500; ++step) {
@@ -376,10 +384,7 @@ TEST(Differential, StonesReplacedByReplayCaptureAsTheLiteralRules) {
 // give the strings and the order of a rebuild from nothing.
 TEST(Differential, RebuildsFromChangedCellsAsFromNothing) {
     for (uint32_t seed = 0; seed < kGames; ++seed) {
-        std::mt19937 rng(seed);
-        auto uniform = [&rng](int lo, int hi) {
-            return std::uniform_int_distribution<int>(lo, hi)(rng);
-        };
+        RandomInts uniform(seed);
         static const int kSizes[] = {19, 13, 9};
         int n = kSizes[seed % 3];
         Position fast(n, Algorithms::kFast), ref(n, Algorithms::kLiteral);
@@ -483,11 +488,8 @@ TEST(Differential, AddStoneToStringsOnStaleListsAsTheLiteralForm) {
 // cells that changed in between.
 TEST(Differential, FlowerColoursFollowTheLayerThroughEveryChange) {
     for (uint32_t seed = 0; seed < kGames; ++seed) {
-        std::mt19937 rng(1000 + seed);
-        auto uniform = [&rng](int lo, int hi) {
-            return std::uniform_int_distribution<int>(lo, hi)(rng);
-        };
-        int n = seed % 3 == 0 ? 19 : seed % 3 == 1 ? 13 : 9;
+        RandomInts uniform(1000 + seed);
+        int n = SizeOfSeed(seed);
         Position fast(n, Algorithms::kFast), ref(n, Algorithms::kLiteral);
         std::ostringstream log;
         auto both = [&](auto f) {
