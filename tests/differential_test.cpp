@@ -9,6 +9,7 @@
 
 #include "tests/document_test_access.h"
 #include "tests/random_commands.h"
+#include "tests/random_ints.h"
 #include "tools/script_runner.h"
 
 namespace {
@@ -250,18 +251,9 @@ TEST(Differential, KoAfterThousandsOfPasses) {
 
 namespace {
 
-// Whole numbers in [lo, hi] from a seeded generator, for the random games below.
-class RandomInts {
-  public:
-    explicit RandomInts(uint32_t seed) : m_rng(seed) {}
-    int operator()(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_rng); }
-
-  private:
-    std::mt19937 m_rng;
-};
-
-int SizeOfSeed(uint32_t seed) {
-    return seed % 3 == 0 ? 19 : seed % 3 == 1 ? 13 : 9;
+// 19, 13 or 9 by the number's remainder modulo 3, so that seeds take the sizes in turn.
+int BoardSizeOf(uint32_t number) {
+    return number % 3 == 0 ? 19 : number % 3 == 1 ? 13 : 9;
 }
 
 void ExpectSamePosition(const Position& fast, const Position& ref, const std::string& context) {
@@ -279,7 +271,7 @@ void ExpectSamePosition(const Position& fast, const Position& ref, const std::st
 TEST(Differential, PositionRulesInAnyOrderAgreeWithTheLiteralRules) {
     for (uint32_t seed = 0; seed < kGames; ++seed) {
         RandomInts uniform(seed);
-        const int n = SizeOfSeed(seed);
+        const int n = BoardSizeOf(seed);
         Position fast(n, Algorithms::kFast), ref(n, Algorithms::kLiteral);
         std::ostringstream log;
         for (int step = 0; step < 600; ++step) {
@@ -345,7 +337,7 @@ TEST(Differential, PositionRulesInAnyOrderAgreeWithTheLiteralRules) {
 TEST(Differential, StonesReplacedByReplayCaptureAsTheLiteralRules) {
     for (uint32_t seed = 0; seed < kGames; ++seed) {
         RandomInts uniform(seed);
-        const int n = SizeOfSeed(seed);
+        const int n = BoardSizeOf(seed);
         Position fast(n, Algorithms::kFast), ref(n, Algorithms::kLiteral);
         std::ostringstream log;
         for (int step = 0; step < 500; ++step) {
@@ -385,8 +377,7 @@ TEST(Differential, StonesReplacedByReplayCaptureAsTheLiteralRules) {
 TEST(Differential, RebuildsFromChangedCellsAsFromNothing) {
     for (uint32_t seed = 0; seed < kGames; ++seed) {
         RandomInts uniform(seed);
-        static const int kSizes[] = {19, 13, 9};
-        int n = kSizes[seed % 3];
+        int n = BoardSizeOf(seed);
         Position fast(n, Algorithms::kFast), ref(n, Algorithms::kLiteral);
         // Few values, so that big groups form and split.
         const int values[] = {kEmpty, kEmpty, kBlack, kWhite, kFlower, kBlack};
@@ -412,7 +403,7 @@ TEST(Differential, RebuildsFromChangedCellsAsFromNothing) {
                 const Position copy = fast;
                 fast = copy;
             } else if (op == 1) {
-                n = kSizes[uniform(0, 2)];
+                n = BoardSizeOf(uniform(0, 2));
                 fast.Clear(n);
                 ref.Clear(n);
             }
@@ -489,7 +480,7 @@ TEST(Differential, AddStoneToStringsOnStaleListsAsTheLiteralForm) {
 TEST(Differential, FlowerColoursFollowTheLayerThroughEveryChange) {
     for (uint32_t seed = 0; seed < kGames; ++seed) {
         RandomInts uniform(1000 + seed);
-        int n = SizeOfSeed(seed);
+        int n = BoardSizeOf(seed);
         Position fast(n, Algorithms::kFast), ref(n, Algorithms::kLiteral);
         std::ostringstream log;
         auto both = [&](auto f) {
@@ -535,7 +526,7 @@ TEST(Differential, FlowerColoursFollowTheLayerThroughEveryChange) {
                 decide("a cell changed while no flower stands");
                 for (const MovePoint& f : flowers) write(f, kFlower);
             } else if (op < 85) {
-                n = std::array{19, 13, 9}[uniform(0, 2)];
+                n = BoardSizeOf(uniform(0, 2));
                 log << "clear " << n << "\n";
                 both([&](Position& pos) { pos.Clear(n); });
             } else if (op < 88) {

@@ -2,21 +2,20 @@
 // that captures, kos, flower groups and refusals happen often.
 #pragma once
 
-#include <random>
 #include <string>
 
 #include "model/document.h"
+#include "tests/random_ints.h"
 
 class RandomCommands {
   public:
-    explicit RandomCommands(uint32_t seed) : rng_(seed) {}
+    explicit RandomCommands(uint32_t seed) : uniform_(seed) {}
 
     // One command line for the game in `doc` (read only, to aim clicks near stones).
     std::string Next(const CTessikDoc& doc);
 
   private:
-    int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
     std::string Point(const CTessikDoc& doc);
 
-    std::mt19937 rng_;
+    RandomInts uniform_;
 };
