@@ -63,25 +63,6 @@ void CTessikDoc::AppendToRecord(const std::vector<MovePoint>& moves) {
 
 void CTessikDoc::RecordChangedFrom(size_t index) {
     replayUnchangedBefore_ = std::min(replayUnchangedBefore_, index);
-    koUnchangedBefore_ = std::min(koUnchangedBefore_, index);
-}
-
-void CTessikDoc::DudBomb() {
-    const MovePoint d = DudPoint();
-    ++m_nMoveCount;
-    position_.m_shownBoard.Set(d, kFlower);
-    position_.LabelMove(d, kFlower);
-    RecordEntry(d);
-}
-
-void CTessikDoc::Pass() {
-    const MovePoint p = PassPoint();
-    const int n = ++m_nMoveCount;
-    // The command writes the mover's colour by parity, even right after a dud bomb.
-    const int stone = n % 2 == 1 ? kBlack : kWhite;
-    position_.m_shownBoard.Set(p, stone);
-    position_.LabelMove(p, stone);
-    RecordEntry(p);
 }
 
 void CTessikDoc::ToggleManualStars() {

@@ -2,8 +2,8 @@
 // so that it runs and is tested without a window.
 //
 // The document holds the position on the board (a Position, model/position.h), the record and
-// the stars set by hand, the capture and star modes, the file identity, and the replay and ko
-// caches. Its operations are the game's commands; each applies the rules of Position to the
+// the stars set by hand, the capture and star modes, the file identity, and the replay
+// cache. Its operations are the game's commands; each applies the rules of Position to the
 // position on the board, with the record and the modes that only the document knows.
 //
 // Where things go:
@@ -21,7 +21,6 @@
 #include <string>
 #include <vector>
 
-#include "model/ko_board.h"
 #include "model/position.h"
 #include "model/replay_cache.h"
 #include "model/types.h"
@@ -92,8 +91,8 @@ class CTessikDoc {
     std::optional<std::string> Refusal(MovePoint p, int stone);
     // Refusal for the stone of the next move.
     std::optional<std::string> TestUserStone(int col, int row);
-    // True when the stone of the next move on (col, row) repeats the position before the last
-    // move.
+    // True when the stone of the next move on (col, row) makes the position that stood before
+    // the last entry (the bottom and holographic points of the board compared).
     bool IsKo(int col, int row);
 
     // --- Playing ----------------------------------------------------------------------------
@@ -113,14 +112,14 @@ class CTessikDoc {
     // Move k of the record (0 .. its length) from the empty board, each entry applied once with
     // its final flower step: the position that stepping forward k times shows.
     void GoToMove(int k);
-    // Prepares the replay positions up to the current move and the ko test's scratch positions
-    // at it, at most about `entries` of each per call, so that the first step back or click
-    // after live play is instant; for idle time. Answers true while more remain.
+    // Prepares the replay positions up to the one before the current move, at most about
+    // `entries` per call, so that the first step back or click (whose ko test compares with
+    // it) after live play is instant; for idle time. Answers true while more remain.
     bool PrepareReplay(int entries);
     // The same for the replay positions of a replay command about to show move `count`: how
     // many entries it would compute, and the preparation in steps (true while more remain),
-    // after which it computes none (at the end, the ko test's positions there included). The
-    // positions are the same either way.
+    // after which it computes none (the position before `count` included, for the ko test).
+    // The positions are the same either way.
     int EntriesToPrepare(int count);
     bool PrepareReplayTo(int count, int entries);
 
@@ -160,15 +159,22 @@ class CTessikDoc {
   private:
     friend struct DocumentTestAccess;  // tests set up positions and records by hand
 
-    void RecordEntry(MovePoint p);  // appends at move m_nMoveCount, dropping entries ahead
+    void RecordEntry(MovePoint p);     // appends at move m_nMoveCount, dropping entries ahead
+    void RecordOffBoard(MovePoint p);  // a dud bomb or a pass played
     // Every change to m_moveList reports here the first entry it may have changed, so that the
     // caches compare the record with the entries they were made from only from there.
     void RecordChangedFrom(size_t index);
     void EditStars(int col, int row, int code);
     std::optional<MovePoint> CurrentMovePoint() const;
 
+    // The one way a position is made. A stone on a point of the board, under the modes: its
+    // strings, captures and flower colours, or under manual stars the star record given (a
+    // hand edit made at that move).
+    void ApplyStone(Position& pos, MovePoint p, int stone, std::optional<int> starRecord) const;
+    // A dud bomb or a pass, entry number n: its labels and its cell of the shown layer only.
+    void ApplyOffBoardEntry(Position& pos, MovePoint p, int n) const;
     // Replay: entry `index` of the record applied to `pos` under the modes and star records.
-    void ApplyRecordEntry(Position& pos, int index, bool finalFlowerStep) const;
+    void ApplyRecordEntry(Position& pos, int index) const;
     void ApplyStarRecord(Position& pos, int record) const;
     // Fast: positions kept per move number. Literal: every position rebuilt from the record.
     void StepBackFast();
@@ -177,14 +183,9 @@ class CTessikDoc {
     void StepForwardLiteral();
     bool GoToEndFast();  // false when the position on the board is not a replayed one
     const Position& ReplayedPosition(int count);
+    void ShowReplayed(int count);                         // the replayed position on the board
     bool PrepareReplayPositions(int count, int entries);  // true while more remain
-    bool PrepareKoStates(int count, int entries);         // count and count - 1
     bool LiveMatches(const Position* s) const;
-
-    // Ko: fast, scratch positions kept per move number; literal, both replayed from the start.
-    bool IsKoFast(MovePoint p);
-    bool IsKoLiteral(MovePoint p) const;
-    const KoBoard& KoBoardAfter(int count);
 
     Algorithms algorithms_;
     int boardSize_ = 9;
@@ -202,11 +203,8 @@ class CTessikDoc {
     std::map<int, int> m_starIndexByMove;
 
     ReplayCache replay_;
-    PrefixCache<KoBoard> koStates_;
-    int koBoardSize_ = 0;
-    // Per cache: the entries before this index are as they were when it last compared.
+    // The entries before this index are as they were when the cache last compared.
     size_t replayUnchangedBefore_ = 0;
-    size_t koUnchangedBefore_ = 0;
 
     bool modified_ = false;
     std::string title_;

@@ -15,7 +15,7 @@ std::optional<CTessikDoc::EndWalk> CTessikDoc::StartEndWalk() {
 bool CTessikDoc::ContinueEndWalk(EndWalk& walk, int entries) const {
     const int end = static_cast<int>(m_moveList.size());
     const int until = walk.count + std::min(entries, end - walk.count);
-    for (; walk.count < until; ++walk.count) ApplyRecordEntry(walk.position, walk.count, true);
+    for (; walk.count < until; ++walk.count) ApplyRecordEntry(walk.position, walk.count);
     return walk.count < end;
 }
 

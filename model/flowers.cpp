@@ -38,35 +38,6 @@ void Position::RecomputeFlowerColours() {
         RecomputeFlowerColoursFast();
 }
 
-void Position::RecomputeFlowerColoursWithoutFarStone(MovePoint p, int valueBefore) {
-    const int n = size_;
-    const bool far = p.col < 0 || p.col > n + 1 || p.row < 0 || p.row > n + 1;
-    const bool alone = !m_bottomStrings.empty() && m_bottomStrings.back().points.size() == 1 &&
-                       m_bottomStrings.back().points.front() == p;
-    // While no border cell has held a stone, no string joins points beyond the border to the
-    // board's: a string is next to a flower group, and read at all, only through board cells.
-    const auto borderUntouched = [this, n] {
-        for (int i = 0; i <= n + 1; ++i) {
-            if (m_bottomBoard.At(0, i) != kBorder || m_bottomBoard.At(n + 1, i) != kBorder ||
-                m_bottomBoard.At(i, 0) != kBorder || m_bottomBoard.At(i, n + 1) != kBorder)
-                return false;
-        }
-        return true;
-    };
-    if (algorithms_ == Algorithms::kLiteral || !far || !alone || !borderUntouched()) {
-        RecomputeFlowerColours();
-        return;
-    }
-    // Replay's last decisions were made without the stone, and so are found again.
-    StoneString stone = std::move(m_bottomStrings.back());
-    m_bottomStrings.pop_back();
-    const int value = m_bottomBoard.At(p);
-    m_bottomBoard.Set(p, valueBefore);
-    RecomputeFlowerColours();
-    m_bottomBoard.Set(p, value);
-    m_bottomStrings.push_back(std::move(stone));
-}
-
 void Position::SetFlowerColour(const std::vector<MovePoint>& group, int b1, int b0, int w1,
                                int w0) {
     const FlowerColour colour = Decide(b1, b0, w1, w0);

@@ -1,27 +1,67 @@
-// Playing a move.
+// The steps that make every position of the game: a move played, replayed, or tried by the ko
+// test goes through them alike, so that a position never depends on how it was reached.
 #include "model/document.h"
+
+void CTessikDoc::ApplyStone(Position& pos, MovePoint p, int stone,
+                            std::optional<int> starRecord) const {
+    pos.LabelMove(p, stone);
+    // A stone can still stand here when the modes or hand edits differ from the game as
+    // played; its strings must not keep listing the point under the new colour.
+    const bool over = pos.m_bottomBoard.At(p) != kEmpty;
+    // Under automatic stars the holographic list is formed again before anything reads it.
+    if (!(over && !m_bManualStars && !m_bManualCapture &&
+          pos.ReplaceStoneBeforeHoloRebuild(p, stone))) {
+        if (over)
+            pos.ReplaceStoneForReplay(p, stone);
+        else
+            pos.PlaceStone(p, stone);
+        pos.RunCaptureStep(m_bManualCapture);
+    }
+    if (m_bManualStars) {
+        // A new flower stone stays undecided until starred by hand; a star record made at this
+        // move is that edit again.
+        if (!starRecord) return;
+        ApplyStarRecord(pos, *starRecord);
+        pos.RebuildHoloStringsAndCapture(p, m_bManualCapture);
+        return;
+    }
+    pos.RecomputeFlowerColours();
+    const bool captured = pos.RebuildHoloStringsAndCapture(p, m_bManualCapture);
+    // Without a capture the layers are those the colours were decided on, and the strings those
+    // formed on them. Otherwise a flower whose colour changes now must join its colour's string
+    // before the next capture step reads the list.
+    if (captured || algorithms_ == Algorithms::kLiteral) {
+        pos.RecomputeFlowerColours();
+        pos.RebuildHoloStrings(p);
+    }
+}
+
+void CTessikDoc::ApplyOffBoardEntry(Position& pos, MovePoint p, int n) const {
+    // Nothing on the board changes: the entry's cell of the shown layer and the labels tell it.
+    // A pass goes by parity, even right after a dud bomb.
+    const int stone = p == DudPoint() ? kFlower : n % 2 == 1 ? kBlack : kWhite;
+    pos.m_shownBoard.Set(p, stone);
+    pos.LabelMove(p, stone);
+}
 
 void CTessikDoc::PlayMove(int col, int row) {
     const MovePoint p{col, row};
-    Position& pos = position_;
-    if (col >= 1 && col <= 19 && row >= 1 && row <= 19) {
-        const int n = ++m_nMoveCount;
-        const int stone = StoneOfMove(n);
-        pos.LabelMove(p, stone);
-        pos.m_holoBoard.Set(p, stone);
-        pos.m_bottomBoard.Set(p, stone);
-        pos.m_shownBoard.Set(p, stone);
-        RecordEntry(p);
-    }
+    if (!IsOnBoard(p)) return;  // callers pass points of the board only
+    const int n = ++m_nMoveCount;
+    RecordEntry(p);
+    ApplyStone(position_, p, StoneOfMove(n), std::nullopt);
+}
 
-    const auto add = algorithms_ == Algorithms::kLiteral ? Position::AddStoneToStrings
-                                                         : Position::AddStoneToStringsFast;
-    add(pos.m_bottomStrings, pos.m_bottomBoard, col, row);
-    add(pos.m_holoStrings, pos.m_holoBoard, col, row);
-    pos.RunCaptureStep(m_bManualCapture);
-    if (m_bManualStars) return;  // a new flower stone stays undecided until starred by hand
-    pos.RecomputeFlowerColours();
-    pos.RebuildHoloStrings(p);
-    pos.RunCaptureStep(m_bManualCapture);
-    pos.RecomputeFlowerColours();
+void CTessikDoc::DudBomb() {
+    RecordOffBoard(DudPoint());
+}
+
+void CTessikDoc::Pass() {
+    RecordOffBoard(PassPoint());
+}
+
+void CTessikDoc::RecordOffBoard(MovePoint p) {
+    const int n = ++m_nMoveCount;
+    RecordEntry(p);
+    ApplyOffBoardEntry(position_, p, n);
 }

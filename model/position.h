@@ -99,11 +99,6 @@ class Position {
     // Decides for every flower group whether it counts black, white or neither, from the eyes
     // of the black and white strings next to it.
     void RecomputeFlowerColours();
-    // RecomputeFlowerColours right after a stone was put on p with nothing taken, from the
-    // colours decided without it where that gives the same: p lies beyond the board and its
-    // border cells, which hold no stone, and the stone stands alone as the last bottom string.
-    // `valueBefore`: p's bottom value before the stone.
-    void RecomputeFlowerColoursWithoutFarStone(MovePoint p, int valueBefore);
     // The eye test of one bottom-layer string, region by region.
     bool HasEye(const StoneString& s) const;
 

@@ -80,13 +80,23 @@ class PrefixCache {
                 return walked_.front().states[count - walked_.front().first - 1];
             }
         }
-        // Walk from the kept state before `count` to the end of its stride.
+        // Walk from the kept state before `count` to the end of its stride; a stride walked while
+        // the record was shorter (live play at its end) goes on from its last state.
         const int first = (count - 1) / kStride * kStride;
         KeepStrides(first, record, start, apply);
         Stride walk{first, {}};
-        State s = first == 0 ? start() : checkpoints_[first / kStride - 1];
+        for (auto it = walked_.begin(); it != walked_.end(); ++it) {
+            if (it->first == first && !it->states.empty()) {
+                walk = std::move(*it);
+                walked_.erase(it);
+                break;
+            }
+        }
+        State s = !walk.states.empty() ? walk.states.back()
+                  : first == 0         ? start()
+                                       : checkpoints_[first / kStride - 1];
         const int last = std::min<int>(first + kStride, static_cast<int>(record.size()));
-        for (int i = first; i < last; ++i) {
+        for (int i = first + static_cast<int>(walk.states.size()); i < last; ++i) {
             Step(s, i, record, apply);
             walk.states.push_back(s);
         }

@@ -5,47 +5,31 @@
 
 #include "model/document.h"
 
-void CTessikDoc::ApplyRecordEntry(Position& pos, int index, bool finalFlowerStep) const {
+void CTessikDoc::ApplyRecordEntry(Position& pos, int index) const {
     const MovePoint p = m_moveList[index];
     const int n = index + 1;
-    // A dud-bomb entry holds a flower stone on its point, as the command wrote it.
-    const int stone = p == DudPoint() ? kFlower : StoneOfMove(n);
-    pos.LabelMove(p, stone);
-    // A stone can still stand here when the modes or hand edits differ from the game as
-    // played; its strings must not keep listing the point under the new colour.
-    const int valueBefore = pos.m_bottomBoard.At(p);
-    const bool over = IsOnBoard(p) && valueBefore != kEmpty;
-    const int capturedBefore = pos.m_nCapturedStrings;
-    // Under automatic stars the holographic list is formed again before anything reads it.
-    if (!(over && !m_bManualStars && !m_bManualCapture &&
-          pos.ReplaceStoneBeforeHoloRebuild(p, stone))) {
-        if (over)
-            pos.ReplaceStoneForReplay(p, stone);
-        else
-            pos.PlaceStone(p, stone);
-        pos.RunCaptureStep(m_bManualCapture);
-    }
-    if (!m_bManualStars) {
-        if (pos.m_nCapturedStrings == capturedBefore)
-            pos.RecomputeFlowerColoursWithoutFarStone(p, valueBefore);
-        else
-            pos.RecomputeFlowerColours();
-        const bool captured = pos.RebuildHoloStringsAndCapture(p, m_bManualCapture);
-        // With the bottom layer and its strings as they were decided on, deciding again would
-        // write the colours that stand.
-        if (finalFlowerStep && (captured || algorithms_ == Algorithms::kLiteral))
-            pos.RecomputeFlowerColours();
+    if (!IsOnBoard(p)) {
+        ApplyOffBoardEntry(pos, p, n);
         return;
     }
-    const auto star = m_starIndexByMove.find(n);
-    if (star == m_starIndexByMove.end()) return;
-    ApplyStarRecord(pos, star->second);
-    pos.RebuildHoloStringsAndCapture(p, m_bManualCapture);
+    std::optional<int> starRecord;
+    if (m_bManualStars)
+        if (const auto star = m_starIndexByMove.find(n); star != m_starIndexByMove.end())
+            starRecord = star->second;
+    ApplyStone(pos, p, StoneOfMove(n), starRecord);
 }
 
 void CTessikDoc::ApplyStarRecord(Position& pos, int record) const {
     if (record < 0 || record >= static_cast<int>(m_starPoints.size())) return;
     pos.ApplyStars(m_starPoints[record], m_starValues[record]);
+}
+
+void CTessikDoc::ShowReplayed(int count) {
+    // Clearing the board keeps the labels, and only a stone on the board sets the capture
+    // mode's: with none among the entries it stays what it was.
+    std::string captureMode = std::move(position_.m_strCaptureMode);
+    position_ = ReplayedPosition(count);
+    if (position_.m_strCaptureMode.empty()) position_.m_strCaptureMode = std::move(captureMode);
 }
 
 void CTessikDoc::StepBack() {
@@ -58,12 +42,12 @@ void CTessikDoc::StepBack() {
 }
 
 void CTessikDoc::StepBackFast() {
-    position_ = ReplayedPosition(m_nMoveCount - 1);
+    ShowReplayed(m_nMoveCount - 1);
 }
 
 void CTessikDoc::StepBackLiteral() {
     position_.Clear();
-    for (int i = 0; i <= m_nMoveCount - 2; ++i) ApplyRecordEntry(position_, i, true);
+    for (int i = 0; i <= m_nMoveCount - 2; ++i) ApplyRecordEntry(position_, i);
 }
 
 void CTessikDoc::StepForward() {
@@ -76,12 +60,12 @@ void CTessikDoc::StepForward() {
 }
 
 void CTessikDoc::StepForwardFast() {
-    position_ = ReplayedPosition(m_nMoveCount + 1);
+    ShowReplayed(m_nMoveCount + 1);
 }
 
 void CTessikDoc::StepForwardLiteral() {
     position_.Clear();
-    for (int i = 0; i <= m_nMoveCount; ++i) ApplyRecordEntry(position_, i, true);
+    for (int i = 0; i <= m_nMoveCount; ++i) ApplyRecordEntry(position_, i);
 }
 
 void CTessikDoc::GoToStart() {
@@ -90,16 +74,10 @@ void CTessikDoc::GoToStart() {
 }
 
 void CTessikDoc::GoToEnd() {
-    if (algorithms_ == Algorithms::kFast && GoToEndFast()) {
-        // A click at the end asks the ko test's positions there; made now they cost a small part
-        // of the replay, made by the click they would make the first click slow.
-        while (PrepareKoStates(m_nMoveCount, std::numeric_limits<int>::max())) {
-        }
-        return;
-    }
-    // Every entry with its final flower step, so the end looks as stepping there one by one.
+    // The replayed end holds the position before it too, which a click's ko test asks for.
+    if (algorithms_ == Algorithms::kFast && GoToEndFast()) return;
     while (m_nMoveCount < static_cast<int>(m_moveList.size())) {
-        ApplyRecordEntry(position_, m_nMoveCount, true);
+        ApplyRecordEntry(position_, m_nMoveCount);
         ++m_nMoveCount;
     }
 }
@@ -110,7 +88,7 @@ bool CTessikDoc::GoToEndFast() {
     // From a replayed position the end is the replayed end; the interior of the shown layer
     // belongs to the display, which every command redraws afterwards.
     if (!LiveMatches(m_nMoveCount == 0 ? nullptr : &ReplayedPosition(m_nMoveCount))) return false;
-    position_ = ReplayedPosition(end);
+    ShowReplayed(end);
     m_nMoveCount = end;
     return true;
 }
@@ -118,7 +96,7 @@ bool CTessikDoc::GoToEndFast() {
 void CTessikDoc::GoToMove(int k) {
     GoToStart();
     while (m_nMoveCount < k) {
-        ApplyRecordEntry(position_, m_nMoveCount, true);
+        ApplyRecordEntry(position_, m_nMoveCount);
         ++m_nMoveCount;
     }
 }
@@ -164,10 +142,8 @@ bool CTessikDoc::LiveMatches(const Position* s) const {
 
 bool CTessikDoc::PrepareReplay(int entries) {
     if (algorithms_ == Algorithms::kLiteral) return false;
-    // The next step back needs move - 1; a click, the scratch positions at the move.
-    if (m_nMoveCount >= 2 && PrepareReplayPositions(m_nMoveCount - 1, entries)) return true;
-    return PrepareKoStates(std::min<int>(m_nMoveCount, static_cast<int>(m_moveList.size())),
-                           entries);
+    // The position before the current move: the next step back, and a click's ko test.
+    return m_nMoveCount >= 1 && PrepareReplayPositions(m_nMoveCount - 1, entries);
 }
 
 int CTessikDoc::EntriesToPrepare(int count) {
@@ -180,9 +156,8 @@ bool CTessikDoc::PrepareReplayTo(int count, int entries) {
     if (algorithms_ == Algorithms::kLiteral) return false;
     const int end = static_cast<int>(m_moveList.size());
     count = std::clamp(count, 0, end);
-    if (PrepareReplayPositions(count, entries)) return true;
-    // Go to end makes the ko test's positions at the end too: in steps here as well.
-    return count == end && count > 0 && PrepareKoStates(count, entries);
+    // The stride walked to `count` holds the position before it too.
+    return PrepareReplayPositions(count, entries);
 }
 
 bool CTessikDoc::PrepareReplayPositions(int count, int entries) {
@@ -195,30 +170,11 @@ bool CTessikDoc::PrepareReplayPositions(int count, int entries) {
     if (replay_.positions.Covered() < first) {
         replay_.positions.KeepStrides(
             first, m_moveList, [this] { return Position(boardSize_, algorithms_); },
-            [this](Position& pos, int i) { ApplyRecordEntry(pos, i, true); },
+            [this](Position& pos, int i) { ApplyRecordEntry(pos, i); },
             std::max(entries / kStride, 1));
         return true;
     }
     ReplayedPosition(count);
-    return false;
-}
-
-bool CTessikDoc::PrepareKoStates(int count, int entries) {
-    KoBoardAfter(0);  // validates the cache against the record and the board size
-    const int before = std::max(count - 1, 0);
-    if (koStates_.Holds(count) && koStates_.Holds(before)) return false;
-    constexpr int kStride = PrefixCache<KoBoard>::kStride;
-    const int first = (count - 1) / kStride * kStride;
-    if (koStates_.Covered() < first) {
-        const int n = boardSize_;
-        koStates_.KeepStrides(
-            first, m_moveList, [n] { return KoBoard::Start(n); },
-            [this](KoBoard& state, int i) { state.Apply(m_moveList[i], StoneOfMove(i + 1)); },
-            std::max(entries / kStride, 1));
-        return true;
-    }
-    KoBoardAfter(count);
-    KoBoardAfter(before);  // the stride's start, or in the stride just walked
     return false;
 }
 
@@ -230,5 +186,5 @@ const Position& CTessikDoc::ReplayedPosition(int count) {
     replayUnchangedBefore_ = SIZE_MAX;
     return replay_.positions.After(
         count, m_moveList, [this] { return Position(boardSize_, algorithms_); },
-        [this](Position& pos, int i) { ApplyRecordEntry(pos, i, true); });
+        [this](Position& pos, int i) { ApplyRecordEntry(pos, i); });
 }

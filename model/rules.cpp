@@ -4,8 +4,6 @@
 #include <cstdint>
 
 #include "model/document.h"
-#include "model/ko_board.h"
-#include "model/ko_state.h"
 #include "model/position.h"
 
 namespace {
@@ -38,58 +36,28 @@ bool Position::IsSuicide(int colour, int col, int row) const {
     return true;
 }
 
-KoState KoState::Start(int n) {
-    KoState s;
-    for (int c = 0; c < kLayerSide; ++c)
-        for (int r = 0; r < kLayerSide; ++r)
-            s.board.Set(c, r, (c >= 1 && c <= n && r >= 1 && r <= n) ? kEmpty : kBorder);
-    return s;
+namespace {
+
+bool SameInterior(const Position& a, const Position& b) {
+    const int n = a.Size();
+    for (int c = 1; c <= n; ++c)
+        for (int r = 1; r <= n; ++r)
+            if (a.m_bottomBoard.At(c, r) != b.m_bottomBoard.At(c, r) ||
+                a.m_holoBoard.At(c, r) != b.m_holoBoard.At(c, r))
+                return false;
+    return true;
 }
 
-void KoState::Apply(MovePoint p, int stone) {
-    board.Set(p, stone);
-    Position::AddStoneToStrings(strings, board, p.col, p.row);
-    Position::CaptureScratch(strings, board);
-}
-
-const KoBoard& CTessikDoc::KoBoardAfter(int count) {
-    // Positions stay valid while the board size and the entries before them are unchanged.
-    const int n = boardSize_;
-    if (koBoardSize_ != n) {
-        koStates_.Clear();  // even the empty position has the border of its size
-        koBoardSize_ = n;
-    }
-    koStates_.Validate(m_moveList, koUnchangedBefore_);
-    koUnchangedBefore_ = SIZE_MAX;
-    return koStates_.After(
-        count, m_moveList, [n] { return KoBoard::Start(n); },
-        [this](KoBoard& state, int i) { state.Apply(m_moveList[i], StoneOfMove(i + 1)); });
-}
+}  // namespace
 
 bool CTessikDoc::IsKo(int col, int row) {
-    return algorithms_ == Algorithms::kLiteral ? IsKoLiteral({col, row}) : IsKoFast({col, row});
-}
-
-bool CTessikDoc::IsKoFast(MovePoint p) {
-    const int onBoard = std::min<int>(m_nMoveCount, static_cast<int>(m_moveList.size()));
-    const Layer before = KoBoardAfter(std::max(onBoard - 1, 0)).Board();
-    KoBoard after = KoBoardAfter(onBoard);
-    after.Apply(p, StoneOfMove(onBoard + 1));
-    return before == after.Board();
-}
-
-bool CTessikDoc::IsKoLiteral(MovePoint p) const {
-    const int onBoard = std::min<int>(m_nMoveCount, static_cast<int>(m_moveList.size()));
-    // Both positions replayed from the empty board.
-    auto replayed = [this](int count) {
-        KoState state = KoState::Start(boardSize_);
-        for (int i = 0; i < count; ++i) state.Apply(m_moveList[i], StoneOfMove(i + 1));
-        return state;
-    };
-    const Layer before = replayed(std::max(onBoard - 1, 0)).board;
-    KoState after = replayed(onBoard);
-    after.Apply(p, StoneOfMove(onBoard + 1));
-    return before == after.board;
+    const int count = std::min<int>(m_nMoveCount, static_cast<int>(m_moveList.size()));
+    if (count == 0) return false;  // no position before a last entry to come back to
+    // The move on a copy, by the steps that play it, against the game's own position before the
+    // last entry: so a pass lifts a ko and a flower counts as its colour.
+    Position after = position_;
+    ApplyStone(after, {col, row}, StoneOfMove(count + 1), std::nullopt);
+    return SameInterior(after, ReplayedPosition(count - 1));
 }
 
 bool Position::FlowerFillsLastLiberty(int col, int row) const {

@@ -15,12 +15,9 @@ struct DocumentTestAccess {
         return doc.m_moveList;
     }
     static int& MoveCount(CTessikDoc& doc) { return doc.m_nMoveCount; }
-    static const KoBoard& KoBoardAfter(CTessikDoc& doc, int count) {
-        return doc.KoBoardAfter(count);
-    }
-    // Whether the ko test's position after `count` entries is at hand without replaying.
-    static bool HoldsKoBoard(const CTessikDoc& doc, int count) {
-        return doc.koStates_.Holds(count);
+    // Whether the replayed position after `count` entries is at hand without replaying.
+    static bool HoldsReplayed(const CTessikDoc& doc, int count) {
+        return doc.replay_.positions.Holds(count);
     }
     static std::vector<std::vector<MovePoint>>& StarPoints(CTessikDoc& doc) {
         return doc.m_starPoints;

@@ -33,24 +33,44 @@ TEST(Replay, StepBackAndForwardRebuildFromTheRecord) {
     EXPECT_EQ(doc.Current().m_holoBoard.At(3, 3), kBlack);
 }
 
+// A replayed dud bomb or pass does what its command did: its cell of the shown layer and the
+// labels, nothing on the board (a pass right after a dud bomb is black or white by parity).
 TEST(Replay, DudBombAndPassEntriesOnNineteen) {
     CTessikDoc doc;
     StartGame(doc, 19);
-    PlayAll(doc, {{4, 4}, {16, 4}, {4, 16}, {16, 16}, {0, 0}, {10, 10}, {-1, -1}, {11, 11}});
+    PlayAll(doc, {{4, 4},
+                  {16, 4},
+                  {4, 16},
+                  {16, 16},
+                  {0, 0},
+                  {10, 10},
+                  {-1, -1},
+                  {11, 11},
+                  {0, 0},
+                  {-1, -1}});
+    const Position live = doc.Current();
+    const std::string liveLabel = doc.MoveLabel();
+    EXPECT_EQ(liveLabel, "白10.;j");
     doc.GoToStart();
     for (int i = 0; i < 5; ++i) doc.StepForward();
     EXPECT_EQ(doc.Current().m_strMoveColour, "花");
-    for (const Layer* l :
-         {&doc.Current().m_shownBoard, &doc.Current().m_bottomBoard, &doc.Current().m_holoBoard})
-        EXPECT_EQ(l->At(21, 21), kFlower);
+    EXPECT_EQ(doc.Current().m_shownBoard.At(21, 21), kFlower);
+    EXPECT_EQ(doc.Current().m_bottomBoard.At(21, 21), kBorder);
+    EXPECT_EQ(doc.Current().m_holoBoard.At(21, 21), kBorder);
     doc.StepForward();
     EXPECT_EQ(doc.Current().m_bottomBoard.At(10, 10), kFlower);
     EXPECT_EQ(doc.Current().m_strMoveColour, "花");
-    doc.StepForward();  // pass as move 7: its stone has no liberty and is captured again
+    doc.StepForward();
     EXPECT_EQ(doc.MoveLabel(), "黑7.;j");
-    EXPECT_EQ(doc.Current().m_holoBoard.At(21, 20), kEmpty);
+    EXPECT_EQ(doc.Current().m_shownBoard.At(21, 20), kBlack);
+    EXPECT_EQ(doc.Current().m_holoBoard.At(21, 20), kBorder);
     doc.StepForward();
     EXPECT_EQ(doc.Current().m_bottomBoard.At(11, 11), kWhite);
+    doc.GoToEnd();
+    EXPECT_EQ(doc.MoveLabel(), liveLabel);
+    EXPECT_EQ(doc.Current().m_shownBoard, live.m_shownBoard);
+    EXPECT_EQ(doc.Current().m_bottomBoard, live.m_bottomBoard);
+    EXPECT_EQ(doc.Current().m_holoBoard, live.m_holoBoard);
 }
 
 TEST(Replay, FollowsTheCaptureModeOfTheCommand) {
@@ -147,28 +167,27 @@ TEST(Replay, PreparedPositionsAreThoseOfTheReplay) {
     EXPECT_EQ(prepared.MoveLabel(), plain.MoveLabel());
 }
 
-// Preparing in steps, to a far target and then the scratch positions at it, changes nothing that
-// the commands compute.
+// Preparing in steps, to a far target and the position before it, changes nothing that the
+// commands compute.
 TEST(Replay, PreparedInStepsAsComputedAtOnce) {
-    CTessikDoc prepared, plain(Algorithms::kLiteral), cold, ended;
+    CTessikDoc prepared, plain(Algorithms::kLiteral), ended;
     std::vector<MovePoint> record;
     for (int i = 1; i <= 300; ++i)
         record.push_back(i % 25 == 0   ? prepared.PassPoint()
                          : i % 10 == 0 ? prepared.DudPoint()
                                        : MovePoint{i * 7 % 9 + 1, i * 4 % 9 + 1});
-    for (CTessikDoc* doc : {&prepared, &plain, &cold, &ended}) {
+    for (CTessikDoc* doc : {&prepared, &plain, &ended}) {
         StartGame(*doc, 9);
         doc->SetRecord(record);
     }
-    // Go to end makes the ko positions a click there asks for: idle time finds nothing left.
+    // Go to end keeps the position a click's ko test there asks for: idle time finds nothing left.
     ended.GoToEnd();
     EXPECT_FALSE(ended.PrepareReplay(1));
     EXPECT_GT(prepared.EntriesToPrepare(300), 200);
     while (prepared.PrepareReplayTo(300, 8)) {
     }
     EXPECT_EQ(prepared.EntriesToPrepare(300), 0);
-    EXPECT_TRUE(DocumentTestAccess::HoldsKoBoard(prepared, 300));
-    EXPECT_TRUE(DocumentTestAccess::HoldsKoBoard(prepared, 299));
+    EXPECT_TRUE(DocumentTestAccess::HoldsReplayed(prepared, 299));
     prepared.GoToEnd();
     EXPECT_FALSE(prepared.PrepareReplay(8));
     plain.GoToEnd();
@@ -177,12 +196,6 @@ TEST(Replay, PreparedInStepsAsComputedAtOnce) {
     EXPECT_EQ(prepared.Current().m_bottomStrings, plain.Current().m_bottomStrings);
     for (int c = 1; c <= 9; ++c)
         for (int r = 1; r <= 9; ++r) ASSERT_EQ(prepared.IsKo(c, r), plain.IsKo(c, r)) << c << r;
-    for (int count : {300, 299}) {
-        const KoBoard& a = DocumentTestAccess::KoBoardAfter(prepared, count);
-        const KoBoard& b = DocumentTestAccess::KoBoardAfter(cold, count);
-        EXPECT_EQ(a.Board(), b.Board()) << count;
-        EXPECT_EQ(a.Strings(), b.Strings()) << count;
-    }
 }
 
 // Go to end after a hand edit walks from the edited position; in parts it leaves the board
