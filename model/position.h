@@ -73,8 +73,6 @@ class Position {
     // three layers, counting them in m_nCapturedStrings; answers how many of them had a point on
     // the board.
     int CapturePass();
-    // The same on a scratch list and layer alone (the ko test's positions).
-    static void CaptureScratch(StringList& list, Layer& layer);
     // The capture pass unless capture is manual; sets the capture-mode label either way.
     void RunCaptureStep(bool manualCapture);
     // Both lists formed again in scan order; `tail`'s holographic string is then put last.

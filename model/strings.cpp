@@ -254,17 +254,6 @@ int Position::CapturePass() {
     return onBoard;
 }
 
-void Position::CaptureScratch(StringList& list, Layer& layer) {
-    for (size_t i = 0; i < list.size();) {
-        if (!Captured(layer, list[i])) {
-            ++i;
-            continue;
-        }
-        for (const MovePoint& p : list[i].points) layer.Set(p, kEmpty);
-        list.erase(list.begin() + static_cast<long>(i));
-    }
-}
-
 void Position::RunCaptureStep(bool manualCapture) {
     if (!manualCapture) {
         CapturePass();
