@@ -34,10 +34,26 @@ std::map<int, LongGame>& Games() {
     return games;
 }
 
+// The first point, in scan order, where a click at the end of the record plays.
+std::optional<MovePoint> FreePointAtEnd(const std::vector<MovePoint>& record) {
+    CTessikDoc doc;
+    doc.SelectBoardSize(19);
+    doc.SetRecord(record);
+    doc.GoToEnd();
+    for (int c = 1; c <= 19; ++c)
+        for (int r = 1; r <= 19; ++r)
+            if (!doc.TestUserStone(c, r)) return MovePoint{c, r};
+    return std::nullopt;
+}
+
 const LongGame& Game(int entries) {
     auto [it, made] = Games().try_emplace(entries);
     if (made) {
         it->second.record = LongGameRecord(entries);
+        // The clicks need a point where a click at the end plays; a record whose game froze
+        // there (every free point forbidden) is made again from the next seed.
+        for (uint32_t seed = 2; seed < 10 && !FreePointAtEnd(it->second.record); ++seed)
+            it->second.record = LongGameRecord(entries, seed);
         it->second.path =
             "/tmp/weyra-long-" + std::to_string(getpid()) + "-" + std::to_string(entries) + ".wyr";
         std::ofstream(it->second.path, std::ios::binary) << EncodeRecord(it->second.record);
@@ -73,17 +89,6 @@ bool Click(CTessikDoc& doc, MovePoint p) {
     return true;
 }
 
-// The first point, in scan order, where a click at the end of the record plays.
-std::optional<MovePoint> FreePointAtEnd(const LongGame& game) {
-    CTessikDoc doc;
-    Open(doc, game);
-    doc.GoToEnd();
-    for (int c = 1; c <= 19; ++c)
-        for (int r = 1; r <= 19; ++r)
-            if (!doc.TestUserStone(c, r)) return MovePoint{c, r};
-    return std::nullopt;
-}
-
 // Runs one case: `setup` untimed, `timed` timed and `after` untimed again, per iteration, on
 // a fresh document when `fresh`, else on one document set up once; with `clicks`, each is given
 // the point where a click at the end plays. Reports the mean time per iteration against the plain
@@ -98,7 +103,7 @@ void RunCase(benchmark::State& state, bool fresh, bool clicks, Setup setup, Time
     double total = 0;
     int64_t cacheBytes = 0;
     try {
-        const std::optional<MovePoint> p = clicks ? FreePointAtEnd(game) : MovePoint{};
+        const std::optional<MovePoint> p = clicks ? FreePointAtEnd(game.record) : MovePoint{};
         if (!p) return state.SkipWithError("no point where a click at the end plays");
         std::optional<CTessikDoc> doc;
         for (auto _ : state) {

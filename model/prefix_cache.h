@@ -1,4 +1,4 @@
-// States after the prefixes of a record (the replay positions, the ko test's scratch positions),
+// States after the prefixes of a record (the replay positions, which the ko test reads too),
 // made by applying the entries one by one from the state of the empty board. Memory stays
 // bounded per entry: only every kStride-th state is kept, and the last few strides that were
 // walked are kept whole, so that stepping through them costs nothing.

@@ -55,9 +55,20 @@ bool CTessikDoc::IsKo(int col, int row) {
     if (count == 0) return false;  // no position before a last entry to come back to
     // The move on a copy, by the steps that play it, against the game's own position before the
     // last entry: so a pass lifts a ko and a flower counts as its colour.
+    const MovePoint p{col, row};
+    const int stone = StoneOfMove(count + 1);
+    const Position& before = ReplayedPosition(count - 1);
+    // The move leaves its stone on p or, when its string is captured, nothing; and a string
+    // with an empty neighbour keeps a liberty through every step of the move. Most points are
+    // settled by that alone (the literal rules make every position in full).
+    const int was = before.m_bottomBoard.At(p);
+    if (algorithms_ == Algorithms::kFast &&
+        ((was != stone && was != kEmpty) ||
+         (was == kEmpty && !position_.AllNeighboursOccupied(col, row))))
+        return false;
     Position after = position_;
-    ApplyStone(after, {col, row}, StoneOfMove(count + 1), std::nullopt);
-    return SameInterior(after, ReplayedPosition(count - 1));
+    ApplyStone(after, p, stone, std::nullopt);
+    return SameInterior(after, before);
 }
 
 bool Position::FlowerFillsLastLiberty(int col, int row) const {

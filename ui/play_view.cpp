@@ -76,7 +76,7 @@ void CPlayView::OnLButtonDown(int x, int y) {
     if (PreparingInSteps()) return;
     const auto hit = HitTest(doc_.BoardSize(), x, y);
     if (!hit) return;
-    // The ko test needs the scratch positions at the move, which idle time may not have
+    // The ko test needs the replayed position before the move, which idle time may not have
     // finished: the rest is computed here for one step's time, and beyond that in steps.
     if (!EngineBusy() && prepareReplay_.isActive()) {
         QElapsedTimer elapsed;

@@ -80,10 +80,10 @@ class CPlayView : public CTessikView {
     bool EngineBusy() const { return busy_; }
     // True while a command waits, computing in steps from the event loop, for what it needs: a
     // replay command for a far position, or for the walk to the end from an edited position, a
-    // click for the ko test's scratch positions. The game stays as it was until the command
-    // shows its position (or plays) at the end.
+    // click for the replayed position its ko test compares with. The game stays as it was until the
+    // command shows its position (or plays) at the end.
     bool PreparingInSteps() const { return pending_.has_value(); }
-    // True while idle time still prepares the replay and ko positions at the current move.
+    // True while idle time still prepares the replayed position before the current move.
     bool PreparesInIdleTime() const { return prepareReplay_.isActive(); }
     // 取消 of the progress dialog: the board stays where it was.
     void CancelReplay();
