@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "model/counting.h"
 #include "model/position.h"
 #include "model/replay_cache.h"
 #include "model/types.h"
@@ -71,6 +72,9 @@ class CTessikDoc {
     // "手动加删黑白星" while stars are set by hand, else " ".
     const std::string& StarModeLabel() const { return m_strStarMode; }
     bool ManualCapture() const { return m_bManualCapture; }
+    // The komi of the game: 7.5 until it is set; a new game keeps it.
+    const Komi& GetKomi() const { return komi_; }
+    void SetKomi(const Komi& komi) { komi_ = komi; }
     bool ManualStars() const { return m_bManualStars; }
     int StarRecordCount() const { return static_cast<int>(m_starPoints.size()); }
 
@@ -206,6 +210,7 @@ class CTessikDoc {
     // The entries before this index are as they were when the cache last compared.
     size_t replayUnchangedBefore_ = 0;
 
+    Komi komi_ = Komi::FromHalves(15);
     bool modified_ = false;
     std::string title_;
     std::string pathName_;

@@ -1,5 +1,6 @@
 #include "tools/script_runner.h"
 
+#include <algorithm>
 #include <istream>
 #include <limits>
 #include <map>
@@ -104,15 +105,20 @@ bool ScriptRunner::RunLine(const std::string& rawLine) {
     const std::vector<std::string> words = SplitWords(line);
     if (words.empty() || words[0][0] == '#') return true;
     if (Dispatch(words, line)) {
-        AfterCommand();
+        AfterCommand(words[0]);
         return true;
     }
     out_ << "error bad command: " << line << '\n';
     return false;
 }
 
-void ScriptRunner::AfterCommand() {
+void ScriptRunner::AfterCommand(const std::string& command) {
     doc_.ShowPosition(showBottomLayer_);
+    // The marks belong to the position they were made on; these commands leave it as it is.
+    static const char* const kKeepMarks[] = {"count", "dead",  "dump", "komi",
+                                             "layer", "rmode", "save", "export"};
+    if (std::find(std::begin(kKeepMarks), std::end(kKeepMarks), command) == std::end(kKeepMarks))
+        dead_ = {};
 }
 
 bool ScriptRunner::Dispatch(const std::vector<std::string>& words, const std::string& line) {
@@ -144,6 +150,19 @@ bool ScriptRunner::Dispatch(const std::vector<std::string>& words, const std::st
             doc_.RightClick(doc_.IsOnBoard(p) ? std::optional<MovePoint>(p) : std::nullopt,
                             rightMode_);
         }
+        return true;
+    }
+    if (argc == 2 && cmd == "dead") {
+        const auto c = ParseNumber(words[1]);
+        const auto r = ParseNumber(words[2]);
+        if (!c || !r) return false;
+        ToggleDead(dead_, doc_.Current().m_holoBoard, doc_.BoardSize(), {*c, *r});
+        return true;
+    }
+    if (argc == 1 && cmd == "komi") {
+        const std::optional<Komi> komi = Komi::Parse(words[1]);
+        if (!komi) return false;
+        doc_.SetKomi(*komi);
         return true;
     }
     if (argc == 1 && cmd == "size") {
@@ -184,6 +203,8 @@ bool ScriptRunner::Dispatch(const std::vector<std::string>& words, const std::st
         engine_.OnTogglePlayMode();
     } else if (cmd == "dump") {
         Dump();
+    } else if (cmd == "count") {
+        Count();
     } else {
         return false;
     }
@@ -192,6 +213,13 @@ bool ScriptRunner::Dispatch(const std::vector<std::string>& words, const std::st
 
 void ScriptRunner::Click(int col, int row) {
     if (const auto refusal = engine_.Click({col, row})) out_ << "refused " << *refusal << '\n';
+}
+
+void ScriptRunner::Count() const {
+    const AreaCount count = CountArea(doc_.Current().m_holoBoard, doc_.BoardSize(), dead_);
+    const Komi& komi = doc_.GetKomi();
+    out_ << "count black " << count.black << " white " << count.white << " komi " << komi.ToString()
+         << " result " << komi.Result(count.black - count.white) << '\n';
 }
 
 void ScriptRunner::Dump() const {

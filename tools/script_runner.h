@@ -31,7 +31,8 @@ class ScriptRunner {
     bool Dispatch(const std::vector<std::string>& words, const std::string& line);
     void Click(int col, int row);
     void Dump() const;
-    void AfterCommand();
+    void AfterCommand(const std::string& command);
+    void Count() const;
 
     // Every message box of the engine bridge becomes a line "message <text>".
     class OutputSink : public MessageSink {
@@ -49,4 +50,5 @@ class ScriptRunner {
     EngineLink engine_;
     bool showBottomLayer_ = false;
     RightClickMode rightMode_ = RightClickMode::kNone;
+    CellSet dead_;  // strings marked dead for the next count
 };
