@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "model/handicap.h"
+
 CTessikDoc::CTessikDoc(Algorithms algorithms)
     : algorithms_(algorithms), position_(boardSize_, algorithms) {}
 
@@ -74,6 +76,16 @@ void CTessikDoc::SelectBoardSize(int n) {
     boardSize_ = n == 19 || n == 13 ? n : 9;
     OnNewDocument();
     DeleteContents();
+}
+
+void CTessikDoc::NewHandicapGame(int stones) {
+    OnNewDocument();
+    const std::vector<MovePoint> points = HandicapPoints(boardSize_, stones);
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (i > 0) Pass();
+        PlayMove(points[i].col, points[i].row);
+    }
+    SetModifiedFlag(false);
 }
 
 std::optional<MovePoint> CTessikDoc::CurrentMovePoint() const {

@@ -59,6 +59,10 @@ class CTessikDoc {
     bool IsOnBoard(MovePoint p) const { return ::IsOnBoard(p, boardSize_); }
     // Board-size command: the size (any other n than 19 or 13 selects 9), new document, reset.
     void SelectBoardSize(int n);
+    // A new game on the selected board with `stones` handicap stones (0, or 2 to 9): Black's
+    // moves on the fixed handicap points with a White pass between two of them, all on the
+    // board. The game is unmodified, as a new one is.
+    void NewHandicapGame(int stones);
 
     // --- What the view, the engine bridge and the tools read --------------------------------
     // The move on the board: 0 at the start, at most the record's length.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "model/document.h"
+#include "model/handicap.h"
+#include "model/notation.h"
 #include "tests/model_test_util.h"
 
 namespace {
@@ -130,6 +132,54 @@ TEST(Display, BottomAndHolographicPictures) {
     EXPECT_EQ(Live(doc).m_shownBoard.At(11, 11), kFlower);  // off-board cells are not the display's
     doc.ShowPosition(false);
     EXPECT_EQ(Live(doc).m_shownBoard.At(3, 2), kShownFlowerBlack);
+}
+
+}  // namespace
+
+namespace {
+
+// Handicap stones go where GNU Go's fixed_handicap puts them, in the order it lists them.
+TEST(Handicap, PointsAsGnuGoPlacesThem) {
+    struct Case {
+        int n;
+        int stones;
+        const char* vertices;
+    };
+    const Case cases[] = {
+        {9, 2, "G7 C3"},
+        {9, 5, "C7 G7 E5 C3 G3"},
+        {9, 9, "C7 E7 G7 C5 E5 G5 C3 E3 G3"},
+        {13, 3, "D10 K10 D4"},
+        {13, 6, "D10 K10 D7 K7 D4 K4"},
+        {13, 8, "D10 G10 K10 D7 K7 D4 G4 K4"},
+        {19, 4, "D16 Q16 D4 Q4"},
+        {19, 7, "D16 Q16 D10 K10 Q10 D4 Q4"},
+        {19, 9, "D16 K16 Q16 D10 K10 Q10 D4 K4 Q4"},
+    };
+    for (const Case& c : cases) {
+        std::string listed;
+        for (MovePoint p : HandicapPoints(c.n, c.stones))
+            listed += (listed.empty() ? "" : " ") + GtpVertex(p, c.n);
+        EXPECT_EQ(listed, c.vertices) << c.n << " x " << c.n << ", " << c.stones;
+    }
+    EXPECT_TRUE(HandicapPoints(19, 1).empty());
+    EXPECT_TRUE(HandicapPoints(19, 10).empty());
+}
+
+TEST(Handicap, NewGameHoldsBlacksStonesWithWhitePassesBetween) {
+    CTessikDoc doc;
+    doc.SelectBoardSize(13);
+    doc.SetKomi(*Komi::Parse("0.5"));
+    doc.NewHandicapGame(3);
+    EXPECT_EQ(doc.Record(),
+              (std::vector<MovePoint>{{4, 4}, doc.PassPoint(), {10, 4}, doc.PassPoint(), {4, 10}}));
+    EXPECT_EQ(doc.MoveCount(), 5);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.StoneOfMove(6), kWhite);
+    for (MovePoint p : HandicapPoints(13, 3)) EXPECT_EQ(doc.Current().m_holoBoard.At(p), kBlack);
+    EXPECT_EQ(doc.GetKomi().ToString(), "0.5");  // a new game keeps the komi
+    doc.NewHandicapGame(0);
+    EXPECT_TRUE(doc.Record().empty());
 }
 
 }  // namespace

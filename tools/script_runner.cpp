@@ -165,6 +165,12 @@ bool ScriptRunner::Dispatch(const std::vector<std::string>& words, const std::st
         doc_.SetKomi(*komi);
         return true;
     }
+    if (argc == 1 && cmd == "handicap") {
+        const auto stones = ParseNumber(words[1]);
+        if (!stones || (*stones != 0 && (*stones < 2 || *stones > 9))) return false;
+        doc_.NewHandicapGame(*stones);
+        return true;
+    }
     if (argc == 1 && cmd == "size") {
         if (words[1] != "19" && words[1] != "13" && words[1] != "9") return false;
         doc_.SelectBoardSize(std::stoi(words[1]));
