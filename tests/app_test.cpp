@@ -444,6 +444,19 @@ TEST_F(AppTest, FilesOfAnotherBoardSize) {
     EXPECT_EQ(dialogs.Texts().back(), "非预期的文件格式。");
     EXPECT_EQ(Doc().BoardSize(), 13);
     EXPECT_EQ(Doc().Record(), (std::vector<MovePoint>{{3, 3}}));
+
+    // An SGF file without SZ is a 19 x 19 game, imported as one with SZ[19] is.
+    Play({{1, 1}});
+    WriteBytes(Path("nosize.sgf"), "(;GM[1];B[pd];W[dp])");
+    dialogs.boxes.clear();
+    dialogs.answers = {QMessageBox::No};
+    dialogs.files = {Path("nosize.sgf")};
+    Trigger(kImportSgf);
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(Doc().BoardSize(), 19);
+    EXPECT_TRUE(frame->Action(kBoard19)->isChecked());
+    EXPECT_EQ(Doc().Record(), (std::vector<MovePoint>{{16, 4}, {4, 16}}));
 }
 
 TEST_F(AppTest, CommandLineFiles) {
