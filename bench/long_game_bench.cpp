@@ -56,7 +56,7 @@ const LongGame& Game(int entries) {
             it->second.record = LongGameRecord(entries, seed);
         it->second.path =
             "/tmp/weyra-long-" + std::to_string(getpid()) + "-" + std::to_string(entries) + ".wyr";
-        std::ofstream(it->second.path, std::ios::binary) << EncodeRecord(it->second.record);
+        std::ofstream(it->second.path, std::ios::binary) << EncodeRecord(it->second.record, 19);
     }
     return it->second;
 }

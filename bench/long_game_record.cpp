@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     std::vector<MovePoint> empty;
     const std::vector<MovePoint> record = LongGameRecord(entries, 17, &empty);
     std::ofstream out(argv[2], std::ios::binary);
-    out << EncodeRecord(record);
+    out << EncodeRecord(record, 19);
     if (!out.flush()) {
         std::fprintf(stderr, "cannot write %s\n", argv[2]);
         return 2;

@@ -145,7 +145,7 @@ std::string WriteTemp(const std::string& name, const std::string& bytes) {
 }
 
 void BM_OpenRecordOf2000Entries(benchmark::State& state) {
-    const std::string path = WriteTemp("long.wyr", EncodeRecord(LongRecord()));
+    const std::string path = WriteTemp("long.wyr", EncodeRecord(LongRecord(), 19));
     CTessikDoc doc;
     doc.SelectBoardSize(19);
     for (auto _ : state) {

@@ -68,7 +68,7 @@ const LongGameFiles& FilesOf(int entries) {
             "/tmp/weyra-window-" + std::to_string(getpid()) + "-" + std::to_string(entries);
         f.record = stem + ".wyr";
         f.sgf = stem + ".sgf";
-        std::ofstream(f.record, std::ios::binary) << EncodeRecord(f.entries);
+        std::ofstream(f.record, std::ios::binary) << EncodeRecord(f.entries, 19);
         CTessikDoc doc;
         doc.SelectBoardSize(19);
         doc.SetRecord(f.entries);

@@ -11,8 +11,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int selected : {9, 13, 19}) {
         const auto loaded = LoadRecordBytes(bytes, selected);
         if (!loaded) continue;
-        if (DecodeRecord(EncodeRecord(loaded->entries)) != loaded->entries)
-            std::abort();  // saves back to the same record
+        // Saved, it opens again as the same record on the same board, whatever is selected.
+        const std::string saved = EncodeRecord(loaded->entries, loaded->boardSize);
+        if (DecodeRecord(saved) != DecodedRecord{loaded->entries, loaded->boardSize}) std::abort();
+        for (int other : {9, 13, 19}) {
+            const auto again = LoadRecordBytes(saved, other);
+            if (!again || again->boardSize != loaded->boardSize) std::abort();
+        }
         if (!RecordFitsBoard(loaded->entries, loaded->boardSize)) std::abort();
         ReplayAndCheck(loaded->entries, loaded->boardSize);
     }

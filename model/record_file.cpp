@@ -11,6 +11,8 @@ namespace {
 constexpr char kUnexpectedFormat[] = "非预期的文件格式。";
 constexpr uint32_t kLongCount = 0xFFFF;
 constexpr int32_t kLastLayerIndex = kLayerSide - 1;
+// Marks the board size behind the entries, where readers of the count and entries never look.
+constexpr std::string_view kSizeTag = "WYSZ";
 
 void PutLe(std::string& out, uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
@@ -29,9 +31,9 @@ std::string FileTitle(const std::string& path) {
 
 }  // namespace
 
-std::string EncodeRecord(const std::vector<MovePoint>& record) {
+std::string EncodeRecord(const std::vector<MovePoint>& record, int boardSize) {
     std::string out;
-    out.reserve(kRecordHeadBytes + 8 * record.size());
+    out.reserve(kRecordHeadBytes + 8 * record.size() + kRecordSizeBytes);
     const uint32_t n = static_cast<uint32_t>(record.size());
     if (n < kLongCount) {
         PutLe(out, n, 2);
@@ -43,6 +45,8 @@ std::string EncodeRecord(const std::vector<MovePoint>& record) {
         PutLe(out, static_cast<uint32_t>(p.col), 4);
         PutLe(out, static_cast<uint32_t>(p.row), 4);
     }
+    out += kSizeTag;
+    PutLe(out, static_cast<uint32_t>(boardSize), 4);
     return out;
 }
 
@@ -55,31 +59,41 @@ std::optional<uint64_t> RecordFileSize(std::string_view head) {
     return 6 + 8 * uint64_t{GetLe(head, 2, 4)};
 }
 
-std::optional<std::vector<MovePoint>> DecodeRecord(std::string_view bytes) {
+std::optional<DecodedRecord> DecodeRecord(std::string_view bytes) {
     // The count is only believed once the file is exactly as long as it says.
     const std::optional<uint64_t> size = RecordFileSize(bytes.substr(0, kRecordHeadBytes));
-    if (!size || *size != bytes.size()) return std::nullopt;
-    if (bytes.empty()) return std::vector<MovePoint>{};
-    const size_t head = GetLe(bytes, 0, 2) == kLongCount ? 6 : 2;
-    const uint64_t n = (bytes.size() - head) / 8;
+    if (!size || (*size != bytes.size() && *size + kRecordSizeBytes != bytes.size()))
+        return std::nullopt;
+    DecodedRecord decoded;
+    if (bytes.empty()) return decoded;
+    const std::string_view entries = bytes.substr(0, static_cast<size_t>(*size));
+    const std::string_view tail = bytes.substr(entries.size());
+    if (!tail.empty()) {
+        const uint32_t named = GetLe(tail, 4, 4);
+        if (!tail.starts_with(kSizeTag) || (named != 9 && named != 13 && named != 19))
+            return std::nullopt;
+        decoded.boardSize = static_cast<int>(named);
+    }
+    const size_t head = GetLe(entries, 0, 2) == kLongCount ? 6 : 2;
+    const uint64_t n = (entries.size() - head) / 8;
     // Move numbers are ints throughout the game.
     if (n > static_cast<uint64_t>(INT_MAX)) return std::nullopt;
 
-    std::vector<MovePoint> record;
-    record.reserve(static_cast<size_t>(n));
-    for (size_t at = head; at < bytes.size(); at += 8) {
-        const MovePoint p{static_cast<int32_t>(GetLe(bytes, at, 4)),
-                          static_cast<int32_t>(GetLe(bytes, at + 4, 4))};
+    decoded.entries.reserve(static_cast<size_t>(n));
+    for (size_t at = head; at < entries.size(); at += 8) {
+        const MovePoint p{static_cast<int32_t>(GetLe(entries, at, 4)),
+                          static_cast<int32_t>(GetLe(entries, at + 4, 4))};
         // The layers have no cell for anything else.
         if (p.col < 0 || p.col > kLastLayerIndex || p.row < 0 || p.row > kLastLayerIndex)
             return std::nullopt;
-        record.push_back(p);
+        decoded.entries.push_back(p);
     }
-    return record;
+    return decoded;
 }
 
 FileResult SaveRecordFile(CTessikDoc& doc, const std::string& path) {
-    if (FileResult r = WriteFileReplacing(path, EncodeRecord(doc.Record())); !r.ok) return r;
+    if (FileResult r = WriteFileReplacing(path, EncodeRecord(doc.Record(), doc.BoardSize())); !r.ok)
+        return r;
     doc.SetModifiedFlag(false);
     doc.SetPathName(path);
     doc.SetTitle(FileTitle(path));
@@ -101,12 +115,15 @@ std::optional<int> RecordBoardSize(const std::vector<MovePoint>& record, int sel
 }
 
 std::optional<LoadedRecord> LoadRecordBytes(std::string_view bytes, int selectedSize) {
-    std::optional<std::vector<MovePoint>> entries = DecodeRecord(bytes);
-    if (!entries) return std::nullopt;
-    // Entries on no board would write stones into the border cells.
-    const std::optional<int> n = RecordBoardSize(*entries, selectedSize);
+    std::optional<DecodedRecord> decoded = DecodeRecord(bytes);
+    if (!decoded) return std::nullopt;
+    // Entries off the board would write stones into the border cells.
+    const std::optional<int> n =
+        decoded->boardSize == 0 ? RecordBoardSize(decoded->entries, selectedSize)
+        : RecordFitsBoard(decoded->entries, decoded->boardSize) ? std::optional(decoded->boardSize)
+                                                                : std::nullopt;
     if (!n) return std::nullopt;
-    return LoadedRecord{std::move(*entries), *n};
+    return LoadedRecord{std::move(decoded->entries), *n};
 }
 
 RecordRead ReadRecordFile(const std::string& path, int selectedSize) {
@@ -118,7 +135,7 @@ RecordRead ReadRecordFile(const std::string& path, int selectedSize) {
     // A count that does not match the file's size refuses it before the rest is read.
     const std::optional<uint64_t> size = RecordFileSize(bytes);
     std::optional<LoadedRecord> record;
-    if (size && *size == in.Size()) {
+    if (size && (*size == in.Size() || *size + kRecordSizeBytes == in.Size())) {
         if (read.result = in.ReadRest(bytes); !read.result.ok) return read;
         record = LoadRecordBytes(bytes, selectedSize);
     }

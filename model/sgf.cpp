@@ -126,6 +126,14 @@ std::string Trimmed(const std::string& s) {
     return s.substr(a, b - a);
 }
 
+// A point value without the blanks and line breaks around it, which some writers leave there.
+std::string PointText(const std::string& s) {
+    constexpr const char* kBlanks = " \t\r\n\v\f";
+    const size_t a = s.find_first_not_of(kBlanks);
+    if (a == std::string::npos) return {};
+    return s.substr(a, s.find_last_not_of(kBlanks) - a + 1);
+}
+
 // The board size an SZ value names: 19, 13 or 9, also written "19:19"; 0 for anything else.
 int BoardSizeOf(const std::string& value) {
     const std::string v = Trimmed(value);
@@ -157,8 +165,9 @@ class EntryMaker {
     // Letters a.. of the board; 0 for anything else.
     int Coordinate(char c) const { return c >= 'a' && c < 'a' + n_ ? c - 'a' + 1 : 0; }
 
-    std::optional<MovePoint> MovePointOf(const std::string& v, bool dudMarker) const {
+    std::optional<MovePoint> MovePointOf(const std::string& written, bool dudMarker) const {
         const MovePoint pass{n_ + 2, n_ + 1}, dud{n_ + 2, n_ + 2};
+        const std::string v = PointText(written);
         if (v.empty()) return dudMarker ? dud : pass;
         if (v.size() != 2) return std::nullopt;
         const MovePoint letters{v[0] - 96, v[1] - 96};
@@ -171,10 +180,12 @@ class EntryMaker {
     // The points of a setup value: one point, or a rectangle "aa:cc" row by row from its
     // top-left corner. Nothing when a letter is off the board.
     std::optional<std::vector<MovePoint>> SetupPoints(const std::string& v) const {
-        const bool rectangle = v.size() == 5 && v[2] == ':';
-        if (v.size() != 2 && !rectangle) return std::nullopt;
-        const std::string corner2 = rectangle ? v.substr(3) : v.substr(0, 2);
-        const int c1 = Coordinate(v[0]), r1 = Coordinate(v[1]);
+        const size_t colon = v.find(':');
+        const std::string corner1 = PointText(v.substr(0, colon));
+        const std::string corner2 =
+            colon == std::string::npos ? corner1 : PointText(v.substr(colon + 1));
+        if (corner1.size() != 2 || corner2.size() != 2) return std::nullopt;
+        const int c1 = Coordinate(corner1[0]), r1 = Coordinate(corner1[1]);
         const int c2 = Coordinate(corner2[0]), r2 = Coordinate(corner2[1]);
         if (!c1 || !r1 || !c2 || !r2) return std::nullopt;
         std::vector<MovePoint> points;
@@ -222,7 +233,7 @@ int CountGameTrees(std::string_view t, size_t pos, SgfCharset cs) {
 }
 
 // One pass over the first game tree with a fixed charset, turning its main line into entries
-// on the board its SZ names (else the selected one). The root node's CA value, if any, is
+// on the board its SZ names (else 19 x 19). The root node's CA value, if any, is
 // handed back so that the caller can read the file again in the charset it names.
 SgfParse ParseWith(std::string_view t, int selectedSize, size_t recordLength, SgfCharset cs,
                    std::string* ca) {
@@ -248,7 +259,8 @@ SgfParse ParseWith(std::string_view t, int selectedSize, size_t recordLength, Sg
         NodeProps props = std::move(node);
         node = {};
         if (!maker) {
-            const int n = props.size ? BoardSizeOf(*props.size) : selectedSize;
+            // SGF's default board for Go.
+            const int n = props.size ? BoardSizeOf(*props.size) : 19;
             if (n == 0) {
                 r.value = *props.size;
                 r.error = SgfParse::Error::kBadSize;

@@ -48,13 +48,14 @@ struct SgfParse {
 };
 
 // The main line (first variation at every branch) of the first game tree in text, as record
-// entries. The root node's SZ (19, 13, 9) decides the board, else the selected one. Each node
-// gives its AB points, its AW points (a rectangle aa:cc row by row), then its move: a point
-// of the board, or a pass (empty, tt, or the pass point's letters) or a dud bomb (the dud
-// point's letters, or empty with DU). Colour goes by entry number, counted on from the
-// recordLength entries already there when the board stays, and a stone of the other colour
-// gets a pass before it. AE, other letters and other sizes refuse the file. The charset comes
-// from the root node's CA, else from what the bytes are valid in.
+// entries. The root node's SZ (19, 13, 9) decides the board; a file without SZ is 19 x 19.
+// Each node gives its AB points, its AW points (a rectangle aa:cc row by row), then its move: a
+// point of the board, or a pass (empty, tt, or the pass point's letters) or a dud bomb (the dud
+// point's letters, or empty with DU); blanks and line breaks around a point are skipped. Colour
+// goes by entry number, counted on from the recordLength entries already there when the board
+// stays, and a stone of the other colour gets a pass before it. AE, other letters and other sizes
+// refuse the file. The charset comes from the root node's CA, else from what the bytes are valid
+// in.
 SgfParse ParseSgf(std::string_view text, int selectedSize, size_t recordLength = 0);
 // The same, stepping over values with the given charset whatever the file says.
 SgfParse ParseSgfAs(std::string_view text, int selectedSize, SgfCharset charset,

@@ -35,6 +35,7 @@
 #include "model/record_file.h"
 #include "model/sgf.h"
 #include "tests/app_test_util.h"
+#include "tests/model_test_util.h"
 #include "ui/command_ids.h"
 #include "ui/engine_settings_dlg.h"
 
@@ -255,7 +256,7 @@ TEST_F(AppTest, SaveQuestionBeforeNew) {
     EXPECT_EQ(dialogs.dialogs[0].title, QString::fromUtf8("保存为"));
     EXPECT_EQ(dialogs.dialogs[0].proposedName, QStringLiteral("Weyra.wyr"));
     EXPECT_EQ(dialogs.dialogs[0].filters, QString::fromUtf8("Qipu Files(*.wyr);;所有文件 (*.*)"));
-    EXPECT_EQ(ReadBytes(Path("first.wyr")), EncodeRecord({{3, 3}}));
+    EXPECT_EQ(ReadBytes(Path("first.wyr")), EncodeRecord({{3, 3}}, 9));
     EXPECT_EQ(Doc().MoveCount(), 0);
     EXPECT_TRUE(Doc().PathName().empty());
 
@@ -286,7 +287,7 @@ TEST_F(AppTest, SaveQuestionOnClose) {
     dialogs.files = {Path("closing.wyr")};
     Trigger(kAppExit);
     EXPECT_FALSE(frame->isVisible());
-    EXPECT_EQ(ReadBytes(Path("closing.wyr")), EncodeRecord({{3, 3}}));
+    EXPECT_EQ(ReadBytes(Path("closing.wyr")), EncodeRecord({{3, 3}}, 9));
 
     auto second = MakeFrame(9);
     ClickPoint(*second, 4, 4);
@@ -303,7 +304,7 @@ TEST_F(AppTest, SaveOpenAndTheFileNames) {
     dialogs.files = {Path("game")};
     Trigger(kFileSaveAs);
     const std::vector<MovePoint> record{{4, 4}, {6, 6}, {11, 11}, {5, 5}};
-    EXPECT_EQ(ReadBytes(Path("game.wyr")), EncodeRecord(record));
+    EXPECT_EQ(ReadBytes(Path("game.wyr")), EncodeRecord(record, 9));
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_FALSE(Enabled(kFileSave));
     EXPECT_EQ(Doc().PathName(), Path("game.wyr").toStdString());
@@ -317,7 +318,7 @@ TEST_F(AppTest, SaveOpenAndTheFileNames) {
     QTest::keyClick(frame.get(), Qt::Key_S, Qt::ControlModifier);
     Trigger(kFileSave);
     EXPECT_TRUE(dialogs.dialogs.empty());
-    EXPECT_EQ(ReadBytes(Path("game.wyr")).size(), 2u + 8 * 5);
+    EXPECT_EQ(ReadBytes(Path("game.wyr")).size(), 2u + 8 * 5 + 8);
 
     // Opening: the board is empty at move 0 and the record lies ahead.
     Trigger(kFileNew);
@@ -390,7 +391,8 @@ TEST_F(AppTest, SgfExportAndImport) {
 }
 
 // Files of another board: the import asks to save before the new board, and Cancel keeps the
-// game; a record opens on the board it fits; a collection says how many games it holds.
+// game; a record opens on the board it names, or else one it fits; a collection says how many
+// games it holds.
 TEST_F(AppTest, FilesOfAnotherBoardSize) {
     Play({{4, 4}, {6, 6}});
     WriteBytes(Path("big.sgf"), "(;SZ[19]AB[pd][dp];W[pp])\n(;SZ[19];B[aa])(;SZ[9];B[aa])");
@@ -417,11 +419,12 @@ TEST_F(AppTest, FilesOfAnotherBoardSize) {
     EXPECT_EQ(Doc().Current().m_shownBoard.At(16, 16), kWhite);
     EXPECT_EQ(frame->View().ComposeImage().size(), QSize(600, 630));
 
-    // A 9 x 9 record fits 19 x 19 too and stays on it; a 19 x 19 record opened on 9 x 9 selects
-    // 19 x 19; a record that fits no board is refused and the game stays.
-    WriteBytes(Path("small.wyr"), EncodeRecord({{5, 5}, {11, 10}, {9, 9}}));
-    WriteBytes(Path("big.wyr"), EncodeRecord({{5, 5}, {19, 19}}));
-    WriteBytes(Path("nowhere.wyr"), EncodeRecord({{5, 5}, {20, 20}}));
+    // Files that do not name their board: a 9 x 9 record fits 19 x 19 too and stays on it; a
+    // 19 x 19 record opened on 9 x 9 selects 19 x 19; a record that fits no board is refused
+    // and the game stays.
+    WriteBytes(Path("small.wyr"), RecordWithoutSize({{5, 5}, {11, 10}, {9, 9}}));
+    WriteBytes(Path("big.wyr"), RecordWithoutSize({{5, 5}, {19, 19}}));
+    WriteBytes(Path("nowhere.wyr"), RecordWithoutSize({{5, 5}, {20, 20}}));
     dialogs.boxes.clear();
     dialogs.answers = {QMessageBox::No};
     dialogs.files = {Path("small.wyr")};
@@ -444,10 +447,41 @@ TEST_F(AppTest, FilesOfAnotherBoardSize) {
     EXPECT_EQ(dialogs.Texts().back(), "非预期的文件格式。");
     EXPECT_EQ(Doc().BoardSize(), 13);
     EXPECT_EQ(Doc().Record(), (std::vector<MovePoint>{{3, 3}}));
+
+    // A file that names its board opens on it, selected as the board-size command selects it,
+    // after the one question to save that Open asks.
+    WriteBytes(Path("named.wyr"), EncodeRecord({{5, 5}, {11, 11}, {3, 3}, {11, 10}}, 9));
+    dialogs.boxes.clear();
+    dialogs.answers = {QMessageBox::No};
+    dialogs.files = {Path("named.wyr")};
+    Trigger(kFileOpen);
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(Doc().BoardSize(), 9);
+    EXPECT_TRUE(frame->Action(kBoard9)->isChecked());
+    EXPECT_FALSE(frame->Action(kBoard13)->isChecked());
+    EXPECT_EQ(Doc().Title(), "named.wyr");
+    EXPECT_FALSE(Doc().IsModified());
+    Trigger(kGoToEnd);
+    EXPECT_EQ(Doc().Current().m_bottomBoard.At(3, 3), kFlower);
+    EXPECT_EQ(frame->View().ComposeImage().size(), QSize(600, 630));
+
+    // An SGF file without SZ is a 19 x 19 game, imported as one with SZ[19] is.
+    Play({{1, 1}});
+    WriteBytes(Path("nosize.sgf"), "(;GM[1];B[pd];W[dp])");
+    dialogs.boxes.clear();
+    dialogs.answers = {QMessageBox::No};
+    dialogs.files = {Path("nosize.sgf")};
+    Trigger(kImportSgf);
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(Doc().BoardSize(), 19);
+    EXPECT_TRUE(frame->Action(kBoard19)->isChecked());
+    EXPECT_EQ(Doc().Record(), (std::vector<MovePoint>{{16, 4}, {4, 16}}));
 }
 
 TEST_F(AppTest, CommandLineFiles) {
-    WriteBytes(Path("game.wyr"), EncodeRecord({{3, 3}, {7, 7}}));
+    WriteBytes(Path("game.wyr"), EncodeRecord({{3, 3}, {7, 7}}, 9));
     WriteBytes(Path("game.sgf"), SgfText({{2, 2}, {8, 8}, {5, 5}}, 9));
     WriteBytes(Path("GAME.SGF"), SgfText({{4, 4}}, 9));
     WriteBytes(Path("bad.wyr"), "x");

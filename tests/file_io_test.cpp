@@ -158,7 +158,7 @@ TEST(SaveFaults, MissingFolderAndFolderAsFile) {
 TEST(SaveFaults, ReadOnlyFileKeepsItsBytes) {
     TempDir dir;
     const std::string path = dir.Path("old.wyr");
-    WriteBytes(path, EncodeRecord({{4, 4}}));
+    WriteBytes(path, EncodeRecord({{4, 4}}, 9));
     if (IsRoot()) {
         if (!SetImmutable(path, true)) GTEST_SKIP() << "no immutable flag on this file system";
     } else {
@@ -205,7 +205,7 @@ TEST(SaveFaults, DiskFullKeepsTheOldFile) {
         GTEST_SKIP() << "cannot mount a small file system here";
     Undo undo([&] { ::umount2(disk.c_str(), MNT_DETACH); });
     const std::string path = disk + "/old.wyr";
-    WriteBytes(path, EncodeRecord({{4, 4}, {5, 5}}));
+    WriteBytes(path, EncodeRecord({{4, 4}, {5, 5}}, 9));
     const std::string old = ReadBytes(path);
 
     // 160 kB do not fit beside the old file.
@@ -223,7 +223,7 @@ TEST(SaveFaults, DiskFullKeepsTheOldFile) {
     DocumentTestAccess::Record(doc).resize(100);
     r = SaveRecordFile(doc, path);
     EXPECT_TRUE(r.ok) << r.message;
-    EXPECT_EQ(ReadBytes(path), EncodeRecord(doc.Record()));
+    EXPECT_EQ(ReadBytes(path), EncodeRecord(doc.Record(), doc.BoardSize()));
 }
 
 TEST(SaveFaults, ReplacedFileKeepsModeAndLinks) {
@@ -235,7 +235,7 @@ TEST(SaveFaults, ReplacedFileKeepsModeAndLinks) {
     CTessikDoc doc = GameOf(3);
     ASSERT_TRUE(SaveRecordFile(doc, dir.Path("link.wyr")).ok);
     EXPECT_TRUE(std::filesystem::is_symlink(dir.Path("link.wyr")));
-    EXPECT_EQ(ReadBytes(path), EncodeRecord(doc.Record()));
+    EXPECT_EQ(ReadBytes(path), EncodeRecord(doc.Record(), doc.BoardSize()));
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -305,7 +305,7 @@ TEST(OpenFaults, FileGoneAfterTheDialog) {
             const std::string folder = dir.Path("games");
             std::filesystem::create_directory(folder);
             const std::string file = folder + "/" + name;
-            WriteBytes(file, name[5] == 'w' ? EncodeRecord({{1, 1}}) : "(;B[aa])");
+            WriteBytes(file, name[5] == 'w' ? EncodeRecord({{1, 1}}, 9) : "(;B[aa])");
             c.change(file, folder);
             std::string message = c.message;
             message.replace(message.find("%1"), 2, file);
@@ -397,7 +397,7 @@ TEST(OpenFaults, UnreadableFile) {
     if (IsRoot()) GTEST_SKIP() << "root reads every file";
     TempDir dir;
     const std::string path = dir.Path("secret.wyr");
-    WriteBytes(path, EncodeRecord({{1, 1}}));
+    WriteBytes(path, EncodeRecord({{1, 1}}, 9));
     std::filesystem::permissions(path, std::filesystem::perms::none);
     CTessikDoc doc = GameOf(2);
     EXPECT_EQ(OpenRecordFile(doc, path).message, "对 " + path + " 的存取被拒绝。");

@@ -1,5 +1,7 @@
 #include "tests/model_test_util.h"
 
+#include "model/record_file.h"
+
 void StartGame(CTessikDoc& doc, int n) {
     doc.SelectBoardSize(n);
 }
@@ -76,4 +78,10 @@ std::vector<std::string> Picture(const Layer& layer, int n) {
         rows.push_back(line);
     }
     return rows;
+}
+
+std::string RecordWithoutSize(const std::vector<MovePoint>& record) {
+    std::string bytes = EncodeRecord(record, 9);
+    bytes.resize(bytes.size() - kRecordSizeBytes);
+    return bytes;
 }

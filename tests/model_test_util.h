@@ -28,3 +28,6 @@ void PlayAll(CTessikDoc& doc, const std::vector<MovePoint>& moves);
 // The rows of the interior of a layer of an n x n board as text, with the legend of SetPosition
 // plus '5', '6', '7' for the shown-layer flower codes.
 std::vector<std::string> Picture(const Layer& layer, int n);
+
+// A record file as written before files named their board: the count and the entries only.
+std::string RecordWithoutSize(const std::vector<MovePoint>& record);

@@ -137,7 +137,23 @@ TEST(SgfImport, FilesOfOtherProgramsAndOfOurOwn) {
          9,
          9,
          {P9, {11, 11}, {9, 9}, {11, 11}}},
-        {"without SZ the selected board", "(;B[ss];W[])", 19, 19, {{19, 19}, P19}},
+        {"without SZ 19 x 19, whatever is selected", "(;B[ss];W[])", 9, 19, {{19, 19}, P19}},
+        {"blanks and line breaks around points",
+         "(;AB[ dd]\n[pp ]AW[\tcc:cd ]AB[ee : ee];B[pd\r\n];W[\noq];B[ ];W[ \r\n]DU[])",
+         13,
+         19,
+         {{4, 4},
+          P19,
+          {16, 16},
+          P19,
+          {5, 5},
+          {3, 3},
+          P19,
+          {3, 4},
+          {16, 4},
+          {15, 17},
+          P19,
+          {21, 21}}},
         {"a collection: the first game",
          "(;SZ[9];B[aa])\n(;SZ[9];B[bb])\r\n(;B[cc](;W[dd])(;W[ee]))",
          9,
@@ -157,9 +173,9 @@ TEST(SgfImport, FilesOfOtherProgramsAndOfOurOwn) {
         {"text before the game",
          "From: a friend\r\nSubject: (see below)\r\n\r\n(;B[aa])",
          9,
-         9,
+         19,
          {{1, 1}}},
-        {"old mixed-case names", "(;Black[cc];White[dd])", 9, 9, {{3, 3}, {4, 4}}},
+        {"old mixed-case names", "(;Black[cc];White[dd])", 13, 19, {{3, 3}, {4, 4}}},
         {"UTF-8 comment", "(;C[黑棋没有眼]B[dd])", 19, 19, {{4, 4}}},
     };
     for (const auto& c : cases) {
@@ -170,12 +186,13 @@ TEST(SgfImport, FilesOfOtherProgramsAndOfOurOwn) {
         EXPECT_EQ(p.games, c.games) << c.what;
         EXPECT_EQ(SgfCollectionText(p, "f.sgf").empty(), c.games == 1) << c.what;
     }
-    EXPECT_EQ(SgfCollectionText(ParseSgf(cases[12].text, 9), "f.sgf"),
+    EXPECT_EQ(SgfCollectionText(ParseSgf(cases[13].text, 9), "f.sgf"),
               "SGF文件 f.sgf 含有 3 局棋，只导入了第一局。");
 
     // Appended to a record that stays on its board, the colours go on from its last entry.
     EXPECT_EQ(ParseSgf("(;SZ[9];B[aa];W[bb])", 9, 3).entries, (Moves{P9, {1, 1}, {2, 2}}));
-    EXPECT_EQ(ParseSgf("(;B[aa];W[bb])", 9, 2).entries, (Moves{{1, 1}, {2, 2}}));
+    EXPECT_EQ(ParseSgf("(;B[aa];W[bb])", 19, 3).entries, (Moves{P19, {1, 1}, {2, 2}}));
+    EXPECT_EQ(ParseSgf("(;B[aa];W[bb])", 9, 3).entries, (Moves{{1, 1}, {2, 2}}));
     EXPECT_EQ(ParseSgf("(;SZ[19];B[aa];W[bb])", 9, 3).entries, (Moves{{1, 1}, {2, 2}}));
 }
 
@@ -307,6 +324,11 @@ TEST(SgfImport, RefusedFiles) {
         {"(;B[d])", Error::kBadMove},
         {"(;B[ddd])", Error::kBadMove},
         {"(;B[ d])", Error::kBadMove},
+        {"(;B[d d])", Error::kBadMove},
+        {"(;B[\x01"
+         "dd])",
+         Error::kBadMove},
+        {"(;AB[dd :])", Error::kBadSetup},
         {"(;B[d\xe9\xe9])", Error::kBadMove},
         {"", Error::kNotSgf},
         {"hello, world", Error::kNotSgf},
@@ -382,7 +404,7 @@ TEST(SgfImport, FileAppendsToRecordOrChangesNothing) {
     EXPECT_EQ(doc.BoardSize(), 9);
 
     // A game tree without moves appends nothing but still counts as a change.
-    WriteBytes(good, "(;GM[1]C[nothing yet])");
+    WriteBytes(good, "(;GM[1]SZ[9]C[nothing yet])");
     ASSERT_TRUE(ImportSgfFile(doc, good).ok);
     EXPECT_EQ(doc.Record(), before);
     EXPECT_TRUE(doc.IsModified());

@@ -90,7 +90,7 @@ TEST_F(WindowStateTest, TogglesShowTheirStateHoweverItChanges) {
         {"flower style", kToggleFlowerStyle,
          [](CMainFrame& f) { return f.View().m_nFlowerStyle == 1; }, false},
     };
-    const std::string record = EncodeRecord({{2, 2}, {4, 4}});
+    const std::string record = EncodeRecord({{2, 2}, {4, 4}}, 9);
     const std::string file = ::testing::TempDir() + "toggle-state.wyr";
     std::ofstream(file, std::ios::binary) << record;
 

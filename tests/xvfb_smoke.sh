@@ -50,8 +50,9 @@ SESSION
 
 WEYRA=$weyra WORK=$work xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/session.sh"
 
-# Three entries (2,2), (5,5), (8,8): the count, then column and row of each, little-endian.
-expected="03 00 02 00 00 00 02 00 00 00 05 00 00 00 05 00 00 00 08 00 00 00 08 00 00 00"
+# Three entries (2,2), (5,5), (8,8): the count, then column and row of each, then "WYSZ" and
+# the board size 9, little-endian.
+expected="03 00 02 00 00 00 02 00 00 00 05 00 00 00 05 00 00 00 08 00 00 00 08 00 00 00 57 59 53 5a 09 00 00 00"
 actual=$(od -An -v -tx1 "$work/game.wyr" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
 if [ "$actual" != "$expected" ]; then
   echo "saved record: '$actual'" >&2

@@ -53,8 +53,9 @@ int RunConvert(const std::vector<std::string>& args, std::ostream& err) {
 
     // The same document steps as the menu commands: open and export, or import into a new game
     // and save.
-    // Without --size the file decides: an SGF file's SZ (19 x 19 when it has none), a record's
-    // smallest board, which opening it on the smallest board gives.
+    // An SGF file's SZ (19 x 19 when it has none) and the board a record file names decide
+    // whatever --size says; only for a record that names none does --size select the board it
+    // opens on, else its smallest board, which opening it on the smallest board gives.
     CTessikDoc doc;
     doc.SelectBoardSize(size.value_or(toSgf ? 9 : 19));
     FileResult r = toSgf ? OpenRecordFile(doc, in) : ImportSgfFile(doc, in);

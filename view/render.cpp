@@ -30,8 +30,9 @@ QImage RenderBoardWindow(CTessikDoc& doc, const RenderOptions& options) {
 
 RenderOutcome RenderGameFile(CTessikDoc& doc, const std::string& path,
                              const RenderOptions& options) {
-    // Without a size the file decides: an SGF file's SZ (19 x 19 when it has none), a record's
-    // smallest board, which opening it on the smallest board gives.
+    // An SGF file's SZ (19 x 19 when it has none) and the board a record file names decide;
+    // without a size a record that names none goes on its smallest board, which opening it on
+    // the smallest board gives.
     doc.SelectBoardSize(options.boardSize.value_or(IsSgfPath(path) ? 19 : 9));
     const FileResult opened =
         IsSgfPath(path) ? ImportSgfFile(doc, path) : OpenRecordFile(doc, path);
