@@ -446,6 +446,19 @@ TEST_F(AppTest, FilesOfAnotherBoardSize) {
     EXPECT_EQ(Doc().Record(), (std::vector<MovePoint>{{3, 3}}));
 }
 
+// The question to save comes once before a record of another board size is opened, however the
+// opening selects that size.
+TEST_F(AppTest, RecordOfAnotherSizeAsksToSaveOnce) {
+    Play({{4, 4}});
+    WriteBytes(Path("big.wyr"), EncodeRecord({{5, 5}, {19, 19}}));
+    dialogs.answers = {QMessageBox::No};
+    dialogs.files = {Path("big.wyr")};
+    Trigger(kFileOpen);
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"将改动保存到 Weyra？"});
+    EXPECT_EQ(Doc().BoardSize(), 19);
+    EXPECT_EQ(Doc().Record(), (std::vector<MovePoint>{{5, 5}, {19, 19}}));
+}
+
 TEST_F(AppTest, CommandLineFiles) {
     WriteBytes(Path("game.wyr"), EncodeRecord({{3, 3}, {7, 7}}));
     WriteBytes(Path("game.sgf"), SgfText({{2, 2}, {8, 8}, {5, 5}}, 9));
