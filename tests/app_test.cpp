@@ -769,6 +769,9 @@ TEST(EngineSettingsDialog, ChoiceIsRememberedBetweenRuns) {
         frame.Action(kTogglePlayMode)->trigger();
         return started;
     };
+    // Nothing saved yet: GNU Go at its own default level, without --level.
+    EXPECT_EQ(CreateMainFrame({"weyra"})->View().Engine().Command().arguments,
+              GnuGoCommand().arguments);
     {
         auto frame = CreateMainFrame({"weyra"});
         QTimer::singleShot(0, [fake] {
@@ -793,6 +796,8 @@ TEST(EngineSettingsDialog, ChoiceIsRememberedBetweenRuns) {
     qputenv("WEYRA_GTP_ENGINE", "/nonexistent/variable");
     auto withVariable = CreateMainFrame({"weyra"});
     EXPECT_FALSE(startsTheFake(*withVariable));
+    qputenv("WEYRA_GTP_ENGINE", "");  // set but empty: the choice stands
+    EXPECT_EQ(CreateMainFrame({"weyra"})->View().Engine().Command().program, WEYRA_FAKE_ENGINE);
     qunsetenv("WEYRA_GTP_ENGINE");
     qputenv("XDG_CONFIG_HOME", oldConfig);
 }
