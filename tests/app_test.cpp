@@ -480,6 +480,19 @@ TEST_F(AppTest, FilesOfAnotherBoardSize) {
     EXPECT_EQ(Doc().Record(), (std::vector<MovePoint>{{16, 4}, {4, 16}}));
 }
 
+// The question to save comes once before a record of another board size is opened, however the
+// opening selects that size.
+TEST_F(AppTest, RecordOfAnotherSizeAsksToSaveOnce) {
+    Play({{4, 4}});
+    WriteBytes(Path("big.wyr"), EncodeRecord({{5, 5}, {19, 19}}));
+    dialogs.answers = {QMessageBox::No};
+    dialogs.files = {Path("big.wyr")};
+    Trigger(kFileOpen);
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"将改动保存到 Weyra？"});
+    EXPECT_EQ(Doc().BoardSize(), 19);
+    EXPECT_EQ(Doc().Record(), (std::vector<MovePoint>{{5, 5}, {19, 19}}));
+}
+
 TEST_F(AppTest, CommandLineFiles) {
     WriteBytes(Path("game.wyr"), EncodeRecord({{3, 3}, {7, 7}}, 9));
     WriteBytes(Path("game.sgf"), SgfText({{2, 2}, {8, 8}, {5, 5}}, 9));
@@ -790,6 +803,9 @@ TEST(EngineSettingsDialog, ChoiceIsRememberedBetweenRuns) {
         frame.Action(kTogglePlayMode)->trigger();
         return started;
     };
+    // Nothing saved yet: GNU Go at its own default level, without --level.
+    EXPECT_EQ(CreateMainFrame({"weyra"})->View().Engine().Command().arguments,
+              GnuGoCommand().arguments);
     {
         auto frame = CreateMainFrame({"weyra"});
         QTimer::singleShot(0, [fake] {
@@ -814,6 +830,8 @@ TEST(EngineSettingsDialog, ChoiceIsRememberedBetweenRuns) {
     qputenv("WEYRA_GTP_ENGINE", "/nonexistent/variable");
     auto withVariable = CreateMainFrame({"weyra"});
     EXPECT_FALSE(startsTheFake(*withVariable));
+    qputenv("WEYRA_GTP_ENGINE", "");  // set but empty: the choice stands
+    EXPECT_EQ(CreateMainFrame({"weyra"})->View().Engine().Command().program, WEYRA_FAKE_ENGINE);
     qunsetenv("WEYRA_GTP_ENGINE");
     qputenv("XDG_CONFIG_HOME", oldConfig);
 }

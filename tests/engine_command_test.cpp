@@ -151,10 +151,16 @@ TEST(EngineSettings, ChoiceCommandAndWhoWins) {
     qputenv("WEYRA_GTP_ENGINE", "env-engine");
     EXPECT_TRUE(EngineGivenForThisRun(std::nullopt));
     EXPECT_EQ(ResolveDesktopEngineCommand(std::nullopt).program, "env-engine");
+    qputenv("WEYRA_GTP_ENGINE", "");  // set but empty: names no engine
+    EXPECT_FALSE(EngineGivenForThisRun(std::nullopt));
+    EXPECT_EQ(ResolveDesktopEngineCommand(std::nullopt).program, "my-engine");
     qunsetenv("WEYRA_GTP_ENGINE");
     EXPECT_TRUE(QFile::exists(config.filePath("Weyra/engine.conf")));
     QFile::remove(config.filePath("Weyra/engine.conf"));
+    // Nothing saved: GNU Go at its own default level, so without --level.
     EXPECT_EQ(LoadEngineChoice().commandLine, "");
+    EXPECT_EQ(LoadEngineChoice().gnugoLevel, 10);
+    EXPECT_EQ(ResolveDesktopEngineCommand(std::nullopt).arguments, gnugo.arguments);
     qputenv("XDG_CONFIG_HOME", oldConfig);
 }
 

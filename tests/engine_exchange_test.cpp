@@ -123,8 +123,8 @@ TEST_F(ExchangeTest, SubstitutesAreDrawnAcrossTheBoard) {
 }
 
 TEST_F(ExchangeTest, PassOrResignIsRecordedAsAPass) {
-    for (const char* reply :
-         {"= PASS\n\n", "= pass\r\n\r\n", "= Pass\n\n", "= resign\n\n", "= Resign\n\n"}) {
+    for (const char* reply : {"= PASS\n\n", "= pass\r\n\r\n", "= Pass\n\n", "= resign\n\n",
+                              "= Resign\n\n", "= RESIGN\n\n", "= resigns\n\n"}) {
         SCOPED_TRACE(reply);
         StartGame(doc, 9);
         sink.messages.clear();
@@ -148,6 +148,61 @@ TEST_F(ExchangeTest, NoPointLeftForASubstituteMeansAPass) {
     EXPECT_EQ(exchange.outcome(), Outcome::kFinished);
     EXPECT_EQ(doc.Record(), (std::vector<MovePoint>{{1, 1}, doc.PassPoint()}));
     EXPECT_EQ(sink.Texts(), std::vector<std::string>{"无点可下，PASS一手!"});
+}
+
+TEST_F(ExchangeTest, SubstituteOnTheLastRowWhenNowhereElse) {
+    // As above, but two points of the last row are free: White may play there and nowhere else.
+    SetPosition(doc, {".XXXXXXXX", "XXXXXXXXX", "XX.XXXXXX", "XXXXXXXXX", "XXXX.XXXX", "XXXXXXXXX",
+                      "XXXXXX.XX", "XXXXXXXXX", "XXXXXXX.."});
+    EngineExchange exchange(doc, sink, InStep(), random);
+    const auto commands = Drive(exchange, {1, 1}, {kOk, "= B9\n\n", kOk, kOk, kOk});
+    ASSERT_EQ(commands.size(), 5u);
+    EXPECT_TRUE(commands[3] == "play white H1\n" || commands[3] == "play white J1\n")
+        << commands[3];
+    ASSERT_EQ(doc.Record().size(), 2u);
+    EXPECT_EQ(doc.Record()[1].row, 9);
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+// An engine whose board is not known (a fresh one here) is brought in step before it is asked,
+// the user's stone among the others; a flower goes as a stone of the colour it counts as.
+TEST_F(ExchangeTest, SyncComesFirstAndTellsFlowersByTheirColour) {
+    SetPosition(doc, {".XF......", "XX.......", ".........", ".........", ".........", ".........",
+                      ".........", ".......OO", "......FO."});
+    SettleFlowers(doc);
+    ASSERT_EQ(doc.Current().m_shownBoard.At(3, 1), kShownFlowerBlack);
+    ASSERT_EQ(doc.Current().m_shownBoard.At(7, 9), kShownFlowerWhite);
+    EngineBoard fresh;
+    EngineExchange exchange(doc, sink, fresh, random);
+    const auto commands = Drive(exchange, {5, 5}, std::vector<std::optional<std::string>>(11, kOk));
+    EXPECT_EQ(commands,
+              (std::vector<std::string>{"boardsize 9\n", "clear_board\n", "play black A8\n",
+                                        "play black B9\n", "play black B8\n", "play black C9\n",
+                                        "play black E5\n", "play white G1\n", "play white H2\n",
+                                        "play white H1\n", "play white J2\n", "genmove white\n"}));
+}
+
+// A start the engine refused leaves its board unknown, so the next exchange starts with the
+// sync rather than telling the user's stone alone.
+TEST_F(ExchangeTest, RefusedBoardsizeOrClearBoardLeavesTheBoardUnknown) {
+    const struct {
+        const char* boardsize;
+        const char* clearBoard;
+        const char* first;  // the next exchange's first command
+    } cases[] = {
+        {"? unacceptable size\n\n", "= \n\n", "boardsize 9\n"},
+        {"= \n\n", "? cannot clear\n\n", "clear_board\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        StartGame(doc, 9);
+        EngineBoard engine;
+        engine.Observe("boardsize 9\n", std::string(c.boardsize));
+        engine.Observe("clear_board\n", std::string(c.clearBoard));
+        EXPECT_FALSE(engine.InStepWith(doc, 9));
+        EngineExchange exchange(doc, sink, engine, random);
+        EXPECT_EQ(exchange.Begin(UserMove::kStone, {5, 5}).command, c.first);
+    }
 }
 
 TEST_F(ExchangeTest, LostOrUnusableMoveReplyLocks) {

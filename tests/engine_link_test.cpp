@@ -391,6 +391,38 @@ TEST_F(FakeEngineTest, EngineThatHasDiedIsReportedAtOnce) {
     }
 }
 
+// An engine that ends while the event loop waits for its answer is noticed when it ends: with
+// time-outs far beyond the guard of RunAsync, waiting for them would fail the test.
+TEST_F(FakeEngineTest, EngineThatEndsDuringAReadFromTheEventLoopFailsAtOnce) {
+    for (const char* args : {"--moves exit", "--moves kill"}) {
+        SCOPED_TRACE(args);
+        StartGame(doc, 9);
+        sink.messages.clear();
+        EngineLink& e = Open(args, {600000, 600000});
+        const long long pid = e.Channel().ProcessId();
+        RunAsync(5, 5);
+        EXPECT_EQ(sink.Texts(), std::vector<std::string>{kReadFailed});
+        ExpectOnlyTheUsersStone();
+        EXPECT_TRUE(Reaped(pid));
+    }
+}
+
+// A read from the event loop on an engine already known to have ended (as the engine check
+// reads after a write that failed) fails at once, not at its time-out of ten minutes.
+TEST(GtpChannelTest, ReadAfterTheEngineEndedFailsAtOnce) {
+    GtpChannel channel;
+    ASSERT_TRUE(channel.Start({"/bin/true", {}}));
+    const long long pid = channel.ProcessId();
+    for (int i = 0; i < 500 && !Dead(pid); ++i) ::usleep(10000);
+    ASSERT_TRUE(Dead(pid));
+    EXPECT_FALSE(channel.IsRunning());
+    std::optional<std::optional<std::string>> reply;
+    channel.ReadAsync(600000, [&reply](std::optional<std::string> r) { reply = std::move(r); });
+    for (int i = 0; i < 100 && !reply; ++i) RunEventLoopFor(100);
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_FALSE(reply->has_value());
+}
+
 // An engine that no longer reads: the write fails with a message, and the program lives on.
 TEST_F(FakeEngineTest, WritingToADeafEngineFails) {
     EngineLink& e = Open("--deaf-after 2", kImpatient);  // deaf after boardsize and clear_board
@@ -420,6 +452,40 @@ TEST_F(FakeEngineTest, ReplyTooLateEndsTheEngine) {
         std::vector<std::string>(log.end() - 4, log.end()),
         (std::vector<std::string>{"boardsize 9", "clear_board", "play black E5", "genmove white"}));
     EXPECT_EQ(doc.Record().size(), 1u);
+}
+
+// The engine's resign is a pass in the game and none on its board, which stays known: the next
+// stone is told alone.
+TEST_F(FakeEngineTest, ResignKeepsTheEnginesBoardKnown) {
+    EngineLink& e = Open("--moves resign");
+    e.Click({5, 5});
+    ASSERT_EQ(doc.Record(), (std::vector<MovePoint>{{5, 5}, PassPoint(9)}));
+    EXPECT_TRUE(e.Board().InStepWith(doc, 9));
+    const size_t before = Log().size();
+    e.Click({4, 4});
+    const std::vector<std::string> log = Log();
+    EXPECT_EQ(std::vector<std::string>(log.begin() + static_cast<long>(before), log.end()),
+              (std::vector<std::string>{"play black D6", "genmove white"}));
+    EXPECT_EQ(doc.Record().size(), 4u);
+}
+
+// The engine that flooded its answer was ended with its reply half read; the fresh engine that
+// 电脑走棋 starts is read from a clean start.
+TEST_F(FakeEngineTest, FreshEngineAfterAFloodIsReadFromACleanStart) {
+    const std::string once = dir.filePath("once").toStdString();
+    const std::string command = std::string(WEYRA_FAKE_ENGINE) + " --log \"" + logPath +
+                                "\" --once \"" + once + "\" --moves flood";
+    link = std::make_unique<EngineLink>(doc, sink, SplitEngineCommand(command), kPatient);
+    link->OnTogglePlayMode();
+    EngineLink& e = *link;
+    const long long pid = e.Channel().ProcessId();
+    e.Click({5, 5});
+    EXPECT_EQ(sink.Texts(), std::vector<std::string>{kReadFailed});
+    EXPECT_TRUE(Reaped(pid));
+    e.EngineMove();
+    EXPECT_EQ(sink.Texts(), std::vector<std::string>{kReadFailed});
+    EXPECT_EQ(doc.Record(), (std::vector<MovePoint>{{5, 5}, kA1}));
+    EXPECT_TRUE(e.Board().InStepWith(doc, 9));
 }
 
 TEST_F(FakeEngineTest, ExchangeFromTheEventLoop) {

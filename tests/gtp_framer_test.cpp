@@ -85,4 +85,17 @@ TEST(GtpFramer, HoldsOnlyWhatIsUnfinished) {
     EXPECT_EQ(framer.Buffered(), 0u);
 }
 
+// A framer cleared in the middle of a long response (an engine ended for its flood) frames the
+// next engine's output from a clean start: its noise is dropped and its first response is whole.
+TEST(GtpFramer, ClearedInsideAResponseStartsAfresh) {
+    GtpFramer framer;
+    framer.Append("= A1\n");
+    for (int i = 0; i < 3; ++i) framer.Append("xxxx\n");
+    framer.Clear();
+    framer.Append("thinking\n= B2\n\n");
+    EXPECT_EQ(framer.Take(), "= B2\n\n");
+    EXPECT_EQ(framer.Ready(), 0u);
+    EXPECT_EQ(framer.Buffered(), 0u);
+}
+
 }  // namespace

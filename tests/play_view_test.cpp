@@ -682,6 +682,25 @@ TEST_F(PlayViewTest, ClickWaitsInStepsForTheKoPositions) {
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
+// Idle time prepares what the next step back and a click need, and then stops: no timer is left
+// running empty steps in an idle window.
+TEST_F(PlayViewTest, IdlePreparationStopsWhenItsWorkIsDone) {
+    std::vector<MovePoint> record;  // seventy stones on every other row: nothing is captured
+    for (int r = 2; r <= 8; r += 2)
+        for (int c = 1; c <= 19 && record.size() < 70; ++c) record.push_back({c, r});
+    Start(19);
+    Doc().SetRecord(record);
+    View().UpdateAfterChange();
+    Trigger(kGoToEnd);
+    ASSERT_EQ(Doc().MoveCount(), 70);
+    EXPECT_TRUE(View().PreparesInIdleTime());  // the step back from the end, for one
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return !View().PreparesInIdleTime() && !View().PreparingInSteps(); }, 20000));
+    QTest::qWait(50);
+    EXPECT_FALSE(View().PreparesInIdleTime());
+    EXPECT_FALSE(View().PreparingInSteps());
+}
+
 // Work in steps quicker than the progress box's 300 ms leaves no box behind to appear later.
 TEST_F(PlayViewTest, QuickStepsShowNoProgressBoxLater) {
     const std::vector<MovePoint> record = LongGameRecord(1200);

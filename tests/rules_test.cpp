@@ -30,11 +30,15 @@ TEST_F(RulesTest, SuicideForBlack) {
          true},
         {"corner with two healthy whites", {".O...", "O...."}, {1, 1}, true},
         {"undecided flower neighbour saves nothing", {".F...", "O.O..", ".O..."}, {2, 2}, true},
+        // Filling the flower's last liberty captures nothing: an undecided flower is no enemy.
+        {"undecided flower whose last liberty is here", {"OFO..", "O.O..", ".O..."}, {2, 2}, true},
     };
     for (const auto& c : cases) {
         SetPosition(doc, c.rows);
         EXPECT_TRUE(Live(doc).AllNeighboursOccupied(c.point.col, c.point.row)) << c.name;
         EXPECT_EQ(Live(doc).IsSuicide(kBlack, c.point.col, c.point.row), c.forbidden) << c.name;
+        EXPECT_EQ(doc.TestUserStone(c.point.col, c.point.row) == "禁手!自提!", c.forbidden)
+            << c.name;
         StartGame(doc, 9);
     }
 }
@@ -81,6 +85,7 @@ TEST_F(RulesTest, FlowerStoneRefusals) {
          "花子禁手!彼方一气眼!"},
         {"single eye of white, white to move", {"O.O..", ".O..."}, {2, 1}, kWhite, nullptr},
         {"tiger's mouth of white", {"O.O..", "....."}, {2, 1}, kBlack, "花子禁手!彼方虎口!"},
+        {"corner beside a flower, one point free", {".F...", "....."}, {1, 1}, kBlack, nullptr},
         {"two empty neighbours", {".....", "O.O..", "....."}, {2, 2}, kBlack, nullptr},
         {"next to an undecided flower with one liberty",
          {"X..", "F..", "X.."},

@@ -146,4 +146,72 @@ TEST_F(StarsTest, StarRecordsOnlyWriteOnFlowerStones) {
     EXPECT_EQ(doc.Current().m_holoBoard.At(1, 1), kBlack);
 }
 
+// The star records under manual stars, as replay applies them again: one flower at (2,1),
+// played as move 5 after a dud bomb, with white's stone at (1,2) diagonal to it.
+class ReplayedStarsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        StartGame(doc, 9);
+        doc.ToggleManualStars();
+        PlayAll(doc, {{9, 9}, {1, 2}, {9, 8}, {0, 0}, {2, 1}});
+    }
+    void BackAndForward() {
+        doc.StepBack();
+        doc.StepForward();
+    }
+    int Shown(int c, int r) const { return doc.Current().m_shownBoard.At(c, r); }
+    int Holo(int c, int r) const { return doc.Current().m_holoBoard.At(c, r); }
+    CTessikDoc doc;
+};
+
+TEST_F(ReplayedStarsTest, ReplacedRecordOfTheSameMoveIsReplayed) {
+    doc.RightClick(MovePoint{2, 1}, RightClickMode::kAddBlackStar);
+    BackAndForward();
+    ASSERT_EQ(Shown(2, 1), kShownFlowerBlack);
+    // A record of the same move and point that differs only in its star.
+    doc.ClearAllStars();
+    doc.RightClick(MovePoint{2, 1}, RightClickMode::kAddWhiteStar);
+    BackAndForward();
+    EXPECT_EQ(Shown(2, 1), kShownFlowerWhite);
+    EXPECT_EQ(Holo(2, 1), kWhite);
+}
+
+// After replay the white-starred flower is a white stone to the rules: a black stone beside
+// it and white (1,2) has no liberty and is taken; surrounded by black it is taken itself.
+TEST_F(ReplayedStarsTest, ReplayedWhiteStarCountsWhite) {
+    doc.RightClick(MovePoint{2, 1}, RightClickMode::kAddWhiteStar);
+    BackAndForward();
+    ASSERT_EQ(doc.MoveCount(), 5);
+    EXPECT_EQ(Shown(2, 1), kShownFlowerWhite);
+    EXPECT_EQ(Holo(2, 1), kWhite);
+    EXPECT_EQ(doc.Current().m_bottomBoard.At(2, 1), kFlower);
+
+    CTessikDoc takes = doc;
+    PlayAll(takes, {{9, 1}, {1, 1}});
+    EXPECT_EQ(takes.Current().m_holoBoard.At(1, 1), kEmpty) << "black beside it is taken";
+    EXPECT_EQ(takes.Current().m_holoBoard.At(2, 1), kWhite);
+
+    CTessikDoc taken = doc;
+    PlayAll(taken, {{9, 1}, {3, 1}, {9, 2}, {2, 2}, {9, 3}, {1, 1}});
+    EXPECT_EQ(taken.Current().m_bottomBoard.At(2, 1), kEmpty) << "the flower is taken";
+    EXPECT_EQ(taken.Current().m_holoBoard.At(1, 1), kBlack);
+}
+
+TEST(ReplayedStars, BlackStarOnAFlowerWithoutLibertiesCapturesOnReplay) {
+    // White (1,1), (3,1) and (2,2) leave the flower at (2,1), move 8, no liberty.
+    CTessikDoc doc;
+    StartGame(doc, 9);
+    doc.ToggleManualStars();
+    PlayAll(doc, {{9, 9}, {1, 1}, {9, 8}, {3, 1}, {9, 7}, {2, 2}, {0, 0}, {2, 1}});
+    ASSERT_EQ(doc.Current().m_bottomBoard.At(2, 1), kFlower);  // undecided: never captured
+    doc.RightClick(MovePoint{2, 1}, RightClickMode::kAddBlackStar);
+    ASSERT_EQ(doc.Current().m_bottomBoard.At(2, 1), kEmpty);
+    doc.StepBack();
+    doc.StepForward();
+    for (const Layer* l :
+         {&doc.Current().m_shownBoard, &doc.Current().m_bottomBoard, &doc.Current().m_holoBoard})
+        EXPECT_EQ(l->At(2, 1), kEmpty);
+    EXPECT_EQ(doc.Current().m_holoBoard.At(1, 1), kWhite);
+}
+
 }  // namespace

@@ -431,6 +431,28 @@ TEST_F(PaintTest, NumberModesChooseTheMovesNumbered) {
     EXPECT_TRUE(NumberAt(Compose(), geometry, points[28].col, points[28].row, 29));
 }
 
+// Where the numbers of a 13 x 13 game sit, to the pixel: the picture of `weyra-tool render
+// tests/pictures/numbers-13.sgf tests/pictures/numbers-13.png --numbers all`, made again by that
+// command after a change to the picture that is meant.
+TEST(PinnedPicture, AllNumbersOnThirteen) {
+    const std::string dir = WEYRA_SOURCE_DIR "/tests/pictures/";
+    CTessikDoc doc;
+    RenderOptions options;
+    options.numbers = NumberMode::kAll;
+    const RenderOutcome rendered = RenderGameFile(doc, dir + "numbers-13.sgf", options);
+    ASSERT_TRUE(rendered.error.empty()) << rendered.error;
+    const QImage pinned(QString::fromStdString(dir + "numbers-13.png"));
+    ASSERT_FALSE(pinned.isNull());
+    const QImage image = rendered.image.convertToFormat(pinned.format());
+    ASSERT_EQ(image.size(), pinned.size());
+    int differing = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            differing += image.pixel(x, y) != pinned.pixel(x, y);
+    if (differing > 0) image.save("numbers-13.actual.png");
+    EXPECT_EQ(differing, 0) << "pixels differ; the picture made is numbers-13.actual.png";
+}
+
 TEST_F(PaintTest, OffBoardAndCapturedStonesCarryNoNumber) {
     Start(9);
     view.SetNumberMode(NumberMode::kLast);

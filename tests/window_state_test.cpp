@@ -179,6 +179,16 @@ TEST_F(WindowStateTest, ExclusiveGroupsHoldOneAtATime) {
     EXPECT_EQ(CheckedOf(sizes), std::vector<int>{kBoard19});
 }
 
+// Each size's item is the only one checked, whichever size the board had before.
+TEST_F(WindowStateTest, BoardSizeItemOfTheBoardAloneIsChecked) {
+    frame = MakeFrame(9);
+    const std::vector<int> sizes{kBoard19, kBoard13, kBoard9};
+    for (int item : {kBoard13, kBoard9, kBoard19, kBoard9, kBoard19, kBoard13, kBoard9}) {
+        Trigger(item);
+        EXPECT_EQ(CheckedOf(sizes), std::vector<int>{item}) << Doc().BoardSize();
+    }
+}
+
 TEST_F(WindowStateTest, ReplayKeysDoWhatTheirCommandsDo) {
     frame = MakeFrame(9);
     frame->activateWindow();
