@@ -480,11 +480,11 @@ TEST_F(AppTest, FilesOfAnotherBoardSize) {
     EXPECT_EQ(Doc().Record(), (std::vector<MovePoint>{{16, 4}, {4, 16}}));
 }
 
-// The question to save comes once before a record of another board size is opened, however the
-// opening selects that size.
+// The question to save comes once before a record of another board size is opened, also when
+// the file names no size and the record's smallest board is selected for it.
 TEST_F(AppTest, RecordOfAnotherSizeAsksToSaveOnce) {
     Play({{4, 4}});
-    WriteBytes(Path("big.wyr"), EncodeRecord({{5, 5}, {19, 19}}));
+    WriteBytes(Path("big.wyr"), RecordWithoutSize({{5, 5}, {19, 19}}));
     dialogs.answers = {QMessageBox::No};
     dialogs.files = {Path("big.wyr")};
     Trigger(kFileOpen);
