@@ -161,6 +161,17 @@ const std::vector<Command>& Commands() {
          .tooltip = "清空全部黑白星",
          .run = [](CMainFrame& f) { f.View().OnClearAllStars(); },
          .changesGame = true},
+        {.id = kCount,
+         .menu = Menu::kFunctions,
+         .text = "数子(&C)",
+         .prompt = "数出双方的子数和结果：点击棋串标记死子",
+         .tooltip = "数子",
+         .run = [](CMainFrame& f) { f.View().OnCount(); },
+         .enabled =
+             [](const CMainFrame& f) {
+                 return !f.View().Counting() && !f.View().EngineBusy() &&
+                        !f.View().PreparingInSteps();
+             }},
         {.id = kFlowerCondition,
          .menu = Menu::kFunctions,
          .text = "花子条件变黑白(&B)",

@@ -56,6 +56,7 @@ CMainFrame::CMainFrame(EngineCommand engine, QWidget* parent)
     view_.SetSaveModifiedHandler([this] { return SaveModified(); });
     connect(&view_, &CPlayView::gameChanged, this, &CMainFrame::UpdateCommandUI);
     connect(&view_, &CPlayView::engineBusyChanged, this, &CMainFrame::OnEngineBusy);
+    connect(&view_, &CPlayView::countingChanged, &countPanel_, &CCountPanel::Follow);
     view_.installEventFilter(this);
     UpdateCommandUI();
 }
@@ -169,7 +170,9 @@ void CMainFrame::UpdateIndicators() {
 bool CMainFrame::CommandEnabled(int id) const {
     const Command* command = FindCommand(id);
     if (!command || !command->run) return false;
-    if (command->changesGame && (view_.EngineBusy() || view_.PreparingInSteps())) return false;
+    if (command->changesGame &&
+        (view_.EngineBusy() || view_.PreparingInSteps() || view_.Counting()))
+        return false;
     return !command->enabled || command->enabled(*this);
 }
 

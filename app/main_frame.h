@@ -16,6 +16,7 @@
 #include "engine/engine_command.h"
 #include "model/document.h"
 #include "model/file_result.h"
+#include "ui/count_panel.h"
 #include "ui/gtp_log_window.h"
 #include "ui/play_view.h"
 
@@ -84,6 +85,7 @@ class CMainFrame : public QMainWindow {
     // Where the help command looks for its document (the executable's folder by default).
     void SetHelpFolder(const QString& folder) { helpFolder_ = folder; }
     CHelpWindow* HelpWindow() const { return help_.get(); }
+    CCountPanel& CountPanel() { return countPanel_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -107,6 +109,7 @@ class CMainFrame : public QMainWindow {
 
     CTessikDoc doc_;
     CPlayView view_;
+    CCountPanel countPanel_{view_, this};
     QStatusBar m_wndStatusBar;
     QToolBar m_wndToolBar;
     QLabel messagePane_;

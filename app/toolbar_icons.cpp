@@ -25,6 +25,7 @@ const std::map<char, std::array<std::string_view, 5>>& SmallGlyphs() {
         {'v', {"...", "...", "#.#", "#.#", ".#."}}, {'D', {"##.", "#.#", "#.#", "#.#", "##."}},
         {'R', {"##.", "#.#", "##.", "#.#", "#.#"}}, {'J', {"..#", "..#", "..#", "#.#", ".#."}},
         {'Q', {".#.", "#.#", "#.#", "##.", ".##"}}, {'H', {"#.#", "#.#", "###", "#.#", "#.#"}},
+        {'Z', {"###", "..#", ".#.", "#..", "###"}},
     };
     return glyphs;
 }
@@ -207,6 +208,9 @@ QPixmap ToolbarPicture(int id) {
             break;
         case kRightDeleteStone:
             DrawStonesUnderArrow(p, 1);
+            break;
+        case kCount:
+            SmallText(p, "SZ", 2, 2, kLetterInk);
             break;
         case kToggleManualStars:
             SmallText(p, "SD", 2, 2, kLetterInk);

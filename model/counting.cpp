@@ -55,15 +55,14 @@ int Counted(const Layer& holo, const CellSet& dead, int col, int row) {
 
 }  // namespace
 
-AreaCount CountArea(const Layer& holo, int n, const CellSet& dead) {
-    AreaCount count;
+AreaOwners OwnersOfArea(const Layer& holo, int n, const CellSet& dead) {
+    AreaOwners owners{};
     CellSet seen;
     std::vector<MovePoint> region;
     for (int c = 1; c <= n; ++c) {
         for (int r = 1; r <= n; ++r) {
             const int v = Counted(holo, dead, c, r);
-            count.black += v == kBlack;
-            count.white += v == kWhite;
+            if (v == kBlack || v == kWhite) owners[Layer::Index(c, r)] = static_cast<int8_t>(v);
             if (v != kEmpty || seen.Has(Layer::Index(c, r))) continue;
             // The region of empty points from here, and the colours of the stones around it.
             bool black = false, white = false;
@@ -80,10 +79,19 @@ AreaCount CountArea(const Layer& holo, int n, const CellSet& dead) {
                     region.push_back(q);
                 }
             }
-            const int size = static_cast<int>(region.size());
-            if (black && !white) count.black += size;
-            if (white && !black) count.white += size;
+            if (black == white) continue;
+            for (const MovePoint& q : region)
+                owners[Layer::Index(q.col, q.row)] = black ? kBlack : kWhite;
         }
+    }
+    return owners;
+}
+
+AreaCount CountArea(const Layer& holo, int n, const CellSet& dead) {
+    AreaCount count;
+    for (int8_t owner : OwnersOfArea(holo, n, dead)) {
+        count.black += owner == kBlack;
+        count.white += owner == kWhite;
     }
     return count;
 }

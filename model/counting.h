@@ -12,6 +12,7 @@
 // - The result is Black's points - White's points - komi.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -52,8 +53,11 @@ struct AreaCount {
     friend bool operator==(const AreaCount&, const AreaCount&) = default;
 };
 
-// The points of each side on the n x n board of the holographic layer, with the cells of
-// `dead` taken off.
+// Whose each point of the n x n board is, by Layer::Index: 1 Black, -1 White, 0 nobody; with
+// the cells of `dead` taken off the holographic layer.
+using AreaOwners = std::array<int8_t, kLayerCells>;
+AreaOwners OwnersOfArea(const Layer& holo, int n, const CellSet& dead);
+// The points of each side, as the owners add up.
 AreaCount CountArea(const Layer& holo, int n, const CellSet& dead);
 
 // The stones connected to p that have its value on the holographic layer (a black or white

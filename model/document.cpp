@@ -28,6 +28,7 @@ void CTessikDoc::DeleteContents() {
     m_starIndexByMove.clear();
     m_moveList.clear();
     m_moveList.shrink_to_fit();
+    info_ = {};
     RecordChangedFrom(0);
 }
 
@@ -49,13 +50,17 @@ std::string CTessikDoc::MoveLabel() const {
 void CTessikDoc::RecordEntry(MovePoint p) {
     const int n = m_nMoveCount;
     if (static_cast<int>(m_moveList.size()) >= n) {
-        // The moves stepped back over are gone, and with them the stars edited at their numbers.
+        // The moves stepped back over are gone, and with them the stars edited at their numbers
+        // and the comments that came with them.
         m_moveList.resize(n - 1);
         m_starIndexByMove.erase(m_starIndexByMove.lower_bound(n), m_starIndexByMove.end());
+        auto& comments = info_.moveComments;
+        comments.erase(comments.lower_bound(n), comments.end());
     }
     m_moveList.push_back(p);
     RecordChangedFrom(m_moveList.size() - 1);
     SetModifiedFlag(true);
+    ++entriesRecorded_;
 }
 
 void CTessikDoc::AppendToRecord(const std::vector<MovePoint>& moves) {
@@ -76,6 +81,11 @@ void CTessikDoc::SelectBoardSize(int n) {
     boardSize_ = n == 19 || n == 13 ? n : 9;
     OnNewDocument();
     DeleteContents();
+}
+
+void CTessikDoc::SetResult(const std::string& result) {
+    info_.result = result;
+    SetModifiedFlag(true);
 }
 
 void CTessikDoc::NewHandicapGame(int stones) {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "model/counting.h"
+#include "model/game_info.h"
 #include "model/position.h"
 #include "model/replay_cache.h"
 #include "model/types.h"
@@ -76,6 +77,13 @@ class CTessikDoc {
     // "手动加删黑白星" while stars are set by hand, else " ".
     const std::string& StarModeLabel() const { return m_strStarMode; }
     bool ManualCapture() const { return m_bManualCapture; }
+    // Players, result, comments: a new game has none.
+    const GameInfo& Info() const { return info_; }
+    void SetInfo(GameInfo info) { info_ = std::move(info); }
+    // Counting's result, kept with the game; the game is modified.
+    void SetResult(const std::string& result);
+    // How many entries live play has recorded, for a caller that waits for the next one.
+    int EntriesRecorded() const { return entriesRecorded_; }
     // The komi of the game: 7.5 until it is set; a new game keeps it.
     const Komi& GetKomi() const { return komi_; }
     void SetKomi(const Komi& komi) { komi_ = komi; }
@@ -215,6 +223,8 @@ class CTessikDoc {
     size_t replayUnchangedBefore_ = 0;
 
     Komi komi_ = Komi::FromHalves(15);
+    GameInfo info_;
+    int entriesRecorded_ = 0;
     bool modified_ = false;
     std::string title_;
     std::string pathName_;

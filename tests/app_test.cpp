@@ -99,7 +99,7 @@ TEST_F(AppTest, MenusCarryEveryItem) {
             "编辑(&E)|撤消(&U)\tCtrl+Z#57643|-|剪切(&T)\tCtrl+X#57635|复制(&C)\tCtrl+C#57634|"
             "粘贴(&P)\tCtrl+V#57637|"
             "功能(&G)|虚着Pass(&P)#32785|扔虚弹(&D)\tCtrl+D#32774|清空全部黑白星(&Q)#32797|"
-            "花子条件变黑白(&B)#32820|"
+            "数子(&C)#32840|花子条件变黑白(&B)#32820|"
             "打谱(&D)|后退一手(&B)\tCtrl+B#32776|前进一手(&F)\tCtrl+F#32778|后退十手#32798|"
             "前进十手#32799|后退到开局(&S)#32780|前进到终局(&E)#32782|"
             "设置(&S)|切换人人和人机对弈模式#32808|电脑走棋(&M)\tCtrl+E#32822|停止电脑思考(&T)"
@@ -834,6 +834,47 @@ TEST(EngineSettingsDialog, ChoiceIsRememberedBetweenRuns) {
     EXPECT_EQ(CreateMainFrame({"weyra"})->View().Engine().Command().program, WEYRA_FAKE_ENGINE);
     qunsetenv("WEYRA_GTP_ENGINE");
     qputenv("XDG_CONFIG_HOME", oldConfig);
+}
+
+}  // namespace
+
+namespace {
+
+// Counting in the window: a click marks a string dead, the panel follows, play and replay wait,
+// and 确定 keeps the result with the game. Two passes in a row open counting by themselves.
+TEST_F(AppTest, CountingMarksDeadStringsAndKeepsTheResult) {
+    // Black's wall on column 3 and White's on column 6, and a black stone in White's area.
+    for (int r = 1; r <= 9; ++r) Play({{3, r}, {6, r}});
+    Play({{8, 5}});
+    ASSERT_TRUE(Enabled(kCount));
+    Trigger(kCount);
+    ASSERT_TRUE(frame->View().Counting());
+    EXPECT_TRUE(frame->CountPanel().isVisible());
+    EXPECT_FALSE(Enabled(kCount));
+    for (int id : {kStepBack, kPass, kDudBomb, kFileNew}) EXPECT_FALSE(Enabled(id)) << id;
+    EXPECT_EQ(frame->View().CurrentCount(), (AreaCount{28, 9}));
+    ClickPoint(*frame, 8, 5);  // dead: its point and the region are White's
+    EXPECT_EQ(frame->View().CurrentCount(), (AreaCount{27, 36}));
+    EXPECT_EQ(Doc().Record().size(), 19u);  // the click played nothing
+    EXPECT_TRUE(frame->CountPanel().Text().contains(QString::fromUtf8("结果：W+16.5")))
+        << frame->CountPanel().Text().toStdString();
+    ASSERT_TRUE(frame->View().GetCountMarks());
+    frame->CountPanel().accept();
+    EXPECT_FALSE(frame->View().Counting());
+    EXPECT_FALSE(frame->View().GetCountMarks());
+    EXPECT_FALSE(frame->CountPanel().isVisible());
+    EXPECT_EQ(Doc().Info().result, "W+16.5");
+    EXPECT_TRUE(Enabled(kStepBack));
+
+    Trigger(kPass);
+    Trigger(kPass);
+    QTest::qWait(1);  // counting opens once the change has settled
+    ASSERT_TRUE(frame->View().Counting());
+    frame->CountPanel().reject();  // play on
+    EXPECT_FALSE(frame->View().Counting());
+    EXPECT_EQ(Doc().Info().result, "W+16.5");
+    Play({{1, 1}});
+    EXPECT_EQ(Doc().Record().back(), (MovePoint{1, 1}));
 }
 
 }  // namespace

@@ -60,6 +60,54 @@ void CPlayView::UpdateAfterChange() {
     RepaintBoard();
     emit gameChanged();
     prepareReplay_.start();
+    // Two passes in a row just played end the game: counting opens, and may be cancelled. It
+    // waits for the engine's answer that the change may have started to be settled.
+    const bool recorded = doc_.EntriesRecorded() != entriesSeen_;
+    entriesSeen_ = doc_.EntriesRecorded();
+    if (recorded && EndsInTwoPasses())
+        QTimer::singleShot(0, this, [this] {
+            if (EndsInTwoPasses()) OnCount();
+        });
+}
+
+bool CPlayView::EndsInTwoPasses() const {
+    const std::vector<MovePoint>& record = doc_.Record();
+    const size_t end = record.size();
+    return end >= 2 && doc_.MoveCount() == static_cast<int>(end) &&
+           record[end - 1] == doc_.PassPoint() && record[end - 2] == doc_.PassPoint();
+}
+
+void CPlayView::OnCount() {
+    if (Counting() || EngineBusy() || PreparingInSteps()) return;
+    dead_.emplace();
+    ShowCountMarks();
+}
+
+void CPlayView::ShowCountMarks() {
+    if (dead_)
+        SetCountMarks(
+            CountMarks{OwnersOfArea(doc_.Current().m_holoBoard, doc_.BoardSize(), *dead_), *dead_});
+    else
+        SetCountMarks(std::nullopt);
+    RepaintBoard();
+    emit countingChanged();
+    emit gameChanged();
+}
+
+AreaCount CPlayView::CurrentCount() const {
+    return CountArea(doc_.Current().m_holoBoard, doc_.BoardSize(), dead_.value_or(CellSet{}));
+}
+
+std::string CPlayView::CurrentResult() const {
+    const AreaCount count = CurrentCount();
+    return doc_.GetKomi().Result(count.black - count.white);
+}
+
+void CPlayView::FinishCounting(bool keepResult) {
+    if (!Counting()) return;
+    if (keepResult) doc_.SetResult(CurrentResult());
+    dead_.reset();
+    ShowCountMarks();
 }
 
 void CPlayView::SetBusy(bool busy) {
@@ -76,6 +124,11 @@ void CPlayView::OnLButtonDown(int x, int y) {
     if (PreparingInSteps()) return;
     const auto hit = HitTest(doc_.BoardSize(), x, y);
     if (!hit) return;
+    if (Counting()) {
+        ToggleDead(*dead_, doc_.Current().m_holoBoard, doc_.BoardSize(), *hit);
+        ShowCountMarks();
+        return;
+    }
     // The ko test needs the replayed position before the move, which idle time may not have
     // finished: the rest is computed here for one step's time, and beyond that in steps.
     if (!EngineBusy() && prepareReplay_.isActive()) {
@@ -103,8 +156,8 @@ void CPlayView::PlayClick(MovePoint p) {
 }
 
 void CPlayView::OnRButtonDown(int x, int y) {
-    if (EngineBusy() || PreparingInSteps())
-        return;  // an edit now would change the game under the engine's answer
+    if (EngineBusy() || PreparingInSteps() || Counting())
+        return;  // an edit now would change the game under the engine's answer or the count
     doc_.RightClick(HitTest(doc_.BoardSize(), x, y), RightMode());
     UpdateAfterChange();
 }

@@ -63,6 +63,17 @@ class CPlayView : public CTessikView {
     void OnRightAddWhiteStar() { SelectRightMode(RightClickMode::kAddWhiteStar); }
     void OnRightDeleteStars() { SelectRightMode(RightClickMode::kDeleteStars); }
 
+    // --- Counting (数子) -----------------------------------------------------------------------
+    // Opens counting on the position on the board: a click on a string marks it dead or alive
+    // again, and play, replay and edits wait until counting ends.
+    void OnCount();
+    bool Counting() const { return dead_.has_value(); }
+    // The points of each side and the result under the marks, while counting.
+    AreaCount CurrentCount() const;
+    std::string CurrentResult() const;
+    // 确定 keeps the result with the game; 取消 plays on. Either way counting ends.
+    void FinishCounting(bool keepResult);
+
     // The board-size command's work, also for files of another size: false when the user keeps
     // the game at the question to save (asked unless it has been already).
     bool SelectBoard(int n, bool askToSave = true);
@@ -106,6 +117,8 @@ class CPlayView : public CTessikView {
     void gameChanged();
     // The engine's answer started or ended.
     void engineBusyChanged(bool busy);
+    // Counting started, its marks changed, or it ended.
+    void countingChanged();
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -123,6 +136,8 @@ class CPlayView : public CTessikView {
     void StartInSteps(int entries);
     void PrepareStep();
     void EndInSteps();
+    void ShowCountMarks();
+    bool EndsInTwoPasses() const;
 
     // A command that waits for its positions.
     struct Pending {
@@ -148,4 +163,6 @@ class CPlayView : public CTessikView {
     int stepMs_ = 25;
     QTimer steps_;
     std::unique_ptr<QProgressDialog> progress_;
+    std::optional<CellSet> dead_;  // while counting: the strings marked dead
+    int entriesSeen_ = 0;          // the document's recorded entries at the last change
 };

@@ -154,6 +154,8 @@ void CTessikView::DrawBoard(QImage& target, double scale) {
         }
     }
 
+    if (countMarks_) DrawCountMarks(p, *g, *board, scale);
+
     // The frame marks the current move's point, even an emptied one, but never an entry beyond
     // column or row 19 (a pass or dud bomb on the big board).
     const int count = doc_->MoveCount();
@@ -168,6 +170,34 @@ void CTessikView::DrawBoard(QImage& target, double scale) {
             p.fillRect(f.left(), f.bottom() - w + 1, f.width(), w, kFrameColour);
             p.fillRect(f.left(), f.top(), w, f.height(), kFrameColour);
             p.fillRect(f.right() - w + 1, f.top(), w, f.height(), kFrameColour);
+        }
+    }
+}
+
+void CTessikView::DrawCountMarks(QPainter& p, const BoardGeometry& g, const QImage& board,
+                                 double scale) {
+    const int side = std::max(2, Scaled(g.cell / 3, scale));
+    for (int c = 1; c <= g.n; ++c) {
+        for (int r = 1; r <= g.n; ++r) {
+            const int cell = Layer::Index(c, r);
+            const bool dead = countMarks_->dead.Has(cell);
+            if (dead) {
+                // The board shows through a dead stone.
+                const QRect at(Scaled(PointCell(g, c, r).topLeft(), scale),
+                               QSize(Scaled(g.cell, scale), Scaled(g.cell, scale)));
+                p.setOpacity(0.6);
+                p.drawImage(at, board, at);
+                p.setOpacity(1);
+            }
+            const int owner = countMarks_->owners[cell];
+            if (owner == 0 || (!dead && doc_->Current().m_holoBoard.At(c, r) != kEmpty)) continue;
+            const QPoint centre = Scaled(PointCentre(g, c, r), scale);
+            const QRect square(centre.x() - side / 2, centre.y() - side / 2, side, side);
+            p.fillRect(square, owner == kBlack ? Qt::black : Qt::white);
+            if (owner == kWhite) {
+                p.setPen(QPen(Qt::black, std::max(1, Scaled(1, scale))));
+                p.drawRect(square.adjusted(0, 0, -1, -1));
+            }
         }
     }
 }

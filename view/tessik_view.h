@@ -9,12 +9,19 @@
 #include <optional>
 #include <utility>
 
+#include "model/counting.h"
 #include "model/document.h"
 #include "model/types.h"
 #include "view/artwork.h"
 #include "view/geometry.h"
 
 class QPainter;
+
+// What counting draws over the position: whose each point is, and the strings taken for dead.
+struct CountMarks {
+    AreaOwners owners{};
+    CellSet dead;
+};
 
 // Move-number display, as the four number commands choose it.
 enum class NumberMode { kNone, kLast, kLastTen, kAll };
@@ -39,6 +46,10 @@ class CTessikView : public QWidget {
     // chosen display into the document's shown layer.
     void ToggleLayerDisplay();
     bool ShowsBottomLayer() const { return m_bShowBottomLayer; }
+    // While counting: dead strings faded, and a small square of its owner's colour on every
+    // point of an area that holds no living stone. Nothing: the position alone.
+    void SetCountMarks(std::optional<CountMarks> marks) { countMarks_ = std::move(marks); }
+    const std::optional<CountMarks>& GetCountMarks() const { return countMarks_; }
 
     // --- Painting ---------------------------------------------------------------------------
     // The repaint every game handler ends with: the whole window is drawn again before this
@@ -81,7 +92,10 @@ class CTessikView : public QWidget {
     const QImage& NumberLabel(int boardSize, int n, double scale);
     ScaledArtwork& ArtworkAt(double scale);
 
+    void DrawCountMarks(QPainter& p, const BoardGeometry& g, const QImage& board, double scale);
+
     CTessikDoc* doc_ = nullptr;
+    std::optional<CountMarks> countMarks_;
     QImage image_;        // the picture at 1:1
     QImage scaledImage_;  // the picture at the scale of the last paint, when that is not 1
     std::optional<ScaledArtwork> scaledArtwork_;
