@@ -183,10 +183,9 @@ class CTessikDoc {
     void EditStars(int col, int row, int code);
     std::optional<MovePoint> CurrentMovePoint() const;
 
-    // The one way a position is made. A stone on a point of the board, under the modes: its
-    // strings, captures and flower colours, or under manual stars the star record given (a
-    // hand edit made at that move).
-    void ApplyStone(Position& pos, MovePoint p, int stone, std::optional<int> starRecord) const;
+    // The one way a position is made: a stone on a point of the board, under the modes, with
+    // its strings, captures and flower colours (none decided under manual stars).
+    void ApplyStone(Position& pos, MovePoint p, int stone) const;
     // A dud bomb or a pass, entry number n: its labels and its cell of the shown layer only.
     void ApplyOffBoardEntry(Position& pos, MovePoint p, int n) const;
     // Replay: entry `index` of the record applied to `pos` under the modes and star records.

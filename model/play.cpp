@@ -2,8 +2,7 @@
 // test goes through them alike, so that a position never depends on how it was reached.
 #include "model/document.h"
 
-void CTessikDoc::ApplyStone(Position& pos, MovePoint p, int stone,
-                            std::optional<int> starRecord) const {
+void CTessikDoc::ApplyStone(Position& pos, MovePoint p, int stone) const {
     pos.LabelMove(p, stone);
     // A stone can still stand here when the modes or hand edits differ from the game as
     // played; its strings must not keep listing the point under the new colour.
@@ -17,14 +16,7 @@ void CTessikDoc::ApplyStone(Position& pos, MovePoint p, int stone,
             pos.PlaceStone(p, stone);
         pos.RunCaptureStep(m_bManualCapture);
     }
-    if (m_bManualStars) {
-        // A new flower stone stays undecided until starred by hand; a star record made at this
-        // move is that edit again.
-        if (!starRecord) return;
-        ApplyStarRecord(pos, *starRecord);
-        pos.RebuildHoloStringsAndCapture(p, m_bManualCapture);
-        return;
-    }
+    if (m_bManualStars) return;  // a new flower stone stays undecided until starred by hand
     pos.RecomputeFlowerColours();
     const bool captured = pos.RebuildHoloStringsAndCapture(p, m_bManualCapture);
     // Without a capture the layers are those the colours were decided on, and the strings those
@@ -49,7 +41,7 @@ void CTessikDoc::PlayMove(int col, int row) {
     if (!IsOnBoard(p)) return;  // callers pass points of the board only
     const int n = ++m_nMoveCount;
     RecordEntry(p);
-    ApplyStone(position_, p, StoneOfMove(n), std::nullopt);
+    ApplyStone(position_, p, StoneOfMove(n));
 }
 
 void CTessikDoc::DudBomb() {

@@ -8,15 +8,17 @@
 void CTessikDoc::ApplyRecordEntry(Position& pos, int index) const {
     const MovePoint p = m_moveList[index];
     const int n = index + 1;
-    if (!IsOnBoard(p)) {
+    if (IsOnBoard(p))
+        ApplyStone(pos, p, StoneOfMove(n));
+    else
         ApplyOffBoardEntry(pos, p, n);
-        return;
-    }
-    std::optional<int> starRecord;
-    if (m_bManualStars)
-        if (const auto star = m_starIndexByMove.find(n); star != m_starIndexByMove.end())
-            starRecord = star->second;
-    ApplyStone(pos, p, StoneOfMove(n), starRecord);
+    if (!m_bManualStars) return;
+    // A star edit made while this entry was the current move, as the right click made it: also
+    // at a pass or a dud bomb.
+    const auto star = m_starIndexByMove.find(n);
+    if (star == m_starIndexByMove.end()) return;
+    ApplyStarRecord(pos, star->second);
+    pos.RebuildHoloStringsAndCapture(p, m_bManualCapture);
 }
 
 void CTessikDoc::ApplyStarRecord(Position& pos, int record) const {

@@ -67,7 +67,7 @@ bool CTessikDoc::IsKo(int col, int row) {
          (was == kEmpty && !position_.AllNeighboursOccupied(col, row))))
         return false;
     Position after = position_;
-    ApplyStone(after, p, stone, std::nullopt);
+    ApplyStone(after, p, stone);
     return SameInterior(after, before);
 }
 
