@@ -1,6 +1,10 @@
 #include "model/sgf.h"
 
+#include <iconv.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <map>
 #include <utility>
 
 #include "model/file_io.h"
@@ -153,7 +157,81 @@ struct NodeProps {
     std::vector<std::pair<bool, std::string>> moves;  // B (true) or W, and the value
     bool dud = false;                                 // our dud marker DU
     std::optional<std::string> size;                  // SZ
+    std::string comment;                              // C, as written
+    std::map<std::string, std::string> info;          // the root's game information
 };
+
+// The root properties that are the game's information, and where GameInfo keeps them.
+const std::pair<const char*, std::string GameInfo::*> kInfoProperties[] = {
+    {"PB", &GameInfo::blackPlayer}, {"PW", &GameInfo::whitePlayer}, {"BR", &GameInfo::blackRank},
+    {"WR", &GameInfo::whiteRank},   {"RE", &GameInfo::result},      {"DT", &GameInfo::date},
+    {"EV", &GameInfo::event},       {"GN", &GameInfo::gameName},
+};
+
+bool IsInfoProperty(const std::string& ident) {
+    for (const auto& [name, field] : kInfoProperties)
+        if (ident == name) return true;
+    return false;
+}
+
+// The first line of the root comment that our own export writes before the game's comment.
+std::string ExportHeader(int boardSize) {
+    const std::string n = std::to_string(boardSize);
+    return n + "*" + n + " Sarket three color Go/Sarketon/Weyra";
+}
+
+// Text of a file's charset as UTF-8. Bytes that are not UTF-8 are taken as Latin-1, the
+// charset of older Western files; a character that does not convert becomes U+FFFD.
+std::string ToUtf8(const std::string& text, SgfCharset cs) {
+    if (text.empty()) return text;
+    if (cs == SgfCharset::kBytes) {
+        if (IsValidUtf8(text)) return text;
+        std::string out;
+        for (unsigned char b : text) {
+            if (b < 0x80) {
+                out += static_cast<char>(b);
+            } else {
+                out += static_cast<char>(0xC0 | (b >> 6));
+                out += static_cast<char>(0x80 | (b & 0x3F));
+            }
+        }
+        return out;
+    }
+    const char* from = cs == SgfCharset::kGb18030    ? "GB18030"
+                       : cs == SgfCharset::kBig5     ? "BIG5"
+                       : cs == SgfCharset::kShiftJis ? "SHIFT_JIS"
+                                                     : "EUC-KR";
+    iconv_t cd = iconv_open("UTF-8", from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) return text;
+    std::string out;
+    std::string in = text;
+    char* inPtr = in.data();
+    size_t inLeft = in.size();
+    char buffer[256];
+    while (inLeft > 0) {
+        char* outPtr = buffer;
+        size_t outLeft = sizeof buffer;
+        const size_t r = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+        out.append(buffer, outPtr);
+        if (r == static_cast<size_t>(-1) && errno != E2BIG) {
+            out += "\xEF\xBF\xBD";
+            ++inPtr;  // step over the byte that does not convert
+            --inLeft;
+        }
+    }
+    iconv_close(cd);
+    return out;
+}
+
+// SGF's SimpleText: line breaks are blanks, and blanks around it no part of it.
+std::string SimpleText(const std::string& s) {
+    std::string out = s;
+    for (char& c : out)
+        if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+    const size_t a = out.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    return out.substr(a, out.find_last_not_of(' ') - a + 1);
+}
 
 // Turns the main line's nodes into record entries on the n x n board, numbered on from
 // `start` entries that are already in the record.
@@ -193,6 +271,8 @@ class EntryMaker {
             for (int c = std::min(c1, c2); c <= std::max(c1, c2); ++c) points.push_back({c, r});
         return points;
     }
+
+    size_t Start() const { return start_; }
 
     // Colour goes by entry number; a stone of the other colour gets a pass before it.
     void Add(MovePoint p, bool black) {
@@ -235,6 +315,21 @@ int CountGameTrees(std::string_view t, size_t pos, SgfCharset cs) {
 // One pass over the first game tree with a fixed charset, turning its main line into entries
 // on the board its SZ names (else 19 x 19). The root node's CA value, if any, is
 // handed back so that the caller can read the file again in the charset it names.
+// The game information of a parse in UTF-8, our own export's header taken off the comment.
+void DecodeInfo(SgfParse& r) {
+    for (const auto& [name, field] : kInfoProperties)
+        r.info.*field = SimpleText(ToUtf8(r.info.*field, r.charset));
+    std::string& comment = r.info.comment;
+    comment = ToUtf8(comment, r.charset);
+    const std::string header = ExportHeader(r.boardSize);
+    if (comment.starts_with(header)) {
+        comment.erase(0, header.size());
+        comment.erase(0, comment.find_first_not_of("\r\n"));
+        if (comment.find_first_not_of("\r\n") == std::string::npos) comment.clear();
+    }
+    for (auto& [entry, text] : r.info.moveComments) text = ToUtf8(text, r.charset);
+}
+
 SgfParse ParseWith(std::string_view t, int selectedSize, size_t recordLength, SgfCharset cs,
                    std::string* ca) {
     SgfParse r;
@@ -243,6 +338,7 @@ SgfParse ParseWith(std::string_view t, int selectedSize, size_t recordLength, Sg
         r.error = e;
         r.offset = offset;
         r.entries.clear();
+        r.info = {};
         return r;
     };
     size_t pos = FindGameTree(t);
@@ -250,6 +346,7 @@ SgfParse ParseWith(std::string_view t, int selectedSize, size_t recordLength, Sg
 
     std::optional<EntryMaker> maker;
     int moveNodes = 0;
+    bool rootSeen = false;
     NodeProps node;
     bool nodeOpen = false;
     // The node's setup stones, then its move; the root first settles the board.
@@ -273,6 +370,12 @@ SgfParse ParseWith(std::string_view t, int selectedSize, size_t recordLength, Sg
             r.error = SgfParse::Error::kClearedPoints;
             return false;
         }
+        const bool root = r.entries.empty() && moveNodes == 0 && !rootSeen;
+        rootSeen = true;
+        if (root)
+            for (const auto& [name, field] : kInfoProperties)
+                if (auto it = props.info.find(name); it != props.info.end())
+                    r.info.*field = it->second;
         for (bool black : {true, false}) {
             for (const std::string& v : black ? props.black : props.white) {
                 const auto points = maker->SetupPoints(v);
@@ -294,6 +397,15 @@ SgfParse ParseWith(std::string_view t, int selectedSize, size_t recordLength, Sg
                 return false;
             }
             maker->Add(*p, black);
+        }
+        // A comment belongs to the last entry its node made; the root's, or one before any
+        // entry, to the game.
+        if (!props.comment.empty()) {
+            if (root || r.entries.empty())
+                r.info.comment += (r.info.comment.empty() ? "" : "\n") + props.comment;
+            else
+                r.info.moveComments[static_cast<int>(maker->Start() + r.entries.size())] =
+                    props.comment;
         }
         return true;
     };
@@ -324,6 +436,7 @@ SgfParse ParseWith(std::string_view t, int selectedSize, size_t recordLength, Sg
             ++pos;
             if (--depth == 0) {
                 r.games = 1 + CountGameTrees(t, pos, cs);
+                DecodeInfo(r);
                 return r;
             }
         } else if (IsLetter(c) && state == State::kInNode) {
@@ -337,7 +450,9 @@ SgfParse ParseWith(std::string_view t, int selectedSize, size_t recordLength, Sg
             const bool move = onMain && (ident == "B" || ident == "W");
             const bool setup = onMain && (ident == "AB" || ident == "AW");
             const bool root = !maker && onMain;
-            const bool keepFirst = move || (root && ident == "SZ") || (ca && root && ident == "CA");
+            const bool keepFirst = move || (root && ident == "SZ") ||
+                                   (ca && root && ident == "CA") || (onMain && ident == "C") ||
+                                   (root && IsInfoProperty(ident));
             if (onMain && ident == "AE") node.clears = true;
             if (onMain && ident == "DU") node.dud = true;
             std::string value;
@@ -352,6 +467,8 @@ SgfParse ParseWith(std::string_view t, int selectedSize, size_t recordLength, Sg
             }
             if (move) node.moves.emplace_back(ident == "B", std::move(value));
             if (root && ident == "SZ") node.size = value;
+            if (onMain && ident == "C") node.comment = value;
+            if (root && IsInfoProperty(ident)) node.info[ident] = value;
             if (ca && root && ident == "CA") *ca = Trimmed(value);
         } else {
             return fail(SgfParse::Error::kDamaged, pos);
@@ -370,11 +487,30 @@ std::string Printable(const std::string& v) {
 
 }  // namespace
 
-std::string SgfText(const std::vector<MovePoint>& record, int boardSize) {
-    std::string out = boardSize == 19 ? "(;C[19*19 Sarket three color Go/Sarketon/Weyra]SZ[19]\r\n"
-                      : boardSize == 13
-                          ? "(;C[13*13 Sarket three color Go/Sarketon/Weyra]SZ[13]\r\n"
-                          : "(;C[9*9 Sarket three color Go/Sarketon/Weyra]SZ[9]\r\n";
+namespace {
+
+// A property value with ']' and '\' escaped.
+std::string Escaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == ']' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string SgfText(const std::vector<MovePoint>& record, int boardSize, const GameInfo& info) {
+    const int n = boardSize == 19 || boardSize == 13 ? boardSize : 9;
+    std::string out = "(;C[" + ExportHeader(n);
+    if (!info.comment.empty()) out += "\n\n" + Escaped(info.comment);
+    out += "]SZ[" + std::to_string(n) + "]";
+    for (const auto& [name, field] : kInfoProperties)
+        if (!(info.*field).empty()) out += std::string(name) + "[" + Escaped(info.*field) + "]";
+    // What the game says of itself is the user's text, in any script.
+    if (!info.Empty()) out += "CA[UTF-8]";
+    out += "\r\n";
     out.reserve(out.size() + record.size() * 8 + record.size() / 5 + 1);
     const MovePoint pass{boardSize + 2, boardSize + 1}, dud{boardSize + 2, boardSize + 2};
     for (size_t k = 1; k <= record.size(); ++k) {
@@ -390,6 +526,9 @@ std::string SgfText(const std::vector<MovePoint>& record, int boardSize) {
             out += static_cast<char>(96 + p.row);
             out += ']';
         }
+        if (const auto it = info.moveComments.find(static_cast<int>(k));
+            it != info.moveComments.end())
+            out += "C[" + Escaped(it->second) + "]";
         if (k % 10 == 0) out += "\r\n";
     }
     out += ')';
@@ -513,7 +652,7 @@ std::string SgfCollectionText(const SgfParse& parse, const std::string& path) {
 }
 
 FileResult ExportSgfFile(const CTessikDoc& doc, const std::string& path) {
-    return WriteFileReplacing(path, SgfText(doc.Record(), doc.BoardSize()));
+    return WriteFileReplacing(path, SgfText(doc.Record(), doc.BoardSize(), doc.Info()));
 }
 
 FileResult ReadSgfFile(const std::string& path, const CTessikDoc& doc, SgfParse& parse) {
@@ -526,6 +665,14 @@ FileResult ReadSgfFile(const std::string& path, const CTessikDoc& doc, SgfParse&
 
 void AppendSgfEntries(CTessikDoc& doc, const SgfParse& parse) {
     doc.AppendToRecord(parse.entries);
+    // What the file says of the game joins what the game already says; the file's own wins.
+    GameInfo info = doc.Info();
+    for (const auto& [name, field] : kInfoProperties)
+        if (!(parse.info.*field).empty()) info.*field = parse.info.*field;
+    if (!parse.info.comment.empty())
+        info.comment += (info.comment.empty() ? "" : "\n") + parse.info.comment;
+    for (const auto& [entry, text] : parse.info.moveComments) info.moveComments[entry] = text;
+    doc.SetInfo(std::move(info));
     doc.SetModifiedFlag(true);
 }
 

@@ -9,11 +9,15 @@
 
 #include "model/document.h"
 #include "model/file_result.h"
+#include "model/game_info.h"
 
 // The exported file for a record on an n x n board: the header line, one ;B[..] or ;W[..] node
 // per entry (colour by parity, letter = 96 + value; a pass as an empty move, a dud bomb as an
 // empty move marked DU[]), a line break after every tenth node, ")".
-std::string SgfText(const std::vector<MovePoint>& record, int boardSize);
+// With game information, the root also carries PB, PW, BR, WR, RE, DT, EV, GN and CA[UTF-8],
+// the root's comment follows the header line after a blank line, and a move's comment is C on
+// its node; without any, the text is exactly the bare record's.
+std::string SgfText(const std::vector<MovePoint>& record, int boardSize, const GameInfo& info = {});
 
 // How property values are stepped over: byte by byte, or by the characters of a double-byte
 // encoding, whose second byte may be ']' or '\'.
@@ -44,6 +48,9 @@ struct SgfParse {
     int boardSize = 0;                        // the board the entries are for
     int games = 0;                            // game trees in the file
     std::vector<MovePoint> entries;           // the record entries of the main line, in order
+    // PB, PW, BR, WR, RE, DT, EV, GN and the root's C in UTF-8, and each move node's C by the
+    // number of the entry its move made (counted on from the record's entries, as the colours).
+    GameInfo info;
     bool ok() const { return error == Error::kNone; }
 };
 

@@ -272,3 +272,76 @@ TEST(GnuGoGame, FortyMovesFromTheBatchTool) {
 }
 
 }  // namespace
+
+namespace {
+
+// One GTP exchange with a process: the reply's text after "= ", or nothing on failure.
+std::optional<std::string> Ask(QProcess& engine, const std::string& command) {
+    engine.write((command + "\n").c_str());
+    std::string reply;
+    while (reply.find("\n\n") == std::string::npos) {
+        if (!engine.waitForReadyRead(60000)) return std::nullopt;
+        reply += engine.readAll().toStdString();
+    }
+    if (reply.rfind("= ", 0) != 0) return std::nullopt;
+    reply = reply.substr(2, reply.find("\n\n") - 2);
+    return reply;
+}
+
+// A result as a signed margin for Black: "B+3.5" 3.5, "W+12.0" -12, "0" 0.
+double Margin(const std::string& result) {
+    if (result == "0") return 0;
+    const double m = std::stod(result.substr(2));
+    return result[0] == 'B' ? m : -m;
+}
+
+// Our count of finished games without flowers, with the dead stones GNU Go lists, is GNU Go's
+// own score under Chinese rules with the same komi.
+TEST(GnuGoCount, FinishedGamesCountAsGnuGoScoresThem) {
+    const QDir games(QString(WEYRA_SOURCE_DIR) + "/tests/gnugo_games");
+    const QStringList files = games.entryList({"*.sgf"}, QDir::Files, QDir::Name);
+    ASSERT_GE(files.size(), 20);
+    const EngineCommand gnugo = GnuGo();
+    QProcess engine;
+    QStringList arguments{"--mode", "gtp", "--chinese-rules", "--quiet"};
+    engine.start(QString::fromStdString(gnugo.program), arguments);
+    ASSERT_TRUE(engine.waitForStarted());
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        QFile in(games.filePath(file));
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        const std::string text = in.readAll().toStdString();
+        const size_t km = text.find("KM[");
+        ASSERT_NE(km, std::string::npos);
+        const std::optional<Komi> komi =
+            Komi::Parse(text.substr(km + 3, text.find(']', km) - km - 3));
+        ASSERT_TRUE(komi);
+
+        ASSERT_TRUE(Ask(engine, "loadsgf " + games.filePath(file).toStdString()));
+        const std::optional<std::string> dead = Ask(engine, "final_status_list dead");
+        const std::optional<std::string> score = Ask(engine, "final_score");
+        ASSERT_TRUE(dead && score);
+
+        const SgfParse game = ParseSgf(text, 9);
+        ASSERT_TRUE(game.ok());
+        CTessikDoc doc;
+        doc.SelectBoardSize(game.boardSize);
+        AppendSgfEntries(doc, game);
+        doc.GoToEnd();
+        CellSet marks;
+        std::istringstream vertices(*dead);
+        for (std::string v; vertices >> v;) {
+            const std::optional<MovePoint> p = ParseGtpVertex(v, game.boardSize);
+            ASSERT_TRUE(p) << v;
+            if (!marks.Has(Layer::Index(p->col, p->row)))
+                ToggleDead(marks, doc.Current().m_holoBoard, game.boardSize, *p);
+        }
+        const AreaCount count = CountArea(doc.Current().m_holoBoard, game.boardSize, marks);
+        EXPECT_EQ(Margin(komi->Result(count.black - count.white)), Margin(*score))
+            << "ours " << komi->Result(count.black - count.white) << ", GNU Go's " << *score;
+    }
+    engine.write("quit\n");
+    engine.waitForFinished();
+}
+
+}  // namespace

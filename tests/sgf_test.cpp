@@ -520,3 +520,56 @@ TEST(SgfImport, RandomDamageIsReadOrRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a game says of itself survives import and export: players, ranks, result, date, event,
+// name, the root comment and each move's comment, whatever charset the file was written in.
+TEST(SgfGameInfo, ReadKeptAndWrittenAgain) {
+    const std::string utf8 =
+        "(;GM[1]FF[4]SZ[19]PB[聂卫平]BR[9段]PW[Cho\nChikun]WR[9p]RE[B+R]DT[1988-05-01]"
+        "EV[第一届应氏杯]GN[决赛 \\] 第一局]C[A game\nof two lines]"
+        ";B[pd]C[first move];W[dp];W[qp]C[White twice: a pass comes before it])";
+    // The same in GB2312 for the Chinese texts.
+    const std::string gb =
+        "(;SZ[19]CA[GB2312]PB[\xc4\xf4\xce\xc0\xc6\xbd]EV[\xb5\xda\xd2\xbb]C[\xc6\xe5];B[pd])";
+    const SgfParse p = ParseSgf(utf8, 19);
+    ASSERT_TRUE(p.ok());
+    EXPECT_EQ(p.info.blackPlayer, "聂卫平");
+    EXPECT_EQ(p.info.whitePlayer, "Cho Chikun");  // simple text: a line break is a blank
+    EXPECT_EQ(p.info.blackRank, "9段");
+    EXPECT_EQ(p.info.whiteRank, "9p");
+    EXPECT_EQ(p.info.result, "B+R");
+    EXPECT_EQ(p.info.date, "1988-05-01");
+    EXPECT_EQ(p.info.event, "第一届应氏杯");
+    EXPECT_EQ(p.info.gameName, "决赛 ] 第一局");
+    EXPECT_EQ(p.info.comment, "A game\nof two lines");
+    EXPECT_EQ(p.info.moveComments,
+              (std::map<int, std::string>{{1, "first move"},
+                                          {4, "White twice: a pass comes before it"}}));
+    const SgfParse inGb = ParseSgf(gb, 19);
+    ASSERT_TRUE(inGb.ok());
+    EXPECT_EQ(inGb.info.blackPlayer, "聂卫平");
+    EXPECT_EQ(inGb.info.event, "第一");
+    EXPECT_EQ(inGb.info.comment, "棋");
+
+    // Written again, every property reads back the same, and our own header is no comment.
+    const std::string again = SgfText(p.entries, 19, p.info);
+    const SgfParse back = ParseSgf(again, 19);
+    ASSERT_TRUE(back.ok()) << again;
+    EXPECT_EQ(back.info, p.info) << again;
+    EXPECT_EQ(back.entries, p.entries);
+    EXPECT_EQ(ParseSgf(SgfText(p.entries, 19), 19).info, GameInfo{});
+    EXPECT_EQ(SgfText(p.entries, 19, GameInfo{}), SgfText(p.entries, 19));
+
+    // Appended to a game, a move's comment stays with its move.
+    CTessikDoc doc;
+    StartGame(doc, 19);
+    PlayAll(doc, {{4, 4}, {16, 16}});
+    const SgfParse appended = ParseSgf(utf8, 19, doc.Record().size());
+    AppendSgfEntries(doc, appended);
+    EXPECT_EQ(doc.Info().moveComments.begin()->first, 3);
+    EXPECT_EQ(doc.Info().blackPlayer, "聂卫平");
+}
+
+}  // namespace
