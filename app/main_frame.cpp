@@ -13,6 +13,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include "app/about_dlg.h"
@@ -26,6 +27,7 @@
 #include "ui/command_ids.h"
 #include "ui/engine_settings_dlg.h"
 #include "ui/file_dialog.h"
+#include "ui/game_info_dlg.h"
 #include "ui/message_box.h"
 #include "view/app_icon.h"
 
@@ -45,7 +47,18 @@ CMainFrame::CMainFrame(EngineCommand engine, QWidget* parent)
     doc_.OnNewDocument();
     doc_.ShowPosition(false);
 
-    setCentralWidget(&view_);
+    // The board, and under it the comment of the move on the board.
+    auto* centre = new QWidget(this);
+    auto* column = new QVBoxLayout(centre);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(&view_, 1);
+    commentPane_.setReadOnly(true);
+    commentPane_.setObjectName("commentPane");
+    commentPane_.setFixedHeight(64);
+    commentPane_.hide();
+    column->addWidget(&commentPane_);
+    setCentralWidget(centre);
     view_.setFocusPolicy(Qt::StrongFocus);
     CreateActions();
     CreateMenus();
@@ -136,8 +149,10 @@ void CMainFrame::CreateStatusBar() {
     messagePane_.setObjectName("messagePane");
     m_wndStatusBar.addWidget(&messagePane_, 1);
     // Wide enough for their longest text, so that the panes do not jump as the game goes on.
-    const std::pair<QLabel*, const char*> panes[] = {
-        {&documentPane_, ""}, {&playModePane_, "人机对弈"}, {&sidePane_, "花子"}};
+    const std::pair<QLabel*, const char*> panes[] = {{&playersPane_, ""},
+                                                     {&documentPane_, ""},
+                                                     {&playModePane_, "人机对弈"},
+                                                     {&sidePane_, "花子"}};
     for (auto [pane, longest] : panes) {
         pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         pane->setAlignment(Qt::AlignCenter);
@@ -197,6 +212,32 @@ void CMainFrame::UpdateStatusPanes() {
     sidePane_.setText(QString::fromUtf8(stone == kFlower  ? "花子"
                                         : stone == kBlack ? "黑方"
                                                           : "白方"));
+    const GameInfo& info = doc_.Info();
+    const QString players = PlayersText(info);
+    playersPane_.setText(players);
+    playersPane_.setVisible(!players.isEmpty());
+    setWindowTitle(players.isEmpty() ? MainFrameTitle() : MainFrameTitle() + " - " + players);
+    const bool comments = !info.comment.empty() || !info.moveComments.empty();
+    const auto at = info.moveComments.find(doc_.MoveCount());
+    const std::string& comment = doc_.MoveCount() == 0           ? info.comment
+                                 : at != info.moveComments.end() ? at->second
+                                                                 : std::string();
+    if (commentPane_.toPlainText().toStdString() != comment)
+        commentPane_.setPlainText(QString::fromStdString(comment));
+    commentPane_.setVisible(comments);
+}
+
+void CMainFrame::OnGameInfo() {
+    CGameInfoDlg dialog(doc_.Info(), doc_.GetKomi(), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const GameInfo info = dialog.Info();
+    const Komi komi = *dialog.KomiValue();
+    if (info == doc_.Info() && komi == doc_.GetKomi()) return;
+    doc_.SetInfo(info);
+    doc_.SetKomi(komi);
+    doc_.SetModifiedFlag(true);
+    toldRecordKeepsMovesOnly_ = false;
+    view_.UpdateAfterChange();
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
@@ -295,6 +336,13 @@ bool CMainFrame::OnFileSaveAs() {
 
 bool CMainFrame::DoSave(const QString& path) {
     const bool saved = !ReportFailure(SaveRecordFile(doc_, path.toStdString()));
+    // Said once a game: the record file holds the moves and the board alone.
+    if (saved && !doc_.Info().Empty() && !toldRecordKeepsMovesOnly_) {
+        toldRecordKeepsMovesOnly_ = true;
+        ReportNotice(
+            "棋谱文件（.wyr）只保存着法和棋盘大小，不保存对局信息和评论；要保留它们，"
+            "请另存为SGF文件。");
+    }
     UpdateCommandUI();
     return saved;
 }

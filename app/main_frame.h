@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QToolBar>
 #include <array>
@@ -46,6 +47,11 @@ class CMainFrame : public QMainWindow {
     const QLabel& DocumentPane() const { return documentPane_; }
     const QLabel& PlayModePane() const { return playModePane_; }
     const QLabel& SidePane() const { return sidePane_; }
+    // The players in short ("黑 X 对 白 Y"), empty while the game names none.
+    const QLabel& PlayersPane() const { return playersPane_; }
+    // Under the board: the comment of the move on the board (the game's at move 0); hidden while
+    // the game has no comment at all.
+    const QPlainTextEdit& CommentPane() const { return commentPane_; }
 
     // The file named on the command line: a record file is opened, an SGF file (by its .sgf
     // extension) imported into a new game. False, after its message, when that fails.
@@ -68,6 +74,7 @@ class CMainFrame : public QMainWindow {
     void OnHelp();
     void OnGtpLog();          // 引擎通信记录
     void OnEngineSettings();  // 引擎设置…
+    void OnGameInfo();        // 棋局信息…
     // The option or the environment variable named this run's engine: the settings dialog's
     // choice waits for the next run.
     void SetEngineGivenForThisRun(bool given) { engineGivenForThisRun_ = given; }
@@ -116,6 +123,9 @@ class CMainFrame : public QMainWindow {
     QLabel documentPane_;
     QLabel playModePane_;
     QLabel sidePane_;
+    QLabel playersPane_;
+    QPlainTextEdit commentPane_;
+    bool toldRecordKeepsMovesOnly_ = false;
     std::array<QLabel, 3> indicators_;  // Caps Lock, Num Lock, Scroll Lock
     std::map<int, std::unique_ptr<QAction>> actions_;
     std::map<ExclusiveGroup, std::unique_ptr<QActionGroup>> groups_;

@@ -38,6 +38,7 @@
 #include "tests/model_test_util.h"
 #include "ui/command_ids.h"
 #include "ui/engine_settings_dlg.h"
+#include "ui/game_info_dlg.h"
 
 namespace {
 
@@ -93,7 +94,8 @@ TEST_F(AppTest, MenusCarryEveryItem) {
     const QStringList expected =
         QString::fromUtf8(
             "文件(&F)|新建(&N)\tCtrl+N#57600|打开(&O)...\tCtrl+O#57601|导入SGF文件(&W)...#32802|"
-            "保存(&S)\tCtrl+S#57603|另存为(&A)...#57604|另存为SGF文件(&F)...#32812|-|"
+            "保存(&S)\tCtrl+S#57603|另存为(&A)...#57604|另存为SGF文件(&F)...#32812|"
+            "棋局信息(&I)...#32841|-|"
             "打印(&P)...\tCtrl+P#57607|打印预览(&V)#57609|打印设置(&R)...#57606|-|最近文件#57616|-|"
             "退出(&X)#57665|-|-|"
             "编辑(&E)|撤消(&U)\tCtrl+Z#57643|-|剪切(&T)\tCtrl+X#57635|复制(&C)\tCtrl+C#57634|"
@@ -729,7 +731,10 @@ TEST(AppLook, MidGameWindow) {
     EXPECT_GT(frame->Document().MoveCount(), 50);
     QApplication::processEvents();  // the status panes are laid out for their texts
     const QImage shot = frame->grab().toImage();
-    EXPECT_EQ(shot.size(), QSize(615, 730));
+    // The game has a comment of its own: the comment pane stands under the board.
+    ASSERT_TRUE(frame->CommentPane().isVisible());
+    EXPECT_EQ(shot.width(), 615);
+    EXPECT_GT(shot.height(), 730);
     const QString out = qEnvironmentVariable("WEYRA_SCREENSHOT");
     if (out.isEmpty()) return;
     shot.save(out);
@@ -875,6 +880,50 @@ TEST_F(AppTest, CountingMarksDeadStringsAndKeepsTheResult) {
     EXPECT_EQ(Doc().Info().result, "W+16.5");
     Play({{1, 1}});
     EXPECT_EQ(Doc().Record().back(), (MovePoint{1, 1}));
+}
+
+}  // namespace
+
+namespace {
+
+// The game's information in the window: the title and a pane name the players, the comment pane
+// follows the move on the board, the dialog edits it all, and a record file says once that it
+// keeps none of it.
+TEST_F(AppTest, GameInformationShownEditedAndNotSavedInARecord) {
+    WriteBytes(Path("pro.sgf"),
+               "(;SZ[9]PB[Kim]BR[9p]PW[Lee]RE[W+R]C[Final];B[ee]C[The centre];W[cc];B[gg])");
+    dialogs.files = {Path("pro.sgf")};
+    Trigger(kImportSgf);
+    EXPECT_TRUE(frame->windowTitle().endsWith(QString::fromUtf8(" - 黑 Kim 9p 对 白 Lee")))
+        << frame->windowTitle().toStdString();
+    EXPECT_EQ(frame->PlayersPane().text(), QString::fromUtf8("黑 Kim 9p 对 白 Lee"));
+    EXPECT_TRUE(frame->CommentPane().isVisible());
+    EXPECT_EQ(frame->CommentPane().toPlainText(), "Final");
+    Trigger(kStepForward);
+    EXPECT_EQ(frame->CommentPane().toPlainText(), "The centre");
+    Trigger(kStepForward);
+    EXPECT_EQ(frame->CommentPane().toPlainText(), "");
+
+    QTimer::singleShot(0, [] {
+        if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000))
+            return;
+        auto* dialog = qobject_cast<CGameInfoDlg*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        EXPECT_EQ(dialog->WhitePlayer().text(), "Lee");
+        dialog->BlackPlayer().setText(QString::fromUtf8("金"));
+        dialog->KomiField().setText("6.5");
+        dialog->accept();
+    });
+    Trigger(kGameInfo);
+    EXPECT_EQ(Doc().Info().blackPlayer, "金");
+    EXPECT_EQ(Doc().GetKomi().ToString(), "6.5");
+    EXPECT_TRUE(Doc().IsModified());
+
+    dialogs.files = {Path("pro.wyr"), Path("pro2.wyr")};
+    Trigger(kFileSaveAs);
+    Trigger(kFileSaveAs);
+    ASSERT_EQ(dialogs.Texts().size(), 1u);
+    EXPECT_TRUE(dialogs.Texts()[0].starts_with("棋谱文件（.wyr）只保存着法和棋盘大小"));
 }
 
 }  // namespace

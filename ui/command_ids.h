@@ -58,4 +58,5 @@ enum CommandId : int {
     kViewGtpLog = 32824,
     kEngineSettings = 32825,
     kCount = 32840,
+    kGameInfo = 32841,
 };
