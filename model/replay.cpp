@@ -151,7 +151,7 @@ bool CTessikDoc::PrepareReplay(int entries) {
 int CTessikDoc::EntriesToPrepare(int count) {
     if (algorithms_ == Algorithms::kLiteral || count < 1) return 0;
     ReplayedPosition(1);  // validates the cache against the record and the modes
-    return replay_.positions.Holds(count) ? 0 : count - replay_.positions.Covered();
+    return count - replay_.positions.NearestKept(count);
 }
 
 bool CTessikDoc::PrepareReplayTo(int count, int entries) {
@@ -165,18 +165,11 @@ bool CTessikDoc::PrepareReplayTo(int count, int entries) {
 bool CTessikDoc::PrepareReplayPositions(int count, int entries) {
     if (count < 1) return false;
     ReplayedPosition(1);  // validates the cache against the record and the modes
-    if (replay_.positions.Holds(count)) return false;
-    // Whole strides without the states between, then the walk of the last one.
-    constexpr int kStride = PrefixCache<Position>::kStride;
-    const int first = (count - 1) / kStride * kStride;
-    if (replay_.positions.Covered() < first) {
-        replay_.positions.KeepStrides(
-            first, m_moveList, [this] { return Position(boardSize_, algorithms_); },
-            [this](Position& pos, int i) { ApplyRecordEntry(pos, i); },
-            std::max(entries / kStride, 1));
+    if (replay_.positions.Prepare(
+            count, entries, [this] { return Position(boardSize_, algorithms_); },
+            [this](Position& pos, int i) { ApplyRecordEntry(pos, i); }))
         return true;
-    }
-    ReplayedPosition(count);
+    ReplayedPosition(count);  // the walk of the last block
     return false;
 }
 

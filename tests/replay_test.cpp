@@ -270,3 +270,43 @@ TEST(PrefixCacheTest, StatesAfterAnyOrderOfVisits) {
     EXPECT_FALSE(cache.Holds(100));
     EXPECT_EQ(cache.After(50, record, start, apply).entries.size(), 50u);
 }
+
+// However long the record, the cache keeps a bounded number of states, hands out the right one
+// anywhere, and prepares in pieces of the size asked.
+TEST(PrefixCacheTest, BoundedForLongRecordsAndPreparedInPieces) {
+    struct Applied {
+        int count = 0;
+        int64_t sum = 0;  // of the entries' indices, so that a skipped or repeated one shows
+    };
+    const int n = 1'000'000;
+    const std::vector<MovePoint> record(n, MovePoint{1, 1});
+    PrefixCache<Applied> cache;
+    int applied = 0;
+    auto start = [] { return Applied{}; };
+    auto apply = [&applied](Applied& s, int i) {
+        ++applied;
+        ++s.count;
+        s.sum += i;
+    };
+    const auto expectAfter = [&](int count) {
+        const Applied& s = cache.After(count, record, start, apply);
+        ASSERT_EQ(s.count, count);
+        ASSERT_EQ(s.sum, int64_t{count} * (count - 1) / 2);
+    };
+    // In pieces: no call applies much more than it is allowed.
+    int calls = 0;
+    for (bool more = true; more; ++calls) {
+        applied = 0;
+        more = cache.Prepare(n, 4096, start, apply);
+        ASSERT_LE(applied, 4096 + PrefixCache<Applied>::kBlock);
+    }
+    EXPECT_GT(calls, n / 4096 / 2);
+    applied = 0;
+    expectAfter(n);
+    EXPECT_LE(applied, PrefixCache<Applied>::kBlock);
+    for (int count : {n - 1, n - 33, n / 2 + 17, 31, 32, 33, 70000, n - 40000, 1, n}) {
+        expectAfter(count);
+        EXPECT_LE(cache.KeptStates(), 900u) << count;
+    }
+    EXPECT_EQ(cache.NearestKept(n - 5), n - 5);  // in the block walked last
+}
