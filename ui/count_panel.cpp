@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "ui/play_view.h"
@@ -40,7 +41,17 @@ void CCountPanel::Follow() {
                          .arg(count.white)
                          .arg(QString::fromStdString(doc.GetKomi().ToString()))
                          .arg(QString::fromStdString(view_.CurrentResult())));
-    if (!isVisible()) show();
+    if (isVisible()) return;
+    // Beside the window, so that the board stays in sight for the clicks.
+    if (QWidget* owner = parentWidget()) {
+        adjustSize();
+        const QRect window = owner->frameGeometry();
+        const QRect screen = owner->screen()->availableGeometry();
+        QPoint at(window.right() + 8, window.top() + 60);
+        if (at.x() + width() > screen.right()) at.setX(window.left() - width() - 8);
+        if (at.x() >= screen.left()) move(at);
+    }
+    show();
 }
 
 void CCountPanel::done(int result) {
