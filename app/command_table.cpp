@@ -24,8 +24,8 @@ bool CanStepForward(const CMainFrame& f) {
 
 const std::vector<Command>& Commands() {
     // Prompts and tooltips as the string table holds them; the framework's own commands carry
-    // its standard prompts. The undo, cut, copy, paste and recent-file commands have no handler,
-    // so their keys reach a grey command and do nothing.
+    // its standard prompts. The copy, paste and recent-file commands have no handler, so their
+    // keys reach a grey command and do nothing.
     static const std::vector<Command> commands{
         // 文件(&F)
         {.id = kFileNew,
@@ -113,16 +113,22 @@ const std::vector<Command>& Commands() {
         {.id = kEditUndo,
          .menu = Menu::kEdit,
          .text = "撤消(&U)\tCtrl+Z",
-         .separatorsAfter = 1,
          .keys = {Ctrl(Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)},
          .prompt = "撤消最后一步操作",
-         .tooltip = "撤消"},
-        {.id = kEditCut,
+         .tooltip = "撤消",
+         .run = [](CMainFrame& f) { f.OnEditUndo(); },
+         .changesGame = true,
+         .enabled = [](const CMainFrame& f) { return f.History().CanUndo(); }},
+        {.id = kEditRedo,
          .menu = Menu::kEdit,
-         .text = "剪切(&T)\tCtrl+X",
-         .keys = {Ctrl(Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
-         .prompt = "剪切所选内容，将其放入剪贴板",
-         .tooltip = "剪切"},
+         .text = "重做(&R)\tCtrl+Shift+Z",
+         .separatorsAfter = 1,
+         .keys = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), Ctrl(Qt::Key_Y)},
+         .prompt = "重做撤消的操作",
+         .tooltip = "重做",
+         .run = [](CMainFrame& f) { f.OnEditRedo(); },
+         .changesGame = true,
+         .enabled = [](const CMainFrame& f) { return f.History().CanRedo(); }},
         {.id = kEditCopy,
          .menu = Menu::kEdit,
          .text = "复制(&C)\tCtrl+C",

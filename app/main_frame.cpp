@@ -44,6 +44,7 @@ CMainFrame::CMainFrame(EngineCommand engine, QWidget* parent)
     setContextMenuPolicy(Qt::NoContextMenu);  // the toolbar stays; no menu offers to hide it
     doc_.OnNewDocument();
     doc_.ShowPosition(false);
+    history_.Reset(doc_);
 
     setCentralWidget(&view_);
     view_.setFocusPolicy(Qt::StrongFocus);
@@ -174,6 +175,9 @@ bool CMainFrame::CommandEnabled(int id) const {
 }
 
 void CMainFrame::UpdateCommandUI() {
+    // Every change of the game passes here (commands, clicks, the engine's moves), so the undo
+    // history looks at the game here.
+    history_.Observe(doc_);
     // States are read back from the game and the window rather than kept in the actions, so
     // that a check mark follows every way of changing its state.
     for (const Command& command : Commands()) {
@@ -222,6 +226,23 @@ void CMainFrame::OnCommand(int id) {
     if (!CommandEnabled(id)) return;
     FindCommand(id)->run(*this);
     UpdateCommandUI();
+}
+
+// --- Undo and redo ----------------------------------------------------------------------------
+
+void CMainFrame::OnEditUndo() {
+    history_.Observe(doc_);
+    // Against the computer the user's move goes with the engine's answer to it.
+    const bool done =
+        view_.Engine().ComputerMode() ? history_.Undo(doc_, kBlack) : history_.Undo(doc_);
+    if (done) view_.UpdateAfterUndo();
+}
+
+void CMainFrame::OnEditRedo() {
+    history_.Observe(doc_);
+    const bool done =
+        view_.Engine().ComputerMode() ? history_.Redo(doc_, kBlack) : history_.Redo(doc_);
+    if (done) view_.UpdateAfterUndo();
 }
 
 // --- Files ------------------------------------------------------------------------------------

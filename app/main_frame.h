@@ -16,6 +16,7 @@
 #include "engine/engine_command.h"
 #include "model/document.h"
 #include "model/file_result.h"
+#include "model/undo_history.h"
 #include "ui/gtp_log_window.h"
 #include "ui/play_view.h"
 
@@ -63,6 +64,9 @@ class CMainFrame : public QMainWindow {
     void OnFilePrint();
     void OnFilePrintPreview();
     void OnFilePrintSetup();
+    void OnEditUndo();
+    void OnEditRedo();
+    const UndoHistory& History() const { return history_; }
     void OnAppAbout();
     void OnHelp();
     void OnGtpLog();          // 引擎通信记录
@@ -106,6 +110,7 @@ class CMainFrame : public QMainWindow {
     QPrinter& Printer();
 
     CTessikDoc doc_;
+    UndoHistory history_;
     CPlayView view_;
     QStatusBar m_wndStatusBar;
     QToolBar m_wndToolBar;

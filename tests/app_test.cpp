@@ -96,7 +96,7 @@ TEST_F(AppTest, MenusCarryEveryItem) {
             "保存(&S)\tCtrl+S#57603|另存为(&A)...#57604|另存为SGF文件(&F)...#32812|-|"
             "打印(&P)...\tCtrl+P#57607|打印预览(&V)#57609|打印设置(&R)...#57606|-|最近文件#57616|-|"
             "退出(&X)#57665|-|-|"
-            "编辑(&E)|撤消(&U)\tCtrl+Z#57643|-|剪切(&T)\tCtrl+X#57635|复制(&C)\tCtrl+C#57634|"
+            "编辑(&E)|撤消(&U)\tCtrl+Z#57643|重做(&R)\tCtrl+Shift+Z#57644|-|复制(&C)\tCtrl+C#57634|"
             "粘贴(&P)\tCtrl+V#57637|"
             "功能(&G)|虚着Pass(&P)#32785|扔虚弹(&D)\tCtrl+D#32774|清空全部黑白星(&Q)#32797|"
             "花子条件变黑白(&B)#32820|"
@@ -191,8 +191,7 @@ TEST_F(AppTest, EnablingFollowsTheGame) {
                       on)
                 << id << " button " << when;
     };
-    const std::vector<int> alwaysGrey{kEditUndo,  kEditCut,    kEditCopy,
-                                      kEditPaste, kFileRecent, kFlowerCondition};
+    const std::vector<int> alwaysGrey{kEditCopy, kEditPaste, kFileRecent, kFlowerCondition};
 
     expectGroup(back, false, "at start");
     expectGroup(forward, false, "at start");
@@ -231,8 +230,15 @@ TEST_F(AppTest, KeysFollowTheMenu) {
     EXPECT_EQ(Doc().MoveCount(), 2);
     QTest::keyClick(frame.get(), Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(Doc().Record().back(), Doc().DudPoint());
-    // Undo, cut, copy and paste keys reach grey commands.
-    for (auto key : {Qt::Key_Z, Qt::Key_X, Qt::Key_C, Qt::Key_V})
+    // Undo and both redo keys; cut, copy and paste keys reach grey commands.
+    QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Doc().Record().size(), 2u);
+    QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Doc().Record().size(), 3u);
+    QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(frame.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Doc().Record().size(), 3u);
+    for (auto key : {Qt::Key_X, Qt::Key_C, Qt::Key_V})
         QTest::keyClick(frame.get(), key, Qt::ControlModifier);
     EXPECT_EQ(Doc().Record().size(), 3u);
     EXPECT_TRUE(dialogs.boxes.empty());

@@ -17,6 +17,7 @@ enum CommandId : int {
     kEditCut = 57635,
     kEditPaste = 57637,
     kEditUndo = 57643,
+    kEditRedo = 57644,
     kAppAbout = 57664,
     kAppExit = 57665,
     kViewToolbar = 59392,

@@ -62,6 +62,11 @@ void CPlayView::UpdateAfterChange() {
     prepareReplay_.start();
 }
 
+void CPlayView::UpdateAfterUndo() {
+    UpdateAfterChange();
+    engine_.BringInStep();
+}
+
 void CPlayView::SetBusy(bool busy) {
     if (busy_ == busy) return;
     busy_ = busy;

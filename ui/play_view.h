@@ -75,6 +75,8 @@ class CPlayView : public CTessikView {
     // The repaint every game handler ends with: the shown layer in the chosen display, drawn at
     // once, and the news passed on so that the commands' enabling follows.
     void UpdateAfterChange();
+    // After an undo or redo: the repaint, and the engine's board brought in step with the game.
+    void UpdateAfterUndo();
 
     // True while the engine's answer to a click is under way.
     bool EngineBusy() const { return busy_; }
