@@ -5,6 +5,7 @@
 #include <map>
 
 #include "app/main_frame.h"
+#include "app/recent_files.h"
 #include "ui/command_ids.h"
 
 namespace {
@@ -24,8 +25,8 @@ bool CanStepForward(const CMainFrame& f) {
 
 const std::vector<Command>& Commands() {
     // Prompts and tooltips as the string table holds them; the framework's own commands carry
-    // its standard prompts. The copy, paste and recent-file commands have no handler, so their
-    // keys reach a grey command and do nothing.
+    // its standard prompts. The copy and paste commands have no handler, so their keys reach a
+    // grey command and do nothing.
     static const std::vector<Command> commands{
         // 文件(&F)
         {.id = kFileNew,
@@ -100,7 +101,10 @@ const std::vector<Command>& Commands() {
          .text = "最近文件",
          .separatorsAfter = 1,
          .prompt = "打开该文档",
-         .tooltip = "最近文件"},
+         .tooltip = "最近文件",
+         .run = [](CMainFrame&) {},  // its submenu opens the files
+         .changesGame = true,
+         .enabled = [](const CMainFrame&) { return !RecentFiles::List().isEmpty(); }},
         {.id = kAppExit,
          .menu = Menu::kFile,
          .text = "退出(&X)",

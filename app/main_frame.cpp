@@ -4,15 +4,19 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include "app/about_dlg.h"
@@ -20,6 +24,7 @@
 #include "app/help_window.h"
 #include "app/key_locks.h"
 #include "app/print_board.h"
+#include "app/recent_files.h"
 #include "app/toolbar_icons.h"
 #include "model/record_file.h"
 #include "model/sgf.h"
@@ -33,6 +38,15 @@ namespace {
 
 const QString kRecordFilters = QString::fromUtf8("Qipu Files(*.wyr);;所有文件 (*.*)");
 const QString kSgfFilter = QStringLiteral("Weyra File (*.sgf)");
+const QString kOpenFilters = QString::fromUtf8(
+    "棋谱文件 (*.wyr *.sgf *.mgt);;Qipu Files(*.wyr);;SGF (*.sgf *.mgt);;所有文件 (*.*)");
+
+// SGF, and MGT (SGF under an older name), by the name's ending in any letter case.
+bool IsSgfName(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix();
+    return suffix.compare("sgf", Qt::CaseInsensitive) == 0 ||
+           suffix.compare("mgt", Qt::CaseInsensitive) == 0;
+}
 
 }  // namespace
 
@@ -58,6 +72,7 @@ CMainFrame::CMainFrame(EngineCommand engine, QWidget* parent)
     connect(&view_, &CPlayView::gameChanged, this, &CMainFrame::UpdateCommandUI);
     connect(&view_, &CPlayView::engineBusyChanged, this, &CMainFrame::OnEngineBusy);
     view_.installEventFilter(this);
+    setAcceptDrops(true);
     UpdateCommandUI();
 }
 
@@ -108,6 +123,35 @@ void CMainFrame::CreateMenus() {
         menu->addAction(Action(command.id));
         for (int i = 0; i < command.separatorsAfter; ++i) menu->addSeparator();
     }
+    recentMenu_ = std::make_unique<QMenu>();
+    Action(kFileRecent)->setMenu(recentMenu_.get());
+    connect(recentMenu_.get(), &QMenu::aboutToShow, this, &CMainFrame::FillRecentMenu);
+    FillRecentMenu();
+}
+
+void CMainFrame::FillRecentMenu() {
+    recentMenu_->clear();
+    const QStringList files = RecentFiles::List();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString path = files[i];
+        QAction* item = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(path));
+        connect(item, &QAction::triggered, this, [this, path] { OpenRecent(path); });
+    }
+}
+
+void CMainFrame::OpenRecent(const QString& path) {
+    if (!CommandEnabled(kFileOpen)) return;  // the game may not change now
+    if (!QFileInfo::exists(path)) {
+        RecentFiles::Remove(path);
+        ShowMessageBox({this, QMessageBox::Warning, AppCaption(),
+                        QString::fromUtf8("找不到文件 %1，已将它从最近文件中删去。").arg(path),
+                        QMessageBox::Ok});
+        FillRecentMenu();
+        UpdateCommandUI();
+        return;
+    }
+    OpenGameFile(path);
+    UpdateCommandUI();
 }
 
 void CMainFrame::CreateToolBar() {
@@ -285,16 +329,59 @@ void CMainFrame::OnFileNew() {
 void CMainFrame::OnFileOpen() {
     if (!SaveModified()) return;
     const auto path = ChooseFile(
-        this, {FileDialogRequest::Kind::kOpen, QString::fromUtf8("打开"), kRecordFilters, {}, {}});
+        this, {FileDialogRequest::Kind::kOpen, QString::fromUtf8("打开"), kOpenFilters, {}, {}});
     if (!path) return;
-    const std::string file = path->toStdString();
+    ReadGameFile(*path);
+}
+
+bool CMainFrame::OpenGameFile(const QString& path) {
+    return SaveModified() && ReadGameFile(path);
+}
+
+bool CMainFrame::ReadGameFile(const QString& path) {
+    const std::string file = path.toStdString();
     // A file that is refused must not cost the game on the board: it is read in full first.
+    if (IsSgfName(path)) {
+        SgfParse parse;
+        CTessikDoc empty;
+        empty.SelectBoardSize(doc_.BoardSize());
+        if (ReportFailure(ReadSgfFile(file, empty, parse))) return false;
+        view_.SelectBoard(parse.boardSize, false);  // a new game
+        AppendSgfEntries(doc_, parse);
+        // Saved, it becomes a record file of its own name.
+        doc_.SetTitle(QFileInfo(path).completeBaseName().toStdString());
+        view_.UpdateAfterChange();
+        RecentFiles::Add(path);
+        ReportNotice(SgfCollectionText(parse, file));
+        return true;
+    }
     RecordRead read = ReadRecordFile(file, doc_.BoardSize());
-    if (ReportFailure(read.result)) return;
+    if (ReportFailure(read.result)) return false;
     // The question to save has been asked already.
     if (read.record.boardSize != doc_.BoardSize()) view_.SelectBoard(read.record.boardSize, false);
     LoadRecord(doc_, std::move(read.record), file);
     view_.UpdateAfterChange();
+    RecentFiles::Add(path);
+    return true;
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!urls.isEmpty() && urls.front().isLocalFile()) event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.front().isLocalFile()) return;
+    event->acceptProposedAction();
+    // Opened as Open opens it, after the drop has ended, so that the question to save does not
+    // keep the dragging program waiting.
+    const QString path = urls.front().toLocalFile();
+    QTimer::singleShot(0, this, [this, path] {
+        if (!CommandEnabled(kFileOpen)) return;
+        OpenGameFile(path);
+        UpdateCommandUI();
+    });
 }
 
 bool CMainFrame::OnFileSave() {
@@ -313,6 +400,7 @@ bool CMainFrame::OnFileSaveAs() {
 
 bool CMainFrame::DoSave(const QString& path) {
     const bool saved = !ReportFailure(SaveRecordFile(doc_, path.toStdString()));
+    if (saved) RecentFiles::Add(path);
     UpdateCommandUI();
     return saved;
 }
@@ -344,7 +432,7 @@ void CMainFrame::OnSaveAsSgf() {
 
 bool CMainFrame::OpenFromCommandLine(const QString& path) {
     FileResult result;
-    if (QFileInfo(path).suffix().compare("sgf", Qt::CaseInsensitive) == 0) {
+    if (IsSgfName(path)) {
         doc_.OnNewDocument();
         result = ImportSgfFile(doc_, path.toStdString());
     } else {
@@ -353,6 +441,7 @@ bool CMainFrame::OpenFromCommandLine(const QString& path) {
     view_.update();  // the whole window: the file may have chosen another board
     view_.UpdateAfterChange();
     if (ReportFailure(result)) return false;
+    RecentFiles::Add(path);
     ReportNotice(result.notice);
     return true;
 }

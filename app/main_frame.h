@@ -22,6 +22,9 @@
 
 class QAction;
 class QActionGroup;
+class QDragEnterEvent;
+class QDropEvent;
+class QMenu;
 class QPrinter;
 class CHelpWindow;
 
@@ -50,6 +53,12 @@ class CMainFrame : public QMainWindow {
     // The file named on the command line: a record file is opened, an SGF file (by its .sgf
     // extension) imported into a new game. False, after its message, when that fails.
     bool OpenFromCommandLine(const QString& path);
+    // Opens a record file, or an SGF file (.sgf, .mgt, any letter case) as a new game, after
+    // the question to save: Open, a dropped file and the recent files come here. False when
+    // the game stays (kept at the question, or the file refused with its message).
+    bool OpenGameFile(const QString& path);
+    // 最近文件: the submenu of the last files opened or saved.
+    QMenu& RecentMenu() { return *recentMenu_; }
 
     // --- Framework commands -----------------------------------------------------------------
     // The question before a modified game is replaced: true to go on (saved or not), false to
@@ -91,6 +100,8 @@ class CMainFrame : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     // The mouse wheel over the board steps through the record.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -107,6 +118,10 @@ class CMainFrame : public QMainWindow {
     void OnEngineBusy(bool busy);
     void UpdateIndicators();
     void UpdateStatusPanes();
+    void FillRecentMenu();
+    void OpenRecent(const QString& path);
+    // A file read into the game, without a question: false after its message when refused.
+    bool ReadGameFile(const QString& path);
     QPrinter& Printer();
 
     CTessikDoc doc_;
@@ -127,4 +142,5 @@ class CMainFrame : public QMainWindow {
     std::unique_ptr<CGtpLogWindow> gtpLog_;
     bool engineGivenForThisRun_ = false;
     QString helpFolder_;
+    std::unique_ptr<QMenu> recentMenu_;
 };

@@ -191,7 +191,7 @@ TEST_F(AppTest, EnablingFollowsTheGame) {
                       on)
                 << id << " button " << when;
     };
-    const std::vector<int> alwaysGrey{kEditCopy, kEditPaste, kFileRecent, kFlowerCondition};
+    const std::vector<int> alwaysGrey{kEditCopy, kEditPaste, kFlowerCondition};
 
     expectGroup(back, false, "at start");
     expectGroup(forward, false, "at start");

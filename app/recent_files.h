@@ -1,0 +1,22 @@
+// The program's settings kept between runs (~/.config/Weyra/weyra.conf, beside the engine's
+// choice), and the list of the last files opened or saved.
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+// The settings file of the program (XDG_CONFIG_HOME, else ~/.config).
+std::unique_ptr<QSettings> ProgramSettings();
+
+// The last files opened or saved, newest first, at most kMaxRecentFiles, no name twice.
+class RecentFiles {
+  public:
+    static constexpr int kMaxRecentFiles = 8;
+
+    static QStringList List();
+    // The file goes to the top.
+    static void Add(const QString& path);
+    static void Remove(const QString& path);
+};
