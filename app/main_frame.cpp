@@ -59,6 +59,7 @@ CMainFrame::CMainFrame(EngineCommand engine, QWidget* parent)
     doc_.OnNewDocument();
     doc_.ShowPosition(false);
     history_.Reset(doc_);
+    autosave_ = std::make_unique<Autosave>(doc_);
 
     setCentralWidget(&view_);
     view_.setFocusPolicy(Qt::StrongFocus);
@@ -78,6 +79,14 @@ CMainFrame::CMainFrame(EngineCommand engine, QWidget* parent)
 
 CMainFrame::~CMainFrame() {
     view_.OnDestroy();
+    autosave_->Discard();
+}
+
+bool CMainFrame::RestoreGame(const QByteArray& autosaved) {
+    if (!DecodeAutosave(autosaved, doc_)) return false;
+    view_.update();  // the whole window: the game may be on another board
+    view_.UpdateAfterChange();
+    return true;
 }
 
 QAction* CMainFrame::Action(int id) const {
@@ -220,8 +229,15 @@ bool CMainFrame::CommandEnabled(int id) const {
 
 void CMainFrame::UpdateCommandUI() {
     // Every change of the game passes here (commands, clicks, the engine's moves), so the undo
-    // history looks at the game here.
-    history_.Observe(doc_);
+    // history and the autosave look at the game here.
+    const bool changed = history_.Observe(doc_);
+    const auto seen = std::tuple(doc_.Generation(), doc_.Record().size(), doc_.MoveCount(),
+                                 doc_.IsModified(), doc_.PathName(), doc_.Title(),
+                                 doc_.ManualCapture(), doc_.ManualStars(), doc_.StarRecordCount());
+    if (changed || seen != autosaved_) {
+        autosaved_ = seen;
+        autosave_->Changed();
+    }
     // States are read back from the game and the window rather than kept in the actions, so
     // that a check mark follows every way of changing its state.
     for (const Command& command : Commands()) {
@@ -455,6 +471,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     if (gtpLog_) gtpLog_->close();
     hide();  // gone at once, even while an engine that ignores quit is waited for
     view_.OnDestroy();
+    autosave_->Discard();
     event->accept();
 }
 

@@ -11,7 +11,9 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <tuple>
 
+#include "app/autosave.h"
 #include "app/command_table.h"
 #include "engine/engine_command.h"
 #include "model/document.h"
@@ -76,6 +78,10 @@ class CMainFrame : public QMainWindow {
     void OnEditUndo();
     void OnEditRedo();
     const UndoHistory& History() const { return history_; }
+    // The game of an autosave file (app/autosave.h) as the window's game; false when the bytes
+    // hold none.
+    bool RestoreGame(const QByteArray& autosaved);
+    Autosave& AutoSaver() { return *autosave_; }
     void OnAppAbout();
     void OnHelp();
     void OnGtpLog();          // 引擎通信记录
@@ -126,6 +132,9 @@ class CMainFrame : public QMainWindow {
 
     CTessikDoc doc_;
     UndoHistory history_;
+    std::unique_ptr<Autosave> autosave_;
+    // What the autosave last saw of the game: a difference is a change to write.
+    std::tuple<int, size_t, int, bool, std::string, std::string, bool, bool, int> autosaved_;
     CPlayView view_;
     QStatusBar m_wndStatusBar;
     QToolBar m_wndToolBar;

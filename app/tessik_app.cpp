@@ -6,6 +6,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/autosave.h"
 #include "app/main_frame.h"
 #include "engine/engine_command.h"
 #include "engine/engine_settings.h"
@@ -46,6 +47,8 @@ std::unique_ptr<CMainFrame> CreateMainFrame(const QStringList& arguments) {
     // A new game: an empty 9 x 9 board in human-human play.
     auto frame = std::make_unique<CMainFrame>(ResolveDesktopEngineCommand(engine));
     frame->SetEngineGivenForThisRun(EngineGivenForThisRun(engine));
+    // A game left by a run that did not end is offered before anything else.
+    OfferRecovery(*frame);
     // A refused file has shown its message and left the new game.
     if (file) frame->OpenFromCommandLine(*file);
     return frame;
