@@ -25,8 +25,7 @@ bool CanStepForward(const CMainFrame& f) {
 
 const std::vector<Command>& Commands() {
     // Prompts and tooltips as the string table holds them; the framework's own commands carry
-    // its standard prompts. The copy and paste commands have no handler, so their keys reach a
-    // grey command and do nothing.
+    // its standard prompts.
     static const std::vector<Command> commands{
         // 文件(&F)
         {.id = kFileNew,
@@ -137,14 +136,17 @@ const std::vector<Command>& Commands() {
          .menu = Menu::kEdit,
          .text = "复制(&C)\tCtrl+C",
          .keys = {Ctrl(Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)},
-         .prompt = "复制所选内容，将其放入剪贴板",
-         .tooltip = "复制"},
+         .prompt = "将棋谱（SGF）和棋盘图片复制到剪贴板",
+         .tooltip = "复制",
+         .run = [](CMainFrame& f) { f.OnEditCopy(); }},
         {.id = kEditPaste,
          .menu = Menu::kEdit,
          .text = "粘贴(&P)\tCtrl+V",
          .keys = {Ctrl(Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
-         .prompt = "插入剪贴板内容",
-         .tooltip = "粘贴"},
+         .prompt = "将剪贴板中的SGF棋谱作为新棋局打开",
+         .tooltip = "粘贴",
+         .run = [](CMainFrame& f) { f.OnEditPaste(); },
+         .changesGame = true},
 
         // 功能(&G)
         {.id = kPass,

@@ -191,7 +191,7 @@ TEST_F(AppTest, EnablingFollowsTheGame) {
                       on)
                 << id << " button " << when;
     };
-    const std::vector<int> alwaysGrey{kEditCopy, kEditPaste, kFlowerCondition};
+    const std::vector<int> alwaysGrey{kFlowerCondition};
 
     expectGroup(back, false, "at start");
     expectGroup(forward, false, "at start");
@@ -230,7 +230,7 @@ TEST_F(AppTest, KeysFollowTheMenu) {
     EXPECT_EQ(Doc().MoveCount(), 2);
     QTest::keyClick(frame.get(), Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(Doc().Record().back(), Doc().DudPoint());
-    // Undo and both redo keys; cut, copy and paste keys reach grey commands.
+    // Undo and both redo keys; the cut key does nothing.
     QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Doc().Record().size(), 2u);
     QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
@@ -238,8 +238,7 @@ TEST_F(AppTest, KeysFollowTheMenu) {
     QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(frame.get(), Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Doc().Record().size(), 3u);
-    for (auto key : {Qt::Key_X, Qt::Key_C, Qt::Key_V})
-        QTest::keyClick(frame.get(), key, Qt::ControlModifier);
+    QTest::keyClick(frame.get(), Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(Doc().Record().size(), 3u);
     EXPECT_TRUE(dialogs.boxes.empty());
 }

@@ -3,6 +3,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
 #include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -12,6 +15,7 @@
 
 #include "app/recent_files.h"
 #include "model/record_file.h"
+#include "model/sgf.h"
 #include "tests/app_test_util.h"
 #include "ui/command_ids.h"
 
@@ -145,6 +149,57 @@ TEST_F(OpenFilesTest, RecentFilesKeepTheLastEightAndDropAMissingOne) {
     auto second = MakeFrame(9);
     emit second->RecentMenu().aboutToShow();
     EXPECT_EQ(second->RecentMenu().actions().size(), 7);
+}
+
+// 复制 puts the export's bytes and the board as shown on the clipboard; 粘贴 reads them back as
+// a new game, as a file is read, messages included.
+TEST_F(OpenFilesTest, ClipboardRoundTrip) {
+    for (MovePoint p : std::vector<MovePoint>{{3, 3}, {7, 7}, {5, 5}})
+        ClickPoint(*frame, p.col, p.row);
+    Trigger(kDudBomb);
+    ClickPoint(*frame, 4, 4);
+    const std::vector<MovePoint> record = Doc().Record();
+    Trigger(kEditCopy);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->text().toStdString(), SgfText(record, 9));
+    EXPECT_EQ(qvariant_cast<QImage>(data->imageData()), frame->View().ComposeImage());
+
+    dialogs.answers = {QMessageBox::No};
+    Trigger(kEditPaste);
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"将改动保存到 Weyra？"});
+    EXPECT_EQ(Doc().Record(), record);
+    EXPECT_EQ(Doc().MoveCount(), 0);
+
+    // Another board's game, as plain text from another program.
+    QGuiApplication::clipboard()->setText("(;GM[1]SZ[13];B[aa];W[mm])");
+    dialogs.answers = {QMessageBox::No};
+    Trigger(kEditPaste);
+    EXPECT_EQ(Doc().BoardSize(), 13);
+    EXPECT_EQ(Doc().Record(), (std::vector<MovePoint>{{1, 1}, {13, 13}}));
+
+    // Refused text and an empty clipboard keep the game and say why, before any question.
+    struct Case {
+        const char* text;
+        QMessageBox::Icon icon;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"hello", QMessageBox::Critical, "剪贴板中的文字 不是SGF棋谱文件。"},
+        {"(;SZ[9];B[aa]", QMessageBox::Critical, "SGF文件 剪贴板中的文字 不完整，棋谱没有结束。"},
+        {" ", QMessageBox::Warning, "剪贴板中没有SGF棋谱。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        QGuiApplication::clipboard()->setText(c.text);
+        dialogs.boxes.clear();
+        Trigger(kEditPaste);
+        ASSERT_EQ(dialogs.boxes.size(), 1u);
+        EXPECT_EQ(dialogs.boxes[0].icon, c.icon);
+        EXPECT_EQ(dialogs.boxes[0].text, c.message);
+        EXPECT_EQ(Doc().BoardSize(), 13);
+        EXPECT_EQ(Doc().Record().size(), 2u);
+    }
 }
 
 }  // namespace
