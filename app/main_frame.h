@@ -77,7 +77,7 @@ class CMainFrame : public QMainWindow {
     void OnFilePrintSetup();
     void OnEditUndo();
     void OnEditRedo();
-    void OnEditCopy();   // app/clipboard.cpp
+    void OnEditCopy();  // app/clipboard.cpp
     void OnEditPaste();
     const UndoHistory& History() const { return history_; }
     // The game of an autosave file (app/autosave.h) as the window's game; false when the bytes
