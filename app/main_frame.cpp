@@ -469,6 +469,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     }
     if (help_) help_->close();
     if (gtpLog_) gtpLog_->close();
+    SaveSettings();
     hide();  // gone at once, even while an engine that ignores quit is waited for
     view_.OnDestroy();
     autosave_->Discard();

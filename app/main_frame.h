@@ -30,6 +30,9 @@ class QMenu;
 class QPrinter;
 class CHelpWindow;
 
+// The first start's window size on a screen of that available geometry.
+QSize FirstStartSize(const QRect& screen);
+
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 
@@ -84,6 +87,10 @@ class CMainFrame : public QMainWindow {
     // hold none.
     bool RestoreGame(const QByteArray& autosaved);
     Autosave& AutoSaver() { return *autosave_; }
+    // What the window keeps between runs (app/window_settings.cpp): restored at the program's
+    // start, saved at its clean end; a first start sizes the window to the screen.
+    void RestoreSettings();
+    void SaveSettings() const;
     void OnAppAbout();
     void OnHelp();
     void OnGtpLog();          // 引擎通信记录
