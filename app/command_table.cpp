@@ -151,7 +151,8 @@ const std::vector<Command>& Commands() {
         // 功能(&G)
         {.id = kPass,
          .menu = Menu::kFunctions,
-         .text = "虚着Pass(&P)",
+         .text = "虚着Pass(&P)\tCtrl+Shift+P",
+         .keys = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
          .prompt = "Pass 1手/虚着1手",
          .tooltip = "虚着Pass",
          .toolbar = {3, 1},
@@ -370,6 +371,33 @@ const std::vector<Command>& Commands() {
          .checked =
              [](const CMainFrame& f) { return f.View().GetNumberMode() == NumberMode::kAll; },
          .group = ExclusiveGroup::kMoveNumbers},
+        {.id = kCoordinatesOwn,
+         .menu = Menu::kView,
+         .text = "坐标：本程序记法(&W)",
+         .prompt = "棋盘和状态行用本程序以中心为准的记法标注坐标",
+         .tooltip = "本程序坐标",
+         .run =
+             [](CMainFrame& f) {
+                 f.View().SetBoardLabels(BoardLabels::kOwn);
+                 f.View().UpdateAfterChange();
+             },
+         .checked =
+             [](const CMainFrame& f) { return f.View().GetBoardLabels() == BoardLabels::kOwn; },
+         .group = ExclusiveGroup::kCoordinates},
+        {.id = kCoordinatesGtp,
+         .menu = Menu::kView,
+         .text = "坐标：A–T 和 1–19(&G)",
+         .separatorsAfter = 1,
+         .prompt = "棋盘和状态行用 GTP 和其他围棋程序的坐标：列 A–T（没有 I），行从下往上 1–19",
+         .tooltip = "GTP 坐标",
+         .run =
+             [](CMainFrame& f) {
+                 f.View().SetBoardLabels(BoardLabels::kGtp);
+                 f.View().UpdateAfterChange();
+             },
+         .checked =
+             [](const CMainFrame& f) { return f.View().GetBoardLabels() == BoardLabels::kGtp; },
+         .group = ExclusiveGroup::kCoordinates},
         {.id = kViewGtpLog,
          .menu = Menu::kView,
          .text = "引擎通信记录(&L)",

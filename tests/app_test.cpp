@@ -98,7 +98,8 @@ TEST_F(AppTest, MenusCarryEveryItem) {
             "退出(&X)#57665|-|-|"
             "编辑(&E)|撤消(&U)\tCtrl+Z#57643|重做(&R)\tCtrl+Shift+Z#57644|-|复制(&C)\tCtrl+C#57634|"
             "粘贴(&P)\tCtrl+V#57637|"
-            "功能(&G)|虚着Pass(&P)#32785|扔虚弹(&D)\tCtrl+D#32774|清空全部黑白星(&Q)#32797|"
+            "功能(&G)|虚着Pass(&P)\tCtrl+Shift+P#32785|扔虚弹(&D)\tCtrl+D#32774|清空全部黑白星(&Q)#"
+            "32797|"
             "花子条件变黑白(&B)#32820|"
             "打谱(&D)|后退一手(&B)\tCtrl+B#32776|前进一手(&F)\tCtrl+F#32778|后退十手#32798|"
             "前进十手#32799|后退到开局(&S)#32780|前进到终局(&E)#32782|"
@@ -108,7 +109,8 @@ TEST_F(AppTest, MenusCarryEveryItem) {
             "切换自动和手动提吃棋串#32800|切换自动和手动加删黑白星#32807|切换为19路棋盘#32817|"
             "切换为13路棋盘#32818|切换为9路棋盘#32819|切换显示全息棋局花子图案#32821|"
             "查看(&V)|不显示手数(&O)#32801|显示最后1手手数(&A)#32791|显示最后10手手数(&J)#32787|"
-            "显示全部手数(&N)#32790|引擎通信记录(&L)#32824|工具栏(&T)#59392|状态栏(&S)#59393|"
+            "显示全部手数(&N)#32790|坐标：本程序记法(&W)#32830|坐标：A–T 和 1–19(&G)#32831|-|"
+            "引擎通信记录(&L)#32824|工具栏(&T)#59392|状态栏(&S)#59393|"
             "帮助(&H)|Weyra软件帮助文档(&H)...#32804|关于Korvel三色围棋Weyra(&A)...#57664")
             .split('|');
     EXPECT_EQ(seen, expected);
@@ -126,6 +128,8 @@ TEST_F(AppTest, MenusCarryEveryItem) {
                                   kShowLastNumber,
                                   kShowLastTenNumbers,
                                   kShowAllNumbers,
+                                  kCoordinatesOwn,
+                                  kCoordinatesGtp,
                                   kViewToolbar,
                                   kViewStatusBar};
     for (const auto& menu : frame->menuBar()->actions())

@@ -58,4 +58,7 @@ enum CommandId : int {
     kStopThinking = 32823,
     kViewGtpLog = 32824,
     kEngineSettings = 32825,
+    kCoordinatesOwn = 32830,
+    kCoordinatesGtp = 32831,
+    kExportPicture = 32832,
 };

@@ -10,6 +10,7 @@
 #include <numbers>
 #include <vector>
 
+#include "model/notation.h"
 #include "model/types.h"
 #include "view/geometry.h"
 
@@ -196,14 +197,16 @@ void PaintWood(QImage& img, const BoardGeometry& g, const std::vector<float>& gr
 
 }  // namespace
 
-QString ColumnLabel(const BoardGeometry& g, int c) {
+QString ColumnLabel(const BoardGeometry& g, int c, BoardLabels labels) {
+    if (labels == BoardLabels::kGtp) return QString(QChar(GtpLetter(c)));
     static const QString numerals = QStringLiteral("一二三四五六七八九");
     if (c < g.centreLine) return QString(QChar('A' + (g.centreLine - c - 1)));
     if (c == g.centreLine) return QStringLiteral("O");
     return numerals.mid(c - g.centreLine - 1, 1);
 }
 
-QString RowLabel(const BoardGeometry& g, int r) {
+QString RowLabel(const BoardGeometry& g, int r, BoardLabels labels) {
+    if (labels == BoardLabels::kGtp) return QString::number(GtpNumber(r, g.n));
     static const QString numerals = QStringLiteral("一二三四五六七八九");
     if (r < g.centreLine) return numerals.mid(g.centreLine - r - 1, 1);
     if (r == g.centreLine) return QStringLiteral("O");
@@ -216,7 +219,7 @@ int LabelPixels(const BoardGeometry& g) {
     return g.n == 19 ? 11 : g.n == 13 ? 14 : 18;
 }
 
-void PaintLabels(QPainter& p, const BoardGeometry& g) {
+void PaintLabels(QPainter& p, const BoardGeometry& g, BoardLabels labels) {
     const QRect area = StoneArea(g);
     const QFont strong = BoardFont(LabelPixels(g), true);
     const QFont faint = BoardFont(LabelPixels(g), false);
@@ -231,7 +234,7 @@ void PaintLabels(QPainter& p, const BoardGeometry& g) {
         p.setFont(bold ? strong : faint);
         p.setPen(bold ? kStrongLabel : kFaintLabel);
         const int at = k * g.cell;
-        const QString col = ColumnLabel(g, k), row = RowLabel(g, k);
+        const QString col = ColumnLabel(g, k, labels), row = RowLabel(g, k, labels);
         for (const QRect& strip : {top, bottom})
             p.drawText(QRectF(at - 20 + 0.5, strip.top(), 40, strip.height()), Qt::AlignCenter,
                        col);
@@ -294,7 +297,8 @@ QImage DrawWood(const BoardGeometry& g, const std::vector<float>& grain) {
 
 // The board picture at `scale` device pixels per picture pixel: the wood enlarged, everything
 // drawn on it drawn anew at that scale so that lines and labels stay sharp.
-QImage DrawBoardPicture(const BoardGeometry& g, const QImage& wood, double scale) {
+QImage DrawBoardPicture(const BoardGeometry& g, const QImage& wood, double scale,
+                        BoardLabels labels = BoardLabels::kOwn) {
     const int side = static_cast<int>(std::lround(kBoardPixels * scale));
     QImage img = side == wood.width()
                      ? wood.copy()
@@ -314,7 +318,7 @@ QImage DrawBoardPicture(const BoardGeometry& g, const QImage& wood, double scale
     p.resetTransform();
     PaintGrid(p, g, scale);
     p.scale(scale, scale);
-    PaintLabels(p, g);
+    PaintLabels(p, g, labels);
     return img;
 }
 
@@ -617,6 +621,16 @@ const QImage& BoardArtwork::BoardWood(int n) const {
     return it == boardWood_.end() ? none : it->second;
 }
 
+const QImage& BoardArtwork::Board(int n, BoardLabels labels) const {
+    static const QImage none;
+    const auto id = BoardPictureId(n);
+    if (!id) return none;
+    if (labels == BoardLabels::kOwn) return Picture(*id);
+    QImage& board = gtpBoards_[n];
+    if (board.isNull()) board = DrawBoardPicture(*GeometryOf(n), BoardWood(n), 1, labels);
+    return board;
+}
+
 const QImage& BoardArtwork::Picture(int id) const {
     static const QImage none;
     const auto it = pictures_.find(id);
@@ -629,13 +643,14 @@ const QImage& BoardArtwork::MaskedStone(int id) const {
     return it == masked_.end() ? none : it->second;
 }
 
-const QImage& ScaledArtwork::Board(int n) {
+const QImage& ScaledArtwork::Board(int n, BoardLabels labels) {
     static const QImage none;
     const auto id = BoardPictureId(n);
     if (!id) return none;
-    QImage& board = pictures_[*id];
+    QImage& board = labels == BoardLabels::kOwn ? pictures_[*id] : gtpBoards_[n];
     if (board.isNull())
-        board = DrawBoardPicture(*GeometryOf(n), BoardArtwork::Instance().BoardWood(n), scale_);
+        board =
+            DrawBoardPicture(*GeometryOf(n), BoardArtwork::Instance().BoardWood(n), scale_, labels);
     return board;
 }
 

@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 
+#include "model/notation.h"
+
 namespace {
 
 const QColor kFrameColour(250, 0, 0);
@@ -129,11 +131,11 @@ void CTessikView::DrawBoard(QImage& target, double scale) {
         const BoardArtwork& art = BoardArtwork::Instance();
         for (int v : kStoneValues)
             stones[v + 1] = &art.MaskedStone(*StonePictureId(g->n, m_nFlowerStyle, v));
-        board = &art.Picture(*BoardPictureId(g->n));
+        board = &art.Board(g->n, labels_);
     } else {
         ScaledArtwork& art = ArtworkAt(scale);
         for (int v : kStoneValues) stones[v + 1] = &art.MaskedStone(g->n, m_nFlowerStyle, v);
-        board = &art.Board(g->n);
+        board = &art.Board(g->n, labels_);
     }
 
     QPainter p(&target);
@@ -172,6 +174,19 @@ void CTessikView::DrawBoard(QImage& target, double scale) {
     }
 }
 
+QString CTessikView::MoveText() const {
+    if (!doc_) return {};
+    const int count = doc_->MoveCount();
+    if (labels_ == BoardLabels::kGtp && count > 0 &&
+        count <= static_cast<int>(doc_->Record().size())) {
+        const MovePoint p = doc_->Record()[count - 1];
+        if (doc_->IsOnBoard(p))
+            return QString::fromStdString(doc_->Current().m_strMoveColour + std::to_string(count) +
+                                          "." + GtpVertex(p, doc_->BoardSize()));
+    }
+    return QString::fromStdString(doc_->MoveLabel());
+}
+
 void CTessikView::DrawNumbersAndStatus(QImage& target, double scale) {
     QPainter p(&target);
     p.setRenderHint(QPainter::TextAntialiasing, true);
@@ -183,7 +198,7 @@ void CTessikView::DrawNumbersAndStatus(QImage& target, double scale) {
     if (doc_->MoveCount() > 0) {
         p.setFont(BoardFont(kStatusPixels));
         p.setPen(Qt::black);
-        TextAt(p, kStatusColourX, kStatusTop, QString::fromStdString(doc_->MoveLabel()));
+        TextAt(p, kStatusColourX, kStatusTop, MoveText());
         TextAt(p, kStatusCaptureX, kStatusTop,
                QString::fromStdString(doc_->Current().m_strCaptureMode));
         TextAt(p, kStatusStarsX, kStatusTop, QString::fromStdString(doc_->StarModeLabel()));

@@ -39,6 +39,11 @@ class CTessikView : public QWidget {
     // chosen display into the document's shown layer.
     void ToggleLayerDisplay();
     bool ShowsBottomLayer() const { return m_bShowBottomLayer; }
+    // 查看 → 坐标: the board's labels and the status line's point in either notation.
+    void SetBoardLabels(BoardLabels labels) { labels_ = labels; }
+    BoardLabels GetBoardLabels() const { return labels_; }
+    // The status line's move: "黑12.c3", or "黑12.C7" in GTP's notation.
+    QString MoveText() const;
 
     // --- Painting ---------------------------------------------------------------------------
     // The repaint every game handler ends with: the whole window is drawn again before this
@@ -72,6 +77,7 @@ class CTessikView : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    BoardLabels labels_ = BoardLabels::kOwn;
     void DrawBoard(QImage& target, double scale);
     void DrawNumbersAndStatus(QImage& target, double scale);
     void LabelPoint(MovePoint p, int number, bool useDrawn, QPainter& painter, double scale);
