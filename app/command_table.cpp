@@ -322,6 +322,34 @@ const std::vector<Command>& Commands() {
          .changesGame = true,
          .checked = [](const CMainFrame& f) { return f.Document().BoardSize() == 9; },
          .group = ExclusiveGroup::kBoardSize},
+        {.id = kRefusalDialog,
+         .menu = Menu::kSettings,
+         .text = "禁手提示：对话框",
+         .prompt = "落子被拒绝时用对话框说明原因",
+         .tooltip = "禁手提示：对话框",
+         .run =
+             [](CMainFrame& f) {
+                 f.View().SetRefusalFeedback(CPlayView::RefusalFeedback::kDialog);
+             },
+         .checked =
+             [](const CMainFrame& f) {
+                 return f.View().GetRefusalFeedback() == CPlayView::RefusalFeedback::kDialog;
+             },
+         .group = ExclusiveGroup::kRefusalFeedback},
+        {.id = kRefusalStatusBar,
+         .menu = Menu::kSettings,
+         .text = "禁手提示：状态栏",
+         .prompt = "落子被拒绝时在状态栏说明原因，并在该点闪现红框",
+         .tooltip = "禁手提示：状态栏",
+         .run =
+             [](CMainFrame& f) {
+                 f.View().SetRefusalFeedback(CPlayView::RefusalFeedback::kStatusBar);
+             },
+         .checked =
+             [](const CMainFrame& f) {
+                 return f.View().GetRefusalFeedback() == CPlayView::RefusalFeedback::kStatusBar;
+             },
+         .group = ExclusiveGroup::kRefusalFeedback},
         {.id = kToggleFlowerStyle,
          .menu = Menu::kSettings,
          .text = "切换显示全息棋局花子图案",

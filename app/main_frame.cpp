@@ -72,6 +72,8 @@ CMainFrame::CMainFrame(EngineCommand engine, QWidget* parent)
     view_.SetSaveModifiedHandler([this] { return SaveModified(); });
     connect(&view_, &CPlayView::gameChanged, this, &CMainFrame::UpdateCommandUI);
     connect(&view_, &CPlayView::engineBusyChanged, this, &CMainFrame::OnEngineBusy);
+    connect(&view_, &CPlayView::refused, this,
+            [this](const QString& text) { m_wndStatusBar.showMessage(text, 4000); });
     view_.installEventFilter(this);
     setAcceptDrops(true);
     UpdateCommandUI();

@@ -38,6 +38,9 @@ void CMainFrame::RestoreSettings() {
     if (numbers >= 0 && numbers <= static_cast<int>(NumberMode::kAll))
         view_.SetNumberMode(static_cast<NumberMode>(numbers));
     SetFileDialogFolder(s->value("files/lastFolder").toString());
+    view_.SetRefusalFeedback(s->value("play/refusalsInStatusBar", false).toBool()
+                                 ? CPlayView::RefusalFeedback::kStatusBar
+                                 : CPlayView::RefusalFeedback::kDialog);
     view_.UpdateAfterChange();
 }
 
@@ -48,4 +51,6 @@ void CMainFrame::SaveSettings() const {
     s->setValue("view/flowerStyle", view_.m_nFlowerStyle);
     s->setValue("view/numberMode", static_cast<int>(view_.GetNumberMode()));
     s->setValue("files/lastFolder", FileDialogFolder());
+    s->setValue("play/refusalsInStatusBar",
+                view_.GetRefusalFeedback() == CPlayView::RefusalFeedback::kStatusBar);
 }

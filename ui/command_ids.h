@@ -61,4 +61,6 @@ enum CommandId : int {
     kCoordinatesOwn = 32830,
     kCoordinatesGtp = 32831,
     kExportPicture = 32832,
+    kRefusalDialog = 32833,
+    kRefusalStatusBar = 32834,
 };

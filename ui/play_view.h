@@ -63,6 +63,13 @@ class CPlayView : public CTessikView {
     void OnRightAddWhiteStar() { SelectRightMode(RightClickMode::kAddWhiteStar); }
     void OnRightDeleteStars() { SelectRightMode(RightClickMode::kDeleteStars); }
 
+    // 禁手提示: a refused click's text in a message box, or in the status bar with a brief red
+    // frame on the point.
+    enum class RefusalFeedback { kDialog, kStatusBar };
+    void SetRefusalFeedback(RefusalFeedback feedback) { feedback_ = feedback; }
+    RefusalFeedback GetRefusalFeedback() const { return feedback_; }
+    static constexpr int kFlashMs = 600;
+
     // The board-size command's work, also for files of another size: false when the user keeps
     // the game at the question to save (asked unless it has been already).
     bool SelectBoard(int n, bool askToSave = true);
@@ -108,6 +115,8 @@ class CPlayView : public CTessikView {
     void gameChanged();
     // The engine's answer started or ended.
     void engineBusyChanged(bool busy);
+    // A refused click, for the status bar.
+    void refused(const QString& text);
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -150,4 +159,6 @@ class CPlayView : public CTessikView {
     int stepMs_ = 25;
     QTimer steps_;
     std::unique_ptr<QProgressDialog> progress_;
+    RefusalFeedback feedback_ = RefusalFeedback::kDialog;
+    QTimer flash_;
 };

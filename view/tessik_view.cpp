@@ -172,6 +172,15 @@ void CTessikView::DrawBoard(QImage& target, double scale) {
             p.fillRect(f.right() - w + 1, f.top(), w, f.height(), kFrameColour);
         }
     }
+    if (flash_ && doc_->IsOnBoard(*flash_)) {
+        // A whole cell wide and heavier than the move's frame, so that it is seen at a glance.
+        const QPoint c = PointCentre(*g, flash_->col, flash_->row);
+        const int half = g->cell / 2;
+        p.setPen(QPen(kFrameColour, 3 * scale));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(Scaled(c - QPoint(half, half), scale),
+                          QSizeF(Scaled(2 * half, scale), Scaled(2 * half, scale))));
+    }
 }
 
 QString CTessikView::MoveText() const {

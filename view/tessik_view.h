@@ -44,6 +44,9 @@ class CTessikView : public QWidget {
     BoardLabels GetBoardLabels() const { return labels_; }
     // The status line's move: "黑12.c3", or "黑12.C7" in GTP's notation.
     QString MoveText() const;
+    // A red frame around a point of the board (a refused click), or none.
+    void SetFlash(std::optional<MovePoint> point) { flash_ = point; }
+    std::optional<MovePoint> Flash() const { return flash_; }
 
     // --- Painting ---------------------------------------------------------------------------
     // The repaint every game handler ends with: the whole window is drawn again before this
@@ -78,6 +81,7 @@ class CTessikView : public QWidget {
 
   private:
     BoardLabels labels_ = BoardLabels::kOwn;
+    std::optional<MovePoint> flash_;
     void DrawBoard(QImage& target, double scale);
     void DrawNumbersAndStatus(QImage& target, double scale);
     void LabelPoint(MovePoint p, int number, bool useDrawn, QPainter& painter, double scale);
