@@ -489,7 +489,8 @@ void CMainFrame::PrintBoard(QPrinter& printer) {
     QPainter painter(&printer);
     if (!painter.isActive()) return;
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    PaintScaledToPage(painter, QRect(QPoint(0, 0), page.size()), view_.ComposeImage());
+    PaintScaledToPage(painter, QRect(QPoint(0, 0), page.size()),
+                      [this](QPainter& p) { view_.PaintVector(p); });
 }
 
 void CMainFrame::OnFilePrint() {

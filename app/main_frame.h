@@ -9,8 +9,10 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 #include "app/autosave.h"
@@ -29,6 +31,10 @@ class QDropEvent;
 class QMenu;
 class QPrinter;
 class CHelpWindow;
+
+// The picture of the board window at that width, PNG or SVG by the path's ending; false when
+// it cannot be written.
+bool ExportPicture(CTessikView& view, const QString& path, int width);
 
 // The first start's window size on a screen of that available geometry.
 QSize FirstStartSize(const QRect& screen);
@@ -82,6 +88,11 @@ class CMainFrame : public QMainWindow {
     void OnEditRedo();
     void OnEditCopy();  // app/clipboard.cpp
     void OnEditPaste();
+    void OnExportPicture();  // app/export_picture.cpp
+    // Answers the export's width in place of its dialog (tests); nothing cancels.
+    void SetPictureWidthChooser(std::function<std::optional<int>()> chooser) {
+        pictureWidth_ = std::move(chooser);
+    }
     const UndoHistory& History() const { return history_; }
     // The game of an autosave file (app/autosave.h) as the window's game; false when the bytes
     // hold none.
@@ -161,4 +172,6 @@ class CMainFrame : public QMainWindow {
     bool engineGivenForThisRun_ = false;
     QString helpFolder_;
     std::unique_ptr<QMenu> recentMenu_;
+    std::function<std::optional<int>()> pictureWidth_;
+    int lastPictureWidth_ = 1200;
 };

@@ -94,6 +94,7 @@ TEST_F(AppTest, MenusCarryEveryItem) {
         QString::fromUtf8(
             "文件(&F)|新建(&N)\tCtrl+N#57600|打开(&O)...\tCtrl+O#57601|导入SGF文件(&W)...#32802|"
             "保存(&S)\tCtrl+S#57603|另存为(&A)...#57604|另存为SGF文件(&F)...#32812|-|"
+            "导出图片(&I)...#32832|-|"
             "打印(&P)...\tCtrl+P#57607|打印预览(&V)#57609|打印设置(&R)...#57606|-|最近文件#57616|-|"
             "退出(&X)#57665|-|-|"
             "编辑(&E)|撤消(&U)\tCtrl+Z#57643|重做(&R)\tCtrl+Shift+Z#57644|-|复制(&C)\tCtrl+C#57634|"
@@ -697,13 +698,12 @@ TEST_F(AppTest, AboutBox) {
 
 TEST_F(AppTest, PrintingShowsTheBoardScaledToThePage) {
     // The page painter keeps the picture's proportions, centred across the top of the page.
-    QImage picture(600, 630, QImage::Format_RGB32);
-    picture.fill(Qt::black);
     auto paint = [&](QSize pageSize, QRect printable) {
         QImage page(pageSize, QImage::Format_RGB32);
         page.fill(Qt::white);
         QPainter p(&page);
-        PaintScaledToPage(p, printable, picture);
+        PaintScaledToPage(p, printable,
+                          [](QPainter& q) { q.fillRect(-50, -50, 700, 730, Qt::black); });
         return page;
     };
     const QImage tall = paint({1000, 2000}, {0, 0, 1000, 2000});
@@ -723,7 +723,11 @@ TEST_F(AppTest, PrintingShowsTheBoardScaledToThePage) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(Path("board.pdf"));
     frame->PrintBoard(printer);
-    EXPECT_GT(ReadBytes(Path("board.pdf")).size(), 10000u);  // the board's picture is in it
+    // The board as vector paths and text, no picture: sharp at the printer's resolution.
+    const std::string pdf = ReadBytes(Path("board.pdf"));
+    EXPECT_GT(pdf.size(), 3000u);
+    EXPECT_EQ(pdf.find("/Subtype /Image"), std::string::npos);
+    EXPECT_NE(pdf.find("/Font"), std::string::npos);
 
     bool previewShown = false;
     CloseNextDialog([&](QWidget*) { previewShown = true; });

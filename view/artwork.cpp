@@ -451,14 +451,9 @@ void PaintStar(QPainter& p, const Disc& d, Star star) {
     p.drawEllipse(d.centre, r, r);
 }
 
-// The stone alone on a transparent square, its disc antialiased; `scale` device pixels per
-// pixel of the disc's measures.
-QImage DrawStone(int side, const Disc& d, StoneLook look, double scale = 1) {
-    QImage img(side, side, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.scale(scale, scale);
-    p.setRenderHint(QPainter::Antialiasing, true);
+// The stone's paint in the disc's measures, reaching a little past the disc; whoever draws it
+// trims it to the disc.
+void PaintStoneBody(QPainter& p, const Disc& d, StoneLook look) {
     p.setPen(Qt::NoPen);
     switch (look.kind) {
         case StoneKind::kBlack:
@@ -499,6 +494,17 @@ QImage DrawStone(int side, const Disc& d, StoneLook look, double scale = 1) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(60, 50, 40, 90), 0.8));
     p.drawEllipse(d.centre, d.radius - 0.4, d.radius - 0.4);
+}
+
+// The stone alone on a transparent square, its disc antialiased; `scale` device pixels per
+// pixel of the disc's measures.
+QImage DrawStone(int side, const Disc& d, StoneLook look, double scale = 1) {
+    QImage img(side, side, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.scale(scale, scale);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    PaintStoneBody(p, d, look);
     // Trim everything to the disc.
     p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
     p.setPen(Qt::NoPen);
@@ -582,6 +588,40 @@ QFont BoardFont(int pixelSize, bool bold) {
     font.setBold(bold);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
+}
+
+void PaintBoardVector(QPainter& p, int n, BoardLabels labels) {
+    const auto g = GeometryOf(n);
+    if (!g) return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    // The wood's grain is a picture of its own: here the wood is its plain colour.
+    p.fillRect(QRect(0, 0, kBoardPixels, kBoardPixels), QColor(ToRgb(kFrameWood, 1.0)));
+    const QRectF area = QRectF(StoneArea(*g));
+    p.fillRect(area, QColor(ToRgb(kBoardWood, 1.0)));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 240, 210, 150), 1.0));
+    p.drawRect(area.adjusted(-1.5, -1.5, 0.5, 0.5));
+    p.setPen(QPen(QColor(120, 80, 40, 150), 1.0));
+    p.drawRect(area.adjusted(-0.5, -0.5, -0.5, -0.5));
+    PaintGrid(p, *g, 1);
+    PaintLabels(p, *g, labels);
+    p.restore();
+}
+
+void PaintStoneVector(QPainter& p, int n, int col, int row, int cellValue, int style) {
+    const auto g = GeometryOf(n);
+    if (!g) return;
+    Disc d = DiscOf(*g);
+    d.centre += PointCell(*g, col, row).topLeft();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    QPainterPath disc;
+    disc.addEllipse(d.centre, d.radius, d.radius);
+    p.setClipPath(disc, Qt::IntersectClip);
+    PaintStoneBody(p, d, LookOf(cellValue, style));
+    p.restore();
 }
 
 const BoardArtwork& BoardArtwork::Instance() {

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <map>
 #include <optional>
 
@@ -32,6 +33,11 @@ enum class BoardLabels { kOwn, kGtp };
 // side. GTP: A to T without I from the left, 1 to n from the bottom.
 QString ColumnLabel(const BoardGeometry& g, int c, BoardLabels labels = BoardLabels::kOwn);
 QString RowLabel(const BoardGeometry& g, int r, BoardLabels labels = BoardLabels::kOwn);
+
+// The board of an n x n game and a stone on point (col, row), drawn as lines, shapes and text on
+// any painter (a printer, an SVG file) in the picture's pixels; the wood is its plain colour.
+void PaintBoardVector(QPainter& p, int n, BoardLabels labels);
+void PaintStoneVector(QPainter& p, int n, int col, int row, int cellValue, int style);
 
 class BoardArtwork {
   public:

@@ -44,6 +44,9 @@ class CTessikView : public QWidget {
     BoardLabels GetBoardLabels() const { return labels_; }
     // The status line's move: "黑12.c3", or "黑12.C7" in GTP's notation.
     QString MoveText() const;
+    // The picture ComposeImage makes, drawn as vectors and text on any painter in the picture's
+    // 600 x 630 pixels: for printing and SVG, sharp at every resolution.
+    void PaintVector(QPainter& p);
     // A red frame around a point of the board (a refused click), or none.
     void SetFlash(std::optional<MovePoint> point) { flash_ = point; }
     std::optional<MovePoint> Flash() const { return flash_; }
