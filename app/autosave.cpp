@@ -44,7 +44,14 @@ qint64 WriterOf(const QString& name) {
 }
 
 bool Running(qint64 pid) {
-    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+    if (pid <= 0 || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM)) return false;
+    // A program killed a moment ago stays a zombie until its parent reaps it: it has ended.
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return true;
+    const QByteArray line = stat.readAll();
+    const qsizetype end = line.lastIndexOf(')');
+    const char state = end >= 0 && end + 2 < line.size() ? line[end + 2] : 'R';
+    return state != 'Z' && state != 'X';
 }
 
 }  // namespace
@@ -185,7 +192,8 @@ void OfferRecovery(CMainFrame& frame) {
             QString::fromUtf8("上次运行没有正常结束。%1 自动保存的棋局“%2”（%3 手）可以恢复。")
                 .arg(when, QString::fromStdString(game.Title()))
                 .arg(game.Record().size());
-        if (ShowMessageBox({&frame, QMessageBox::Question, AppCaption(), text,
+        // Before the window shows: the box stands alone, in the middle of the screen.
+        if (ShowMessageBox({nullptr, QMessageBox::Question, AppCaption(), text,
                             QMessageBox::Open | QMessageBox::Discard}) == QMessageBox::Open)
             frame.RestoreGame(bytes);
     }

@@ -46,6 +46,7 @@ void CMainFrame::OnEditPaste() {
     if (!SaveModified()) return;
     view_.SelectBoard(parse.boardSize, false);  // a new game
     AppendSgfEntries(doc_, parse);
+    history_.Reset(doc_);  // a new game: its moves are no change to undo
     view_.UpdateAfterChange();
     ReportNotice(SgfCollectionText(parse, kClipboardName));
 }

@@ -368,6 +368,7 @@ bool CMainFrame::ReadGameFile(const QString& path) {
         AppendSgfEntries(doc_, parse);
         // Saved, it becomes a record file of its own name.
         doc_.SetTitle(QFileInfo(path).completeBaseName().toStdString());
+        history_.Reset(doc_);  // a new game: its moves are no change to undo
         view_.UpdateAfterChange();
         RecentFiles::Add(path);
         ReportNotice(SgfCollectionText(parse, file));
@@ -457,6 +458,7 @@ bool CMainFrame::OpenFromCommandLine(const QString& path) {
         result = OpenRecordFile(doc_, path.toStdString());
     }
     view_.update();  // the whole window: the file may have chosen another board
+    history_.Reset(doc_);
     view_.UpdateAfterChange();
     if (ReportFailure(result)) return false;
     RecentFiles::Add(path);

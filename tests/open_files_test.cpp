@@ -69,6 +69,7 @@ TEST_F(OpenFilesTest, OpenAndDropTakeRecordAndSgfFiles) {
     EXPECT_EQ(Doc().Record(), (std::vector<MovePoint>{{1, 1}, {2, 2}}));
     EXPECT_EQ(Doc().Title(), "pro");
     EXPECT_TRUE(Doc().PathName().empty());  // saving makes a record file, never the SGF
+    EXPECT_FALSE(frame->Action(kEditUndo)->isEnabled());  // a new game, not a change
 
     // A second SGF file replaces the first rather than adding to it.
     dialogs.answers = {QMessageBox::No};
@@ -81,6 +82,9 @@ TEST_F(OpenFilesTest, OpenAndDropTakeRecordAndSgfFiles) {
     dialogs.files = {mgt};
     Trigger(kImportSgf);
     EXPECT_EQ(Doc().Record(), (std::vector<MovePoint>{{3, 3}, Doc().PassPoint(), {3, 3}}));
+    frame->Action(kEditUndo)->trigger();  // the import is a change
+    EXPECT_EQ(Doc().Record(), (std::vector<MovePoint>{{3, 3}}));
+    frame->Action(kEditRedo)->trigger();
 
     // Dropped: the question to save first (kept at Cancel), then the file as Open opens it.
     std::ofstream(wyr.toStdString(), std::ios::binary) << EncodeRecord({{5, 5}, {6, 6}}, 9);

@@ -605,7 +605,34 @@ void PaintBoardVector(QPainter& p, int n, BoardLabels labels) {
     p.drawRect(area.adjusted(-1.5, -1.5, 0.5, 0.5));
     p.setPen(QPen(QColor(120, 80, 40, 150), 1.0));
     p.drawRect(area.adjusted(-0.5, -0.5, -0.5, -0.5));
-    PaintGrid(p, *g, 1);
+    // Lines as strokes, not the pixel rectangles of the pictures: a preview or a printer at any
+    // resolution draws each of them.
+    const double first = g->cell + 0.5, last = g->n * g->cell + 0.5;
+    p.setPen(QPen(kGridColour, 1.0, Qt::SolidLine, Qt::FlatCap));
+    for (int k = 1; k <= g->n; ++k) {
+        const double at = k * g->cell + 0.5;
+        p.drawLine(QPointF(at, first), QPointF(at, last));
+        p.drawLine(QPointF(first, at), QPointF(last, at));
+    }
+    // The edge drawn heavier, outwards, as the pictures have it.
+    const double extra = g->n == 9 ? 2 : 1;
+    p.setPen(QPen(kGridColour, extra, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    const double out = 0.5 + extra / 2;
+    p.drawRect(QRectF(QPointF(first - out, first - out), QPointF(last + out, last + out)));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kGridColour);
+    const double radius = g->n == 19 ? 2.6 : g->n == 13 ? 3.4 : 4.4;
+    std::vector<std::pair<int, int>> hoshi;
+    if (g->n == 19) {
+        for (int c : {4, 10, 16})
+            for (int r : {4, 10, 16}) hoshi.emplace_back(c, r);
+    } else if (g->n == 13) {
+        hoshi = {{7, 7}, {4, 4}, {4, 10}, {10, 4}, {10, 10}};
+    } else {
+        hoshi = {{5, 5}};
+    }
+    for (auto [c, r] : hoshi)
+        p.drawEllipse(QPointF(c * g->cell + 0.5, r * g->cell + 0.5), radius, radius);
     PaintLabels(p, *g, labels);
     p.restore();
 }
