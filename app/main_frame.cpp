@@ -141,6 +141,7 @@ void CMainFrame::CreateMenus() {
 }
 
 void CMainFrame::FillRecentMenu() {
+    RecentFiles::Reload();
     recentMenu_->clear();
     const QStringList files = RecentFiles::List();
     for (qsizetype i = 0; i < files.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <optional>
 
 std::unique_ptr<QSettings> ProgramSettings() {
     return std::make_unique<QSettings>(
@@ -10,10 +11,29 @@ std::unique_ptr<QSettings> ProgramSettings() {
         QSettings::IniFormat);
 }
 
-QStringList RecentFiles::List() {
+namespace {
+
+std::optional<QStringList>& Cache() {
+    static std::optional<QStringList> cache;
+    return cache;
+}
+
+}  // namespace
+
+void RecentFiles::Reload() {
     QStringList list = ProgramSettings()->value("recentFiles").toStringList();
     list.removeAll(QString());
-    return list.mid(0, kMaxRecentFiles);
+    Cache() = list.mid(0, kMaxRecentFiles);
+}
+
+QStringList RecentFiles::List() {
+    if (!Cache()) Reload();
+    return *Cache();
+}
+
+void RecentFiles::Store(const QStringList& list) {
+    ProgramSettings()->setValue("recentFiles", list);
+    Cache() = list;
 }
 
 void RecentFiles::Add(const QString& path) {
@@ -22,11 +42,11 @@ void RecentFiles::Add(const QString& path) {
     QStringList list = List();
     list.removeAll(file);
     list.prepend(file);
-    ProgramSettings()->setValue("recentFiles", list.mid(0, kMaxRecentFiles));
+    Store(list.mid(0, kMaxRecentFiles));
 }
 
 void RecentFiles::Remove(const QString& path) {
     QStringList list = List();
     list.removeAll(path);
-    ProgramSettings()->setValue("recentFiles", list);
+    Store(list);
 }

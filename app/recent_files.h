@@ -15,8 +15,14 @@ class RecentFiles {
   public:
     static constexpr int kMaxRecentFiles = 8;
 
+    // As this program last read or wrote it: the commands' enabling asks after every step.
     static QStringList List();
+    // Read again, for what another program running at once may have added.
+    static void Reload();
     // The file goes to the top.
     static void Add(const QString& path);
     static void Remove(const QString& path);
+
+  private:
+    static void Store(const QStringList& list);
 };

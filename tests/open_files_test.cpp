@@ -26,6 +26,7 @@ class OpenFilesTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         ProgramSettings()->remove("recentFiles");
+        RecentFiles::Reload();
         frame = MakeFrame(9);
     }
     CTessikDoc& Doc() { return frame->Document(); }

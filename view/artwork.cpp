@@ -428,12 +428,12 @@ void PaintSwirlLines(QPainter& p, const Disc& d, const QColor& colour, double wi
     for (int arm = 0; arm < 3; ++arm) p.drawPath(ArmPath(d, arm));
 }
 
-void PaintGreyDisc(QPainter& p, const Disc& d) {
+void PaintGreyDisc(QPainter& p, const Disc& d, double overshoot) {
     p.setPen(Qt::NoPen);
     p.setBrush(Shading(d, {{0.0, QColor(222, 222, 220)},
                            {0.45, QColor(170, 170, 168)},
                            {1.0, QColor(104, 104, 102)}}));
-    p.drawEllipse(d.centre, d.radius + 1, d.radius + 1);
+    p.drawEllipse(d.centre, d.radius + overshoot, d.radius + overshoot);
 }
 
 void PaintStar(QPainter& p, const Disc& d, Star star) {
@@ -451,9 +451,13 @@ void PaintStar(QPainter& p, const Disc& d, Star star) {
     p.drawEllipse(d.centre, r, r);
 }
 
-// The stone's paint in the disc's measures, reaching a little past the disc; whoever draws it
-// trims it to the disc.
-void PaintStoneBody(QPainter& p, const Disc& d, StoneLook look) {
+// The stone's paint in the disc's measures. For a picture it reaches a little past the disc and
+// the picture is trimmed to it afterwards; `exact`, it stays inside the disc (vector output,
+// where a clip may not survive, as in Qt's SVG).
+void PaintStoneBody(QPainter& p, const Disc& d, StoneLook look, bool exact = false) {
+    const double overshoot = exact ? 0 : 1;
+    QPainterPath disc;
+    if (exact) disc.addEllipse(d.centre, d.radius, d.radius);
     p.setPen(Qt::NoPen);
     switch (look.kind) {
         case StoneKind::kBlack:
@@ -461,32 +465,32 @@ void PaintStoneBody(QPainter& p, const Disc& d, StoneLook look) {
                                    {0.22, QColor(62, 62, 66)},
                                    {0.7, QColor(22, 22, 24)},
                                    {1.0, QColor(6, 6, 6)}}));
-            p.drawEllipse(d.centre, d.radius + 1, d.radius + 1);
+            p.drawEllipse(d.centre, d.radius + overshoot, d.radius + overshoot);
             break;
         case StoneKind::kWhite:
             p.setBrush(Shading(d, {{0.0, QColor(255, 255, 255)},
                                    {0.5, QColor(242, 241, 235)},
                                    {0.85, QColor(214, 212, 203)},
                                    {1.0, QColor(170, 167, 158)}}));
-            p.drawEllipse(d.centre, d.radius + 1, d.radius + 1);
+            p.drawEllipse(d.centre, d.radius + overshoot, d.radius + overshoot);
             break;
         case StoneKind::kSwirl: {
             const QColor parts[3] = {QColor(28, 28, 30), QColor(240, 240, 234),
                                      QColor(146, 146, 146)};
             for (int i = 0; i < 3; ++i) {
                 p.setBrush(parts[i]);
-                p.drawPath(SwirlPart(d, i));
+                p.drawPath(exact ? SwirlPart(d, i).intersected(disc) : SwirlPart(d, i));
             }
             PaintSwirlLines(p, d, QColor(70, 70, 70), std::max(0.8, 0.05 * d.radius));
             PaintLight(p, d);
             break;
         }
         case StoneKind::kSwirlLines:
-            PaintGreyDisc(p, d);
+            PaintGreyDisc(p, d, overshoot);
             PaintSwirlLines(p, d, QColor(58, 58, 58), std::max(1.2, 0.085 * d.radius));
             break;
         case StoneKind::kGrey:
-            PaintGreyDisc(p, d);
+            PaintGreyDisc(p, d, overshoot);
             break;
     }
     PaintStar(p, d, look.star);
@@ -644,10 +648,7 @@ void PaintStoneVector(QPainter& p, int n, int col, int row, int cellValue, int s
     d.centre += PointCell(*g, col, row).topLeft();
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
-    QPainterPath disc;
-    disc.addEllipse(d.centre, d.radius, d.radius);
-    p.setClipPath(disc, Qt::IntersectClip);
-    PaintStoneBody(p, d, LookOf(cellValue, style));
+    PaintStoneBody(p, d, LookOf(cellValue, style), true);
     p.restore();
 }
 
