@@ -5,6 +5,7 @@
 #include <map>
 
 #include "app/main_frame.h"
+#include "app/recent_files.h"
 #include "ui/command_ids.h"
 
 namespace {
@@ -24,8 +25,7 @@ bool CanStepForward(const CMainFrame& f) {
 
 const std::vector<Command>& Commands() {
     // Prompts and tooltips as the string table holds them; the framework's own commands carry
-    // its standard prompts. The undo, cut, copy, paste and recent-file commands have no handler,
-    // so their keys reach a grey command and do nothing.
+    // its standard prompts.
     static const std::vector<Command> commands{
         // 文件(&F)
         {.id = kFileNew,
@@ -71,12 +71,19 @@ const std::vector<Command>& Commands() {
         {.id = kSaveAsSgf,
          .menu = Menu::kFile,
          .text = "另存为SGF文件(&F)...",
+         .separatorsAfter = 1,
          .prompt = "将棋谱保存为SGF格式",
          .tooltip = "另存为SGF文件",
          .run = [](CMainFrame& f) { f.OnSaveAsSgf(); }},
+        {.id = kExportPicture,
+         .menu = Menu::kFile,
+         .text = "导出图片(&I)...",
+         .prompt = "把当前显示的棋盘保存为 PNG 或 SVG 图片",
+         .tooltip = "导出图片",
+         .run = [](CMainFrame& f) { f.OnExportPicture(); }},
         {.id = kGameInfo,
          .menu = Menu::kFile,
-         .text = "棋局信息(&I)...",
+         .text = "棋局信息(&G)...",
          .separatorsAfter = 1,
          .prompt = "查看和编辑对局双方、贴目、结果、日期、赛事和评论",
          .tooltip = "棋局信息",
@@ -107,7 +114,10 @@ const std::vector<Command>& Commands() {
          .text = "最近文件",
          .separatorsAfter = 1,
          .prompt = "打开该文档",
-         .tooltip = "最近文件"},
+         .tooltip = "最近文件",
+         .run = [](CMainFrame&) {},  // its submenu opens the files
+         .changesGame = true,
+         .enabled = [](const CMainFrame&) { return !RecentFiles::List().isEmpty(); }},
         {.id = kAppExit,
          .menu = Menu::kFile,
          .text = "退出(&X)",
@@ -120,33 +130,43 @@ const std::vector<Command>& Commands() {
         {.id = kEditUndo,
          .menu = Menu::kEdit,
          .text = "撤消(&U)\tCtrl+Z",
-         .separatorsAfter = 1,
          .keys = {Ctrl(Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)},
          .prompt = "撤消最后一步操作",
-         .tooltip = "撤消"},
-        {.id = kEditCut,
+         .tooltip = "撤消",
+         .run = [](CMainFrame& f) { f.OnEditUndo(); },
+         .changesGame = true,
+         .enabled = [](const CMainFrame& f) { return f.History().CanUndo(); }},
+        {.id = kEditRedo,
          .menu = Menu::kEdit,
-         .text = "剪切(&T)\tCtrl+X",
-         .keys = {Ctrl(Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
-         .prompt = "剪切所选内容，将其放入剪贴板",
-         .tooltip = "剪切"},
+         .text = "重做(&R)\tCtrl+Shift+Z",
+         .separatorsAfter = 1,
+         .keys = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), Ctrl(Qt::Key_Y)},
+         .prompt = "重做撤消的操作",
+         .tooltip = "重做",
+         .run = [](CMainFrame& f) { f.OnEditRedo(); },
+         .changesGame = true,
+         .enabled = [](const CMainFrame& f) { return f.History().CanRedo(); }},
         {.id = kEditCopy,
          .menu = Menu::kEdit,
          .text = "复制(&C)\tCtrl+C",
          .keys = {Ctrl(Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)},
-         .prompt = "复制所选内容，将其放入剪贴板",
-         .tooltip = "复制"},
+         .prompt = "将棋谱（SGF）和棋盘图片复制到剪贴板",
+         .tooltip = "复制",
+         .run = [](CMainFrame& f) { f.OnEditCopy(); }},
         {.id = kEditPaste,
          .menu = Menu::kEdit,
          .text = "粘贴(&P)\tCtrl+V",
          .keys = {Ctrl(Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
-         .prompt = "插入剪贴板内容",
-         .tooltip = "粘贴"},
+         .prompt = "将剪贴板中的SGF棋谱作为新棋局打开",
+         .tooltip = "粘贴",
+         .run = [](CMainFrame& f) { f.OnEditPaste(); },
+         .changesGame = true},
 
         // 功能(&G)
         {.id = kPass,
          .menu = Menu::kFunctions,
-         .text = "虚着Pass(&P)",
+         .text = "虚着Pass(&P)\tCtrl+Shift+P",
+         .keys = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
          .prompt = "Pass 1手/虚着1手",
          .tooltip = "虚着Pass",
          .toolbar = {3, 1},
@@ -327,6 +347,34 @@ const std::vector<Command>& Commands() {
          .changesGame = true,
          .checked = [](const CMainFrame& f) { return f.Document().BoardSize() == 9; },
          .group = ExclusiveGroup::kBoardSize},
+        {.id = kRefusalDialog,
+         .menu = Menu::kSettings,
+         .text = "禁手提示：对话框",
+         .prompt = "落子被拒绝时用对话框说明原因",
+         .tooltip = "禁手提示：对话框",
+         .run =
+             [](CMainFrame& f) {
+                 f.View().SetRefusalFeedback(CPlayView::RefusalFeedback::kDialog);
+             },
+         .checked =
+             [](const CMainFrame& f) {
+                 return f.View().GetRefusalFeedback() == CPlayView::RefusalFeedback::kDialog;
+             },
+         .group = ExclusiveGroup::kRefusalFeedback},
+        {.id = kRefusalStatusBar,
+         .menu = Menu::kSettings,
+         .text = "禁手提示：状态栏",
+         .prompt = "落子被拒绝时在状态栏说明原因，并在该点闪现红框",
+         .tooltip = "禁手提示：状态栏",
+         .run =
+             [](CMainFrame& f) {
+                 f.View().SetRefusalFeedback(CPlayView::RefusalFeedback::kStatusBar);
+             },
+         .checked =
+             [](const CMainFrame& f) {
+                 return f.View().GetRefusalFeedback() == CPlayView::RefusalFeedback::kStatusBar;
+             },
+         .group = ExclusiveGroup::kRefusalFeedback},
         {.id = kToggleFlowerStyle,
          .menu = Menu::kSettings,
          .text = "切换显示全息棋局花子图案",
@@ -376,6 +424,33 @@ const std::vector<Command>& Commands() {
          .checked =
              [](const CMainFrame& f) { return f.View().GetNumberMode() == NumberMode::kAll; },
          .group = ExclusiveGroup::kMoveNumbers},
+        {.id = kCoordinatesOwn,
+         .menu = Menu::kView,
+         .text = "坐标：本程序记法(&W)",
+         .prompt = "棋盘和状态行用本程序以中心为准的记法标注坐标",
+         .tooltip = "本程序坐标",
+         .run =
+             [](CMainFrame& f) {
+                 f.View().SetBoardLabels(BoardLabels::kOwn);
+                 f.View().UpdateAfterChange();
+             },
+         .checked =
+             [](const CMainFrame& f) { return f.View().GetBoardLabels() == BoardLabels::kOwn; },
+         .group = ExclusiveGroup::kCoordinates},
+        {.id = kCoordinatesGtp,
+         .menu = Menu::kView,
+         .text = "坐标：A–T 和 1–19(&G)",
+         .separatorsAfter = 1,
+         .prompt = "棋盘和状态行用 GTP 和其他围棋程序的坐标：列 A–T（没有 I），行从下往上 1–19",
+         .tooltip = "GTP 坐标",
+         .run =
+             [](CMainFrame& f) {
+                 f.View().SetBoardLabels(BoardLabels::kGtp);
+                 f.View().UpdateAfterChange();
+             },
+         .checked =
+             [](const CMainFrame& f) { return f.View().GetBoardLabels() == BoardLabels::kGtp; },
+         .group = ExclusiveGroup::kCoordinates},
         {.id = kViewGtpLog,
          .menu = Menu::kView,
          .text = "引擎通信记录(&L)",

@@ -15,7 +15,14 @@ class CMainFrame;
 enum class Menu { kFile, kEdit, kFunctions, kReplay, kSettings, kView, kHelp, kNone };
 
 // Commands of which exactly one holds at a time (none yet, for the right-click modes).
-enum class ExclusiveGroup { kNone, kMoveNumbers, kRightClickMode, kBoardSize };
+enum class ExclusiveGroup {
+    kNone,
+    kMoveNumbers,
+    kRightClickMode,
+    kBoardSize,
+    kCoordinates,
+    kRefusalFeedback
+};
 
 // A button's place: buttons are ordered by group, then by order within it, with a gap between
 // groups. Group 0: no button.

@@ -4,15 +4,19 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -21,6 +25,7 @@
 #include "app/help_window.h"
 #include "app/key_locks.h"
 #include "app/print_board.h"
+#include "app/recent_files.h"
 #include "app/toolbar_icons.h"
 #include "model/record_file.h"
 #include "model/sgf.h"
@@ -35,6 +40,15 @@ namespace {
 
 const QString kRecordFilters = QString::fromUtf8("Qipu Files(*.wyr);;所有文件 (*.*)");
 const QString kSgfFilter = QStringLiteral("Weyra File (*.sgf)");
+const QString kOpenFilters = QString::fromUtf8(
+    "棋谱文件 (*.wyr *.sgf *.mgt);;Qipu Files(*.wyr);;SGF (*.sgf *.mgt);;所有文件 (*.*)");
+
+// SGF, and MGT (SGF under an older name), by the name's ending in any letter case.
+bool IsSgfName(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix();
+    return suffix.compare("sgf", Qt::CaseInsensitive) == 0 ||
+           suffix.compare("mgt", Qt::CaseInsensitive) == 0;
+}
 
 }  // namespace
 
@@ -46,6 +60,8 @@ CMainFrame::CMainFrame(EngineCommand engine, QWidget* parent)
     setContextMenuPolicy(Qt::NoContextMenu);  // the toolbar stays; no menu offers to hide it
     doc_.OnNewDocument();
     doc_.ShowPosition(false);
+    history_.Reset(doc_);
+    autosave_ = std::make_unique<Autosave>(doc_);
 
     // The board, and under it the comment of the move on the board.
     auto* centre = new QWidget(this);
@@ -70,12 +86,23 @@ CMainFrame::CMainFrame(EngineCommand engine, QWidget* parent)
     connect(&view_, &CPlayView::gameChanged, this, &CMainFrame::UpdateCommandUI);
     connect(&view_, &CPlayView::engineBusyChanged, this, &CMainFrame::OnEngineBusy);
     connect(&view_, &CPlayView::countingChanged, &countPanel_, &CCountPanel::Follow);
+    connect(&view_, &CPlayView::refused, this,
+            [this](const QString& text) { m_wndStatusBar.showMessage(text, 4000); });
     view_.installEventFilter(this);
+    setAcceptDrops(true);
     UpdateCommandUI();
 }
 
 CMainFrame::~CMainFrame() {
     view_.OnDestroy();
+    autosave_->Discard();
+}
+
+bool CMainFrame::RestoreGame(const QByteArray& autosaved) {
+    if (!DecodeAutosave(autosaved, doc_)) return false;
+    view_.update();  // the whole window: the game may be on another board
+    view_.UpdateAfterChange();
+    return true;
 }
 
 QAction* CMainFrame::Action(int id) const {
@@ -121,6 +148,36 @@ void CMainFrame::CreateMenus() {
         menu->addAction(Action(command.id));
         for (int i = 0; i < command.separatorsAfter; ++i) menu->addSeparator();
     }
+    recentMenu_ = std::make_unique<QMenu>();
+    Action(kFileRecent)->setMenu(recentMenu_.get());
+    connect(recentMenu_.get(), &QMenu::aboutToShow, this, &CMainFrame::FillRecentMenu);
+    FillRecentMenu();
+}
+
+void CMainFrame::FillRecentMenu() {
+    RecentFiles::Reload();
+    recentMenu_->clear();
+    const QStringList files = RecentFiles::List();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString path = files[i];
+        QAction* item = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(path));
+        connect(item, &QAction::triggered, this, [this, path] { OpenRecent(path); });
+    }
+}
+
+void CMainFrame::OpenRecent(const QString& path) {
+    if (!CommandEnabled(kFileOpen)) return;  // the game may not change now
+    if (!QFileInfo::exists(path)) {
+        RecentFiles::Remove(path);
+        ShowMessageBox({this, QMessageBox::Warning, AppCaption(),
+                        QString::fromUtf8("找不到文件 %1，已将它从最近文件中删去。").arg(path),
+                        QMessageBox::Ok});
+        FillRecentMenu();
+        UpdateCommandUI();
+        return;
+    }
+    OpenGameFile(path);
+    UpdateCommandUI();
 }
 
 void CMainFrame::CreateToolBar() {
@@ -192,6 +249,16 @@ bool CMainFrame::CommandEnabled(int id) const {
 }
 
 void CMainFrame::UpdateCommandUI() {
+    // Every change of the game passes here (commands, clicks, the engine's moves), so the undo
+    // history and the autosave look at the game here.
+    const bool changed = history_.Observe(doc_);
+    const auto seen = std::tuple(doc_.Generation(), doc_.Record().size(), doc_.MoveCount(),
+                                 doc_.IsModified(), doc_.PathName(), doc_.Title(),
+                                 doc_.ManualCapture(), doc_.ManualStars(), doc_.StarRecordCount());
+    if (changed || seen != autosaved_) {
+        autosaved_ = seen;
+        autosave_->Changed();
+    }
     // States are read back from the game and the window rather than kept in the actions, so
     // that a check mark follows every way of changing its state.
     for (const Command& command : Commands()) {
@@ -268,6 +335,23 @@ void CMainFrame::OnCommand(int id) {
     UpdateCommandUI();
 }
 
+// --- Undo and redo ----------------------------------------------------------------------------
+
+void CMainFrame::OnEditUndo() {
+    history_.Observe(doc_);
+    // Against the computer the user's move goes with the engine's answer to it.
+    const bool done =
+        view_.Engine().ComputerMode() ? history_.Undo(doc_, kBlack) : history_.Undo(doc_);
+    if (done) view_.UpdateAfterUndo();
+}
+
+void CMainFrame::OnEditRedo() {
+    history_.Observe(doc_);
+    const bool done =
+        view_.Engine().ComputerMode() ? history_.Redo(doc_, kBlack) : history_.Redo(doc_);
+    if (done) view_.UpdateAfterUndo();
+}
+
 // --- Files ------------------------------------------------------------------------------------
 
 bool CMainFrame::ReportFailure(const FileResult& result) {
@@ -308,16 +392,60 @@ void CMainFrame::OnFileNew() {
 void CMainFrame::OnFileOpen() {
     if (!SaveModified()) return;
     const auto path = ChooseFile(
-        this, {FileDialogRequest::Kind::kOpen, QString::fromUtf8("打开"), kRecordFilters, {}, {}});
+        this, {FileDialogRequest::Kind::kOpen, QString::fromUtf8("打开"), kOpenFilters, {}, {}});
     if (!path) return;
-    const std::string file = path->toStdString();
+    ReadGameFile(*path);
+}
+
+bool CMainFrame::OpenGameFile(const QString& path) {
+    return SaveModified() && ReadGameFile(path);
+}
+
+bool CMainFrame::ReadGameFile(const QString& path) {
+    const std::string file = path.toStdString();
     // A file that is refused must not cost the game on the board: it is read in full first.
+    if (IsSgfName(path)) {
+        SgfParse parse;
+        CTessikDoc empty;
+        empty.SelectBoardSize(doc_.BoardSize());
+        if (ReportFailure(ReadSgfFile(file, empty, parse))) return false;
+        view_.SelectBoard(parse.boardSize, false);  // a new game
+        AppendSgfEntries(doc_, parse);
+        // Saved, it becomes a record file of its own name.
+        doc_.SetTitle(QFileInfo(path).completeBaseName().toStdString());
+        history_.Reset(doc_);  // a new game: its moves are no change to undo
+        view_.UpdateAfterChange();
+        RecentFiles::Add(path);
+        ReportNotice(SgfCollectionText(parse, file));
+        return true;
+    }
     RecordRead read = ReadRecordFile(file, doc_.BoardSize());
-    if (ReportFailure(read.result)) return;
+    if (ReportFailure(read.result)) return false;
     // The question to save has been asked already.
     if (read.record.boardSize != doc_.BoardSize()) view_.SelectBoard(read.record.boardSize, false);
     LoadRecord(doc_, std::move(read.record), file);
     view_.UpdateAfterChange();
+    RecentFiles::Add(path);
+    return true;
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!urls.isEmpty() && urls.front().isLocalFile()) event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.front().isLocalFile()) return;
+    event->acceptProposedAction();
+    // Opened as Open opens it, after the drop has ended, so that the question to save does not
+    // keep the dragging program waiting.
+    const QString path = urls.front().toLocalFile();
+    QTimer::singleShot(0, this, [this, path] {
+        if (!CommandEnabled(kFileOpen)) return;
+        OpenGameFile(path);
+        UpdateCommandUI();
+    });
 }
 
 bool CMainFrame::OnFileSave() {
@@ -343,6 +471,7 @@ bool CMainFrame::DoSave(const QString& path) {
             "棋谱文件（.wyr）只保存着法和棋盘大小，不保存对局信息和评论；要保留它们，"
             "请另存为SGF文件。");
     }
+    if (saved) RecentFiles::Add(path);
     UpdateCommandUI();
     return saved;
 }
@@ -374,15 +503,17 @@ void CMainFrame::OnSaveAsSgf() {
 
 bool CMainFrame::OpenFromCommandLine(const QString& path) {
     FileResult result;
-    if (QFileInfo(path).suffix().compare("sgf", Qt::CaseInsensitive) == 0) {
+    if (IsSgfName(path)) {
         doc_.OnNewDocument();
         result = ImportSgfFile(doc_, path.toStdString());
     } else {
         result = OpenRecordFile(doc_, path.toStdString());
     }
     view_.update();  // the whole window: the file may have chosen another board
+    history_.Reset(doc_);
     view_.UpdateAfterChange();
     if (ReportFailure(result)) return false;
+    RecentFiles::Add(path);
     ReportNotice(result.notice);
     return true;
 }
@@ -394,8 +525,10 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     }
     if (help_) help_->close();
     if (gtpLog_) gtpLog_->close();
+    SaveSettings();
     hide();  // gone at once, even while an engine that ignores quit is waited for
     view_.OnDestroy();
+    autosave_->Discard();
     event->accept();
 }
 
@@ -410,7 +543,8 @@ void CMainFrame::PrintBoard(QPrinter& printer) {
     QPainter painter(&printer);
     if (!painter.isActive()) return;
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    PaintScaledToPage(painter, QRect(QPoint(0, 0), page.size()), view_.ComposeImage());
+    PaintScaledToPage(painter, QRect(QPoint(0, 0), page.size()),
+                      [this](QPainter& p) { view_.PaintVector(p); });
 }
 
 void CMainFrame::OnFilePrint() {

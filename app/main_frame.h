@@ -10,21 +10,36 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <tuple>
 
+#include "app/autosave.h"
 #include "app/command_table.h"
 #include "engine/engine_command.h"
 #include "model/document.h"
 #include "model/file_result.h"
+#include "model/undo_history.h"
 #include "ui/count_panel.h"
 #include "ui/gtp_log_window.h"
 #include "ui/play_view.h"
 
 class QAction;
 class QActionGroup;
+class QDragEnterEvent;
+class QDropEvent;
+class QMenu;
 class QPrinter;
 class CHelpWindow;
+
+// The picture of the board window at that width, PNG or SVG by the path's ending; false when
+// it cannot be written.
+bool ExportPicture(CTessikView& view, const QString& path, int width);
+
+// The first start's window size on a screen of that available geometry.
+QSize FirstStartSize(const QRect& screen);
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -56,6 +71,12 @@ class CMainFrame : public QMainWindow {
     // The file named on the command line: a record file is opened, an SGF file (by its .sgf
     // extension) imported into a new game. False, after its message, when that fails.
     bool OpenFromCommandLine(const QString& path);
+    // Opens a record file, or an SGF file (.sgf, .mgt, any letter case) as a new game, after
+    // the question to save: Open, a dropped file and the recent files come here. False when
+    // the game stays (kept at the question, or the file refused with its message).
+    bool OpenGameFile(const QString& path);
+    // 最近文件: the submenu of the last files opened or saved.
+    QMenu& RecentMenu() { return *recentMenu_; }
 
     // --- Framework commands -----------------------------------------------------------------
     // The question before a modified game is replaced: true to go on (saved or not), false to
@@ -70,6 +91,24 @@ class CMainFrame : public QMainWindow {
     void OnFilePrint();
     void OnFilePrintPreview();
     void OnFilePrintSetup();
+    void OnEditUndo();
+    void OnEditRedo();
+    void OnEditCopy();  // app/clipboard.cpp
+    void OnEditPaste();
+    void OnExportPicture();  // app/export_picture.cpp
+    // Answers the export's width in place of its dialog (tests); nothing cancels.
+    void SetPictureWidthChooser(std::function<std::optional<int>()> chooser) {
+        pictureWidth_ = std::move(chooser);
+    }
+    const UndoHistory& History() const { return history_; }
+    // The game of an autosave file (app/autosave.h) as the window's game; false when the bytes
+    // hold none.
+    bool RestoreGame(const QByteArray& autosaved);
+    Autosave& AutoSaver() { return *autosave_; }
+    // What the window keeps between runs (app/window_settings.cpp): restored at the program's
+    // start, saved at its clean end; a first start sizes the window to the screen.
+    void RestoreSettings();
+    void SaveSettings() const;
     void OnAppAbout();
     void OnHelp();
     void OnGtpLog();          // 引擎通信记录
@@ -96,6 +135,8 @@ class CMainFrame : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     // The mouse wheel over the board steps through the record.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -112,9 +153,17 @@ class CMainFrame : public QMainWindow {
     void OnEngineBusy(bool busy);
     void UpdateIndicators();
     void UpdateStatusPanes();
+    void FillRecentMenu();
+    void OpenRecent(const QString& path);
+    // A file read into the game, without a question: false after its message when refused.
+    bool ReadGameFile(const QString& path);
     QPrinter& Printer();
 
     CTessikDoc doc_;
+    UndoHistory history_;
+    std::unique_ptr<Autosave> autosave_;
+    // What the autosave last saw of the game: a difference is a change to write.
+    std::tuple<int, size_t, int, bool, std::string, std::string, bool, bool, int> autosaved_;
     CPlayView view_;
     CCountPanel countPanel_{view_, this};
     QStatusBar m_wndStatusBar;
@@ -135,4 +184,7 @@ class CMainFrame : public QMainWindow {
     std::unique_ptr<CGtpLogWindow> gtpLog_;
     bool engineGivenForThisRun_ = false;
     QString helpFolder_;
+    std::unique_ptr<QMenu> recentMenu_;
+    std::function<std::optional<int>()> pictureWidth_;
+    int lastPictureWidth_ = 1200;
 };

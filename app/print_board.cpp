@@ -2,11 +2,17 @@
 
 #include <QPainter>
 
-void PaintScaledToPage(QPainter& painter, const QRect& page, const QImage& picture) {
-    if (picture.isNull() || page.isEmpty()) return;
-    const QSize size = picture.size().scaled(page.size(), Qt::KeepAspectRatio);
-    const QRect target(page.left() + (page.width() - size.width()) / 2, page.top(), size.width(),
-                       size.height());
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawImage(target, picture);
+#include "view/geometry.h"
+
+void PaintScaledToPage(QPainter& painter, const QRect& page,
+                       const std::function<void(QPainter&)>& paint) {
+    if (page.isEmpty()) return;
+    const QSizeF size =
+        QSizeF(kWindowWidth, kWindowHeight).scaled(page.size(), Qt::KeepAspectRatio);
+    painter.save();
+    painter.translate(page.left() + (page.width() - size.width()) / 2, page.top());
+    painter.scale(size.width() / kWindowWidth, size.height() / kWindowHeight);
+    painter.setClipRect(QRect(0, 0, kWindowWidth, kWindowHeight));
+    paint(painter);
+    painter.restore();
 }

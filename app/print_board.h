@@ -1,11 +1,13 @@
-// Printing the board window's picture: board and status line, scaled to the page.
+// Printing the board window's picture: board and status line, drawn on the page's painter.
 #pragma once
 
-#include <QImage>
 #include <QRect>
+#include <functional>
 
 class QPainter;
 
-// Draws picture as large as it fits into page, keeping its proportions, centred across the page
-// and at its top.
-void PaintScaledToPage(QPainter& painter, const QRect& page, const QImage& picture);
+// Draws the 600 x 630 picture that `paint` draws as large as it fits into page, keeping its
+// proportions, centred across the page and at its top: on a printer with the printer's own
+// resolution, as lines, shapes and text.
+void PaintScaledToPage(QPainter& painter, const QRect& page,
+                       const std::function<void(QPainter&)>& paint);

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/autosave.h"
 #include "app/main_frame.h"
 #include "engine/engine_command.h"
 #include "engine/engine_settings.h"
@@ -15,8 +16,8 @@ CTessikApp::CTessikApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Sarketon"));
     setDesktopFileName(QStringLiteral("weyra"));  // matches the window to its menu entry
     setWindowIcon(WeyraIcon());
-    // The program stores no settings but the engine choice (a file of its own), not even those
-    // the file dialog would keep on its own.
+    // The program keeps its settings in files of its own (the engine choice, the window's); Qt's
+    // dialogs keep nothing of their own between runs.
     if (qtSettings_.isValid()) {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qtSettings_.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, qtSettings_.path());
@@ -46,6 +47,9 @@ std::unique_ptr<CMainFrame> CreateMainFrame(const QStringList& arguments) {
     // A new game: an empty 9 x 9 board in human-human play.
     auto frame = std::make_unique<CMainFrame>(ResolveDesktopEngineCommand(engine));
     frame->SetEngineGivenForThisRun(EngineGivenForThisRun(engine));
+    frame->RestoreSettings();
+    // A game left by a run that did not end is offered before anything else.
+    OfferRecovery(*frame);
     // A refused file has shown its message and left the new game.
     if (file) frame->OpenFromCommandLine(*file);
     return frame;

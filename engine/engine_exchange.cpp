@@ -159,7 +159,7 @@ std::optional<GtpRequest> EngineExchange::PlaySubstitute() {
 }
 
 std::optional<GtpRequest> EngineExchange::PassForEngine() {
-    sink_.ShowMessage(kErrorCaption, kPassText);
+    sink_.ShowInformation(kPassText);
     // Recorded like the pass command, so the user keeps the colour that parity gives him.
     doc_.Pass();
     return Finish();

@@ -15,6 +15,8 @@ class MessageSink {
     // Modal in the desktop program: returns when the user has closed the message.
     virtual void ShowMessage(const std::string& caption, const std::string& text) = 0;
     // The same with a second line of advice; the batch tool shows the text alone.
+    // News that is no error, under the application title (the engine's pass).
+    virtual void ShowInformation(const std::string& text) { ShowMessage(kAppCaption, text); }
     virtual void ShowMessageWithAdvice(const std::string& caption, const std::string& text,
                                        const std::string& advice) {
         (void)advice;

@@ -18,6 +18,7 @@ bool CTessikDoc::OnNewDocument() {
 
 void CTessikDoc::DeleteContents() {
     // The labels of the last move stay; the layers, strings, record, stars and modes go.
+    ++generation_;
     position_.Clear(boardSize_);
     m_starPoints.clear();
     m_starValues.clear();

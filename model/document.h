@@ -172,6 +172,25 @@ class CTessikDoc {
     // Moves imported at the end of the record.
     void AppendToRecord(const std::vector<MovePoint>& moves);
 
+    // --- Undo (model/undo_history.h) ----------------------------------------------------------
+    // What a change of the game alters besides the record: the move shown, the position with
+    // its hand edits, and the stars set by hand. The modes are no part of it.
+    struct Snapshot {
+        int moveCount = 0;
+        Position position;
+        std::vector<std::vector<MovePoint>> starPoints;
+        std::vector<std::vector<int>> starValues;
+        std::map<int, int> starIndexByMove;
+    };
+    Snapshot TakeSnapshot() const;
+    bool StarsAsIn(const Snapshot& s) const;
+    // Puts a record and a snapshot back (the record's entries before `unchangedBefore` are the
+    // ones it has now); the game counts as modified.
+    void RestoreSnapshot(std::vector<MovePoint> record, size_t unchangedBefore, Snapshot s);
+    // Grows with every reset of the game (a new game, a board size, an opened file), so that an
+    // undo history knows when the game it followed is gone.
+    int Generation() const { return generation_; }
+
   private:
     friend struct DocumentTestAccess;  // tests set up positions and records by hand
 
@@ -224,6 +243,7 @@ class CTessikDoc {
     Komi komi_ = Komi::FromHalves(15);
     GameInfo info_;
     int entriesRecorded_ = 0;
+    int generation_ = 0;
     bool modified_ = false;
     std::string title_;
     std::string pathName_;

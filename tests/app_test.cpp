@@ -94,23 +94,27 @@ TEST_F(AppTest, MenusCarryEveryItem) {
     const QStringList expected =
         QString::fromUtf8(
             "文件(&F)|新建(&N)\tCtrl+N#57600|打开(&O)...\tCtrl+O#57601|导入SGF文件(&W)...#32802|"
-            "保存(&S)\tCtrl+S#57603|另存为(&A)...#57604|另存为SGF文件(&F)...#32812|"
-            "棋局信息(&I)...#32841|-|"
+            "保存(&S)\tCtrl+S#57603|另存为(&A)...#57604|另存为SGF文件(&F)...#32812|-|"
+            "导出图片(&I)...#32832|棋局信息(&G)...#32841|-|"
             "打印(&P)...\tCtrl+P#57607|打印预览(&V)#57609|打印设置(&R)...#57606|-|最近文件#57616|-|"
             "退出(&X)#57665|-|-|"
-            "编辑(&E)|撤消(&U)\tCtrl+Z#57643|-|剪切(&T)\tCtrl+X#57635|复制(&C)\tCtrl+C#57634|"
+            "编辑(&E)|撤消(&U)\tCtrl+Z#57643|重做(&R)\tCtrl+Shift+Z#57644|-|复制(&C)\tCtrl+C#57634|"
             "粘贴(&P)\tCtrl+V#57637|"
-            "功能(&G)|虚着Pass(&P)#32785|扔虚弹(&D)\tCtrl+D#32774|清空全部黑白星(&Q)#32797|"
-            "数子(&C)#32840|花子条件变黑白(&B)#32820|"
+            "功能(&G)|虚着Pass(&P)\tCtrl+Shift+P#32785|扔虚弹(&D)\tCtrl+D#32774|清空全部黑白星(&Q)#"
+            "32797|数子(&C)#32840|"
+            "花子条件变黑白(&B)#32820|"
             "打谱(&D)|后退一手(&B)\tCtrl+B#32776|前进一手(&F)\tCtrl+F#32778|后退十手#32798|"
             "前进十手#32799|后退到开局(&S)#32780|前进到终局(&E)#32782|"
             "设置(&S)|切换人人和人机对弈模式#32808|电脑走棋(&M)\tCtrl+E#32822|停止电脑思考(&T)"
             "\tCtrl+T#32823|引擎设置(&G)...#32825|"
             "切换显示全息和底层棋局#32806|"
             "切换自动和手动提吃棋串#32800|切换自动和手动加删黑白星#32807|切换为19路棋盘#32817|"
-            "切换为13路棋盘#32818|切换为9路棋盘#32819|切换显示全息棋局花子图案#32821|"
+            "切换为13路棋盘#32818|切换为9路棋盘#32819|禁手提示：对话框#32833|禁手提示：状态栏#"
+            "32834|"
+            "切换显示全息棋局花子图案#32821|"
             "查看(&V)|不显示手数(&O)#32801|显示最后1手手数(&A)#32791|显示最后10手手数(&J)#32787|"
-            "显示全部手数(&N)#32790|引擎通信记录(&L)#32824|工具栏(&T)#59392|状态栏(&S)#59393|"
+            "显示全部手数(&N)#32790|坐标：本程序记法(&W)#32830|坐标：A–T 和 1–19(&G)#32831|-|"
+            "引擎通信记录(&L)#32824|工具栏(&T)#59392|状态栏(&S)#59393|"
             "帮助(&H)|Weyra软件帮助文档(&H)...#32804|关于Korvel三色围棋Weyra(&A)...#57664")
             .split('|');
     EXPECT_EQ(seen, expected);
@@ -124,10 +128,14 @@ TEST_F(AppTest, MenusCarryEveryItem) {
                                   kBoard13,
                                   kBoard9,
                                   kToggleFlowerStyle,
+                                  kRefusalDialog,
+                                  kRefusalStatusBar,
                                   kShowNoNumbers,
                                   kShowLastNumber,
                                   kShowLastTenNumbers,
                                   kShowAllNumbers,
+                                  kCoordinatesOwn,
+                                  kCoordinatesGtp,
                                   kViewToolbar,
                                   kViewStatusBar};
     for (const auto& menu : frame->menuBar()->actions())
@@ -193,8 +201,7 @@ TEST_F(AppTest, EnablingFollowsTheGame) {
                       on)
                 << id << " button " << when;
     };
-    const std::vector<int> alwaysGrey{kEditUndo,  kEditCut,    kEditCopy,
-                                      kEditPaste, kFileRecent, kFlowerCondition};
+    const std::vector<int> alwaysGrey{kFlowerCondition};
 
     expectGroup(back, false, "at start");
     expectGroup(forward, false, "at start");
@@ -233,9 +240,15 @@ TEST_F(AppTest, KeysFollowTheMenu) {
     EXPECT_EQ(Doc().MoveCount(), 2);
     QTest::keyClick(frame.get(), Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(Doc().Record().back(), Doc().DudPoint());
-    // Undo, cut, copy and paste keys reach grey commands.
-    for (auto key : {Qt::Key_Z, Qt::Key_X, Qt::Key_C, Qt::Key_V})
-        QTest::keyClick(frame.get(), key, Qt::ControlModifier);
+    // Undo and both redo keys; the cut key does nothing.
+    QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Doc().Record().size(), 2u);
+    QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Doc().Record().size(), 3u);
+    QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(frame.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Doc().Record().size(), 3u);
+    QTest::keyClick(frame.get(), Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(Doc().Record().size(), 3u);
     EXPECT_TRUE(dialogs.boxes.empty());
 }
@@ -686,13 +699,12 @@ TEST_F(AppTest, AboutBox) {
 
 TEST_F(AppTest, PrintingShowsTheBoardScaledToThePage) {
     // The page painter keeps the picture's proportions, centred across the top of the page.
-    QImage picture(600, 630, QImage::Format_RGB32);
-    picture.fill(Qt::black);
     auto paint = [&](QSize pageSize, QRect printable) {
         QImage page(pageSize, QImage::Format_RGB32);
         page.fill(Qt::white);
         QPainter p(&page);
-        PaintScaledToPage(p, printable, picture);
+        PaintScaledToPage(p, printable,
+                          [](QPainter& q) { q.fillRect(-50, -50, 700, 730, Qt::black); });
         return page;
     };
     const QImage tall = paint({1000, 2000}, {0, 0, 1000, 2000});
@@ -712,7 +724,11 @@ TEST_F(AppTest, PrintingShowsTheBoardScaledToThePage) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(Path("board.pdf"));
     frame->PrintBoard(printer);
-    EXPECT_GT(ReadBytes(Path("board.pdf")).size(), 10000u);  // the board's picture is in it
+    // The board as vector paths and text, no picture: sharp at the printer's resolution.
+    const std::string pdf = ReadBytes(Path("board.pdf"));
+    EXPECT_GT(pdf.size(), 3000u);
+    EXPECT_EQ(pdf.find("/Subtype /Image"), std::string::npos);
+    EXPECT_NE(pdf.find("/Font"), std::string::npos);
 
     bool previewShown = false;
     CloseNextDialog([&](QWidget*) { previewShown = true; });

@@ -37,6 +37,7 @@ std::vector<std::string> DialogAnswers::Texts() const {
 std::unique_ptr<CMainFrame> MakeFrame(int boardSize, EngineCommand engine) {
     auto frame = std::make_unique<CMainFrame>(std::move(engine));
     frame->Document().SelectBoardSize(boardSize);
+    frame->UpdateCommandUI();  // as after the board-size command: a new game, a new history
     frame->show();
     // Painting needs an exposed window (the board repaints at once after each command).
     if (!QTest::qWaitForWindowExposed(frame.get())) qWarning("window not exposed");

@@ -134,7 +134,7 @@ TEST_F(ExchangeTest, PassOrResignIsRecordedAsAPass) {
         EXPECT_EQ(doc.Record(), (std::vector<MovePoint>{{5, 5}, doc.PassPoint()}));
         EXPECT_EQ(doc.StoneOfMove(doc.MoveCount() + 1), kBlack);  // the user keeps black
         EXPECT_EQ(sink.messages, (std::vector<std::pair<std::string, std::string>>{
-                                     {"错误提示", "无点可下，PASS一手!"}}));
+                                     {"Sarketon", "无点可下，PASS一手!"}}));
     }
 }
 

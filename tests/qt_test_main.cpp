@@ -15,12 +15,16 @@ class QtEnvironment : public ::testing::Environment {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         // The user's own engine choice stays out of the tests, and the tests out of it.
         if (config_.isValid()) qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+        // And the autosaves of the tests' windows out of the user's state folder.
+        if (state_.isValid() && qEnvironmentVariableIsEmpty("WEYRA_TEST_KEEP_STATE"))
+            qputenv("XDG_STATE_HOME", state_.path().toUtf8());
         app_ = std::make_unique<QApplication>(argc_, argv_);
     }
     void TearDown() override { app_.reset(); }
 
   private:
     QTemporaryDir config_;
+    QTemporaryDir state_;
     int argc_ = 1;
     char name_[16] = "weyra_tests";
     char* argv_[2] = {name_, nullptr};

@@ -21,7 +21,7 @@ namespace {
 int Usage() {
     std::cerr << "usage: weyra-tool script [--engine \"COMMAND\"] [FILE]\n"
                  "       weyra-tool convert IN OUT [--size 19|13|9]\n"
-                 "       weyra-tool render IN OUT.png [--size 19|13|9] [--move K]\n"
+                 "       weyra-tool render IN OUT.png|OUT.svg [--size 19|13|9] [--move K]\n"
                  "                  [--numbers none|last|ten|all] [--layer holo|bottom] [--flowers "
                  "0|1]\n";
     return 2;
@@ -111,8 +111,13 @@ int RunRender(int argc, char** argv) {
         return 1;
     }
     // Written aside and moved into place, so a failed write leaves an existing file intact.
-    QSaveFile out(QString::fromLocal8Bit(argv[3]));
-    if (!out.open(QIODevice::WriteOnly) || !outcome.image.save(&out, "PNG") || !out.commit()) {
+    const QString path = QString::fromLocal8Bit(argv[3]);
+    const bool svg = path.endsWith(".svg", Qt::CaseInsensitive);
+    QSaveFile out(path);
+    const bool written =
+        out.open(QIODevice::WriteOnly) && (svg ? out.write(RenderBoardWindowSvg(doc, *options)) > 0
+                                               : outcome.image.save(&out, "PNG"));
+    if (!written || !out.commit()) {
         std::cerr << "weyra-tool: 无法写入图片文件 " << argv[3] << '\n';
         return 1;
     }

@@ -17,6 +17,7 @@ enum CommandId : int {
     kEditCut = 57635,
     kEditPaste = 57637,
     kEditUndo = 57643,
+    kEditRedo = 57644,
     kAppAbout = 57664,
     kAppExit = 57665,
     kViewToolbar = 59392,
@@ -59,4 +60,9 @@ enum CommandId : int {
     kEngineSettings = 32825,
     kCount = 32840,
     kGameInfo = 32841,
+    kCoordinatesOwn = 32830,
+    kCoordinatesGtp = 32831,
+    kExportPicture = 32832,
+    kRefusalDialog = 32833,
+    kRefusalStatusBar = 32834,
 };

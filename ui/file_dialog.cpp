@@ -10,7 +10,20 @@ FileDialogHook& Hook() {
     return hook;
 }
 
+QString& Folder() {
+    static QString folder;
+    return folder;
+}
+
 }  // namespace
+
+QString FileDialogFolder() {
+    return Folder();
+}
+
+void SetFileDialogFolder(const QString& folder) {
+    Folder() = folder;
+}
 
 void SetFileDialogHook(FileDialogHook hook) {
     Hook() = std::move(hook);
@@ -26,7 +39,7 @@ std::optional<QString> ChooseFile(QWidget* owner, const FileDialogRequest& reque
     if (Hook()) {
         chosen = Hook()(request);
     } else {
-        QFileDialog dialog(owner, request.title, QString(), request.filters);
+        QFileDialog dialog(owner, request.title, Folder(), request.filters);
         const bool save = request.kind == FileDialogRequest::Kind::kSave;
         dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -37,6 +50,7 @@ std::optional<QString> ChooseFile(QWidget* owner, const FileDialogRequest& reque
         chosen = dialog.selectedFiles().first();
     }
     if (!chosen || chosen->isEmpty()) return std::nullopt;
+    Folder() = QFileInfo(*chosen).absolutePath();
     return request.kind == FileDialogRequest::Kind::kSave
                ? WithDefaultSuffix(*chosen, request.defaultSuffix)
                : *chosen;

@@ -20,6 +20,11 @@ struct FileDialogRequest {
 // existing file is replaced.
 std::optional<QString> ChooseFile(QWidget* owner, const FileDialogRequest& request);
 
+// The folder the dialogs open in: the folder of the last file chosen (the program keeps it
+// between runs); empty at first, the working folder.
+QString FileDialogFolder();
+void SetFileDialogFolder(const QString& folder);
+
 using FileDialogHook = std::function<std::optional<QString>(const FileDialogRequest&)>;
 void SetFileDialogHook(FileDialogHook hook);
 

@@ -14,7 +14,8 @@ struct MessageBoxRequest {
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
 };
 
-// Shows the box modally and answers the button pressed (with Chinese button texts).
+// Shows the box modally and answers the button pressed (with Chinese button texts; Open and
+// Discard read 恢复 and 放弃).
 QMessageBox::StandardButton ShowMessageBox(const MessageBoxRequest& request);
 
 // While a hook is set, it answers every box in place of the user.

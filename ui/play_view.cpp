@@ -32,6 +32,11 @@ CPlayView::CPlayView(CTessikDoc& doc, EngineCommand engine, QWidget* parent)
     });
     steps_.setInterval(0);
     connect(&steps_, &QTimer::timeout, this, &CPlayView::PrepareStep);
+    flash_.setSingleShot(true);
+    connect(&flash_, &QTimer::timeout, this, [this] {
+        SetFlash(std::nullopt);
+        RepaintBoard();
+    });
 }
 
 CPlayView::~CPlayView() {
@@ -110,6 +115,11 @@ void CPlayView::FinishCounting(bool keepResult) {
     ShowCountMarks();
 }
 
+void CPlayView::UpdateAfterUndo() {
+    UpdateAfterChange();
+    engine_.BringInStep();
+}
+
 void CPlayView::SetBusy(bool busy) {
     if (busy_ == busy) return;
     busy_ = busy;
@@ -150,9 +160,17 @@ void CPlayView::OnLButtonDown(int x, int y) {
 }
 
 void CPlayView::PlayClick(MovePoint p) {
-    if (const auto refusal = engine_.Click(p))
-        ShowMessageBox({window(), QMessageBox::Warning, QString::fromUtf8(kAppCaption),
-                        QString::fromStdString(*refusal), QMessageBox::Ok});
+    const auto refusal = engine_.Click(p);
+    if (!refusal) return;
+    if (feedback_ == RefusalFeedback::kStatusBar) {
+        SetFlash(p);
+        RepaintBoard();
+        flash_.start(kFlashMs);
+        emit refused(QString::fromStdString(*refusal));
+        return;
+    }
+    ShowMessageBox({window(), QMessageBox::Warning, QString::fromUtf8(kAppCaption),
+                    QString::fromStdString(*refusal), QMessageBox::Ok});
 }
 
 void CPlayView::OnRButtonDown(int x, int y) {

@@ -73,6 +73,12 @@ class CPlayView : public CTessikView {
     std::string CurrentResult() const;
     // 确定 keeps the result with the game; 取消 plays on. Either way counting ends.
     void FinishCounting(bool keepResult);
+    // 禁手提示: a refused click's text in a message box, or in the status bar with a brief red
+    // frame on the point.
+    enum class RefusalFeedback { kDialog, kStatusBar };
+    void SetRefusalFeedback(RefusalFeedback feedback) { feedback_ = feedback; }
+    RefusalFeedback GetRefusalFeedback() const { return feedback_; }
+    static constexpr int kFlashMs = 600;
 
     // The board-size command's work, also for files of another size: false when the user keeps
     // the game at the question to save (asked unless it has been already).
@@ -86,6 +92,8 @@ class CPlayView : public CTessikView {
     // The repaint every game handler ends with: the shown layer in the chosen display, drawn at
     // once, and the news passed on so that the commands' enabling follows.
     void UpdateAfterChange();
+    // After an undo or redo: the repaint, and the engine's board brought in step with the game.
+    void UpdateAfterUndo();
 
     // True while the engine's answer to a click is under way.
     bool EngineBusy() const { return busy_; }
@@ -119,6 +127,8 @@ class CPlayView : public CTessikView {
     void engineBusyChanged(bool busy);
     // Counting started, its marks changed, or it ended.
     void countingChanged();
+    // A refused click, for the status bar.
+    void refused(const QString& text);
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -165,4 +175,6 @@ class CPlayView : public CTessikView {
     std::unique_ptr<QProgressDialog> progress_;
     std::optional<CellSet> dead_;  // while counting: the strings marked dead
     int entriesSeen_ = 0;          // the document's recorded entries at the last change
+    RefusalFeedback feedback_ = RefusalFeedback::kDialog;
+    QTimer flash_;
 };

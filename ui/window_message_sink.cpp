@@ -9,3 +9,8 @@ void WindowMessageSink::ShowMessage(const std::string& caption, const std::strin
     request.text = QString::fromStdString(text);
     ShowMessageBox(request);
 }
+
+void WindowMessageSink::ShowInformation(const std::string& text) {
+    ShowMessageBox({boardWindow_.data(), QMessageBox::Information, QString::fromUtf8(kAppCaption),
+                    QString::fromStdString(text), QMessageBox::Ok});
+}

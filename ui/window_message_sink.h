@@ -11,6 +11,7 @@ class WindowMessageSink : public MessageSink {
   public:
     explicit WindowMessageSink(QWidget* boardWindow) : boardWindow_(boardWindow) {}
     void ShowMessage(const std::string& caption, const std::string& text) override;
+    void ShowInformation(const std::string& text) override;
     void ShowMessageWithAdvice(const std::string& caption, const std::string& text,
                                const std::string& advice) override {
         ShowMessage(caption, text + "\n" + advice);

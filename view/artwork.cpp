@@ -10,6 +10,7 @@
 #include <numbers>
 #include <vector>
 
+#include "model/notation.h"
 #include "model/types.h"
 #include "view/geometry.h"
 
@@ -196,14 +197,16 @@ void PaintWood(QImage& img, const BoardGeometry& g, const std::vector<float>& gr
 
 }  // namespace
 
-QString ColumnLabel(const BoardGeometry& g, int c) {
+QString ColumnLabel(const BoardGeometry& g, int c, BoardLabels labels) {
+    if (labels == BoardLabels::kGtp) return QString(QChar(GtpLetter(c)));
     static const QString numerals = QStringLiteral("一二三四五六七八九");
     if (c < g.centreLine) return QString(QChar('A' + (g.centreLine - c - 1)));
     if (c == g.centreLine) return QStringLiteral("O");
     return numerals.mid(c - g.centreLine - 1, 1);
 }
 
-QString RowLabel(const BoardGeometry& g, int r) {
+QString RowLabel(const BoardGeometry& g, int r, BoardLabels labels) {
+    if (labels == BoardLabels::kGtp) return QString::number(GtpNumber(r, g.n));
     static const QString numerals = QStringLiteral("一二三四五六七八九");
     if (r < g.centreLine) return numerals.mid(g.centreLine - r - 1, 1);
     if (r == g.centreLine) return QStringLiteral("O");
@@ -216,7 +219,7 @@ int LabelPixels(const BoardGeometry& g) {
     return g.n == 19 ? 11 : g.n == 13 ? 14 : 18;
 }
 
-void PaintLabels(QPainter& p, const BoardGeometry& g) {
+void PaintLabels(QPainter& p, const BoardGeometry& g, BoardLabels labels) {
     const QRect area = StoneArea(g);
     const QFont strong = BoardFont(LabelPixels(g), true);
     const QFont faint = BoardFont(LabelPixels(g), false);
@@ -231,7 +234,7 @@ void PaintLabels(QPainter& p, const BoardGeometry& g) {
         p.setFont(bold ? strong : faint);
         p.setPen(bold ? kStrongLabel : kFaintLabel);
         const int at = k * g.cell;
-        const QString col = ColumnLabel(g, k), row = RowLabel(g, k);
+        const QString col = ColumnLabel(g, k, labels), row = RowLabel(g, k, labels);
         for (const QRect& strip : {top, bottom})
             p.drawText(QRectF(at - 20 + 0.5, strip.top(), 40, strip.height()), Qt::AlignCenter,
                        col);
@@ -294,7 +297,8 @@ QImage DrawWood(const BoardGeometry& g, const std::vector<float>& grain) {
 
 // The board picture at `scale` device pixels per picture pixel: the wood enlarged, everything
 // drawn on it drawn anew at that scale so that lines and labels stay sharp.
-QImage DrawBoardPicture(const BoardGeometry& g, const QImage& wood, double scale) {
+QImage DrawBoardPicture(const BoardGeometry& g, const QImage& wood, double scale,
+                        BoardLabels labels = BoardLabels::kOwn) {
     const int side = static_cast<int>(std::lround(kBoardPixels * scale));
     QImage img = side == wood.width()
                      ? wood.copy()
@@ -314,7 +318,7 @@ QImage DrawBoardPicture(const BoardGeometry& g, const QImage& wood, double scale
     p.resetTransform();
     PaintGrid(p, g, scale);
     p.scale(scale, scale);
-    PaintLabels(p, g);
+    PaintLabels(p, g, labels);
     return img;
 }
 
@@ -424,12 +428,12 @@ void PaintSwirlLines(QPainter& p, const Disc& d, const QColor& colour, double wi
     for (int arm = 0; arm < 3; ++arm) p.drawPath(ArmPath(d, arm));
 }
 
-void PaintGreyDisc(QPainter& p, const Disc& d) {
+void PaintGreyDisc(QPainter& p, const Disc& d, double overshoot) {
     p.setPen(Qt::NoPen);
     p.setBrush(Shading(d, {{0.0, QColor(222, 222, 220)},
                            {0.45, QColor(170, 170, 168)},
                            {1.0, QColor(104, 104, 102)}}));
-    p.drawEllipse(d.centre, d.radius + 1, d.radius + 1);
+    p.drawEllipse(d.centre, d.radius + overshoot, d.radius + overshoot);
 }
 
 void PaintStar(QPainter& p, const Disc& d, Star star) {
@@ -447,6 +451,55 @@ void PaintStar(QPainter& p, const Disc& d, Star star) {
     p.drawEllipse(d.centre, r, r);
 }
 
+// The stone's paint in the disc's measures. For a picture it reaches a little past the disc and
+// the picture is trimmed to it afterwards; `exact`, it stays inside the disc (vector output,
+// where a clip may not survive, as in Qt's SVG).
+void PaintStoneBody(QPainter& p, const Disc& d, StoneLook look, bool exact = false) {
+    const double overshoot = exact ? 0 : 1;
+    QPainterPath disc;
+    if (exact) disc.addEllipse(d.centre, d.radius, d.radius);
+    p.setPen(Qt::NoPen);
+    switch (look.kind) {
+        case StoneKind::kBlack:
+            p.setBrush(Shading(d, {{0.0, QColor(128, 128, 132)},
+                                   {0.22, QColor(62, 62, 66)},
+                                   {0.7, QColor(22, 22, 24)},
+                                   {1.0, QColor(6, 6, 6)}}));
+            p.drawEllipse(d.centre, d.radius + overshoot, d.radius + overshoot);
+            break;
+        case StoneKind::kWhite:
+            p.setBrush(Shading(d, {{0.0, QColor(255, 255, 255)},
+                                   {0.5, QColor(242, 241, 235)},
+                                   {0.85, QColor(214, 212, 203)},
+                                   {1.0, QColor(170, 167, 158)}}));
+            p.drawEllipse(d.centre, d.radius + overshoot, d.radius + overshoot);
+            break;
+        case StoneKind::kSwirl: {
+            const QColor parts[3] = {QColor(28, 28, 30), QColor(240, 240, 234),
+                                     QColor(146, 146, 146)};
+            for (int i = 0; i < 3; ++i) {
+                p.setBrush(parts[i]);
+                p.drawPath(exact ? SwirlPart(d, i).intersected(disc) : SwirlPart(d, i));
+            }
+            PaintSwirlLines(p, d, QColor(70, 70, 70), std::max(0.8, 0.05 * d.radius));
+            PaintLight(p, d);
+            break;
+        }
+        case StoneKind::kSwirlLines:
+            PaintGreyDisc(p, d, overshoot);
+            PaintSwirlLines(p, d, QColor(58, 58, 58), std::max(1.2, 0.085 * d.radius));
+            break;
+        case StoneKind::kGrey:
+            PaintGreyDisc(p, d, overshoot);
+            break;
+    }
+    PaintStar(p, d, look.star);
+    // A fine edge keeps light stones apart from the light wood.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(60, 50, 40, 90), 0.8));
+    p.drawEllipse(d.centre, d.radius - 0.4, d.radius - 0.4);
+}
+
 // The stone alone on a transparent square, its disc antialiased; `scale` device pixels per
 // pixel of the disc's measures.
 QImage DrawStone(int side, const Disc& d, StoneLook look, double scale = 1) {
@@ -455,46 +508,7 @@ QImage DrawStone(int side, const Disc& d, StoneLook look, double scale = 1) {
     QPainter p(&img);
     p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Qt::NoPen);
-    switch (look.kind) {
-        case StoneKind::kBlack:
-            p.setBrush(Shading(d, {{0.0, QColor(128, 128, 132)},
-                                   {0.22, QColor(62, 62, 66)},
-                                   {0.7, QColor(22, 22, 24)},
-                                   {1.0, QColor(6, 6, 6)}}));
-            p.drawEllipse(d.centre, d.radius + 1, d.radius + 1);
-            break;
-        case StoneKind::kWhite:
-            p.setBrush(Shading(d, {{0.0, QColor(255, 255, 255)},
-                                   {0.5, QColor(242, 241, 235)},
-                                   {0.85, QColor(214, 212, 203)},
-                                   {1.0, QColor(170, 167, 158)}}));
-            p.drawEllipse(d.centre, d.radius + 1, d.radius + 1);
-            break;
-        case StoneKind::kSwirl: {
-            const QColor parts[3] = {QColor(28, 28, 30), QColor(240, 240, 234),
-                                     QColor(146, 146, 146)};
-            for (int i = 0; i < 3; ++i) {
-                p.setBrush(parts[i]);
-                p.drawPath(SwirlPart(d, i));
-            }
-            PaintSwirlLines(p, d, QColor(70, 70, 70), std::max(0.8, 0.05 * d.radius));
-            PaintLight(p, d);
-            break;
-        }
-        case StoneKind::kSwirlLines:
-            PaintGreyDisc(p, d);
-            PaintSwirlLines(p, d, QColor(58, 58, 58), std::max(1.2, 0.085 * d.radius));
-            break;
-        case StoneKind::kGrey:
-            PaintGreyDisc(p, d);
-            break;
-    }
-    PaintStar(p, d, look.star);
-    // A fine edge keeps light stones apart from the light wood.
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(60, 50, 40, 90), 0.8));
-    p.drawEllipse(d.centre, d.radius - 0.4, d.radius - 0.4);
+    PaintStoneBody(p, d, look);
     // Trim everything to the disc.
     p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
     p.setPen(Qt::NoPen);
@@ -580,6 +594,64 @@ QFont BoardFont(int pixelSize, bool bold) {
     return font;
 }
 
+void PaintBoardVector(QPainter& p, int n, BoardLabels labels) {
+    const auto g = GeometryOf(n);
+    if (!g) return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    // The wood's grain is a picture of its own: here the wood is its plain colour.
+    p.fillRect(QRect(0, 0, kBoardPixels, kBoardPixels), QColor(ToRgb(kFrameWood, 1.0)));
+    const QRectF area = QRectF(StoneArea(*g));
+    p.fillRect(area, QColor(ToRgb(kBoardWood, 1.0)));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 240, 210, 150), 1.0));
+    p.drawRect(area.adjusted(-1.5, -1.5, 0.5, 0.5));
+    p.setPen(QPen(QColor(120, 80, 40, 150), 1.0));
+    p.drawRect(area.adjusted(-0.5, -0.5, -0.5, -0.5));
+    // Lines as strokes, not the pixel rectangles of the pictures: a preview or a printer at any
+    // resolution draws each of them.
+    const double first = g->cell + 0.5, last = g->n * g->cell + 0.5;
+    p.setPen(QPen(kGridColour, 1.0, Qt::SolidLine, Qt::FlatCap));
+    for (int k = 1; k <= g->n; ++k) {
+        const double at = k * g->cell + 0.5;
+        p.drawLine(QPointF(at, first), QPointF(at, last));
+        p.drawLine(QPointF(first, at), QPointF(last, at));
+    }
+    // The edge drawn heavier, outwards, as the pictures have it.
+    const double extra = g->n == 9 ? 2 : 1;
+    p.setPen(QPen(kGridColour, extra, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    const double out = 0.5 + extra / 2;
+    p.drawRect(QRectF(QPointF(first - out, first - out), QPointF(last + out, last + out)));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kGridColour);
+    const double radius = g->n == 19 ? 2.6 : g->n == 13 ? 3.4 : 4.4;
+    std::vector<std::pair<int, int>> hoshi;
+    if (g->n == 19) {
+        for (int c : {4, 10, 16})
+            for (int r : {4, 10, 16}) hoshi.emplace_back(c, r);
+    } else if (g->n == 13) {
+        hoshi = {{7, 7}, {4, 4}, {4, 10}, {10, 4}, {10, 10}};
+    } else {
+        hoshi = {{5, 5}};
+    }
+    for (auto [c, r] : hoshi)
+        p.drawEllipse(QPointF(c * g->cell + 0.5, r * g->cell + 0.5), radius, radius);
+    PaintLabels(p, *g, labels);
+    p.restore();
+}
+
+void PaintStoneVector(QPainter& p, int n, int col, int row, int cellValue, int style) {
+    const auto g = GeometryOf(n);
+    if (!g) return;
+    Disc d = DiscOf(*g);
+    d.centre += PointCell(*g, col, row).topLeft();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    PaintStoneBody(p, d, LookOf(cellValue, style), true);
+    p.restore();
+}
+
 const BoardArtwork& BoardArtwork::Instance() {
     static const BoardArtwork artwork;
     return artwork;
@@ -617,6 +689,16 @@ const QImage& BoardArtwork::BoardWood(int n) const {
     return it == boardWood_.end() ? none : it->second;
 }
 
+const QImage& BoardArtwork::Board(int n, BoardLabels labels) const {
+    static const QImage none;
+    const auto id = BoardPictureId(n);
+    if (!id) return none;
+    if (labels == BoardLabels::kOwn) return Picture(*id);
+    QImage& board = gtpBoards_[n];
+    if (board.isNull()) board = DrawBoardPicture(*GeometryOf(n), BoardWood(n), 1, labels);
+    return board;
+}
+
 const QImage& BoardArtwork::Picture(int id) const {
     static const QImage none;
     const auto it = pictures_.find(id);
@@ -629,13 +711,14 @@ const QImage& BoardArtwork::MaskedStone(int id) const {
     return it == masked_.end() ? none : it->second;
 }
 
-const QImage& ScaledArtwork::Board(int n) {
+const QImage& ScaledArtwork::Board(int n, BoardLabels labels) {
     static const QImage none;
     const auto id = BoardPictureId(n);
     if (!id) return none;
-    QImage& board = pictures_[*id];
+    QImage& board = labels == BoardLabels::kOwn ? pictures_[*id] : gtpBoards_[n];
     if (board.isNull())
-        board = DrawBoardPicture(*GeometryOf(n), BoardArtwork::Instance().BoardWood(n), scale_);
+        board =
+            DrawBoardPicture(*GeometryOf(n), BoardArtwork::Instance().BoardWood(n), scale_, labels);
     return board;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <map>
 #include <optional>
 
@@ -24,10 +25,19 @@ QImage DrawStoneImage(int side, int cellValue, int style);
 // The font of the board's labels, the move numbers and the status line.
 QFont BoardFont(int pixelSize, bool bold = false);
 
-// The label of column c along the top and bottom edges, and of row r along the sides: capital
-// letters on one side of the centre line, "O" on it, Chinese numerals on the other side.
-QString ColumnLabel(const BoardGeometry& g, int c);
-QString RowLabel(const BoardGeometry& g, int r);
+// The board's coordinates: the program's own notation, or those of GTP and other programs.
+enum class BoardLabels { kOwn, kGtp };
+
+// The label of column c along the top and bottom edges, and of row r along the sides. Own:
+// capital letters on one side of the centre line, "O" on it, Chinese numerals on the other
+// side. GTP: A to T without I from the left, 1 to n from the bottom.
+QString ColumnLabel(const BoardGeometry& g, int c, BoardLabels labels = BoardLabels::kOwn);
+QString RowLabel(const BoardGeometry& g, int r, BoardLabels labels = BoardLabels::kOwn);
+
+// The board of an n x n game and a stone on point (col, row), drawn as lines, shapes and text on
+// any painter (a printer, an SVG file) in the picture's pixels; the wood is its plain colour.
+void PaintBoardVector(QPainter& p, int n, BoardLabels labels);
+void PaintStoneVector(QPainter& p, int n, int col, int row, int cellValue, int style);
 
 class BoardArtwork {
   public:
@@ -45,13 +55,16 @@ class BoardArtwork {
     // The wood and frame of the n x n board's picture, before its lines and labels; null for
     // other sizes.
     const QImage& BoardWood(int n) const;
+    // The board picture with those labels (the own ones are Picture's); null for other sizes.
+    const QImage& Board(int n, BoardLabels labels) const;
 
   private:
     BoardArtwork();
 
     std::map<int, QImage> pictures_;
     std::map<int, QImage> masked_;
-    std::map<int, QImage> boardWood_;  // by board size
+    std::map<int, QImage> boardWood_;          // by board size
+    mutable std::map<int, QImage> gtpBoards_;  // by board size, drawn on first use
     QImage wood_;
 };
 
@@ -64,12 +77,13 @@ class ScaledArtwork {
     explicit ScaledArtwork(double scale) : scale_(scale) {}
     double Scale() const { return scale_; }
     // Null for sizes other than 19, 13 and 9.
-    const QImage& Board(int n);
+    const QImage& Board(int n, BoardLabels labels = BoardLabels::kOwn);
     // The stone picture combined with its mask, as BoardArtwork::MaskedStone; null where the
     // table has no picture.
     const QImage& MaskedStone(int n, int style, int cellValue);
 
   private:
     double scale_;
-    std::map<int, QImage> pictures_;  // by picture id
+    std::map<int, QImage> pictures_;   // by picture id
+    std::map<int, QImage> gtpBoards_;  // by board size
 };

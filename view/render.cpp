@@ -1,5 +1,8 @@
 #include "view/render.h"
 
+#include <QBuffer>
+#include <QPainter>
+#include <QSvgGenerator>
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -26,6 +29,31 @@ QImage RenderBoardWindow(CTessikDoc& doc, const RenderOptions& options) {
     view.m_nFlowerStyle = options.flowerStyle;
     if (options.bottomLayer) view.ToggleLayerDisplay();
     return view.ComposeImage();
+}
+
+QByteArray BoardWindowSvg(CTessikView& view, int width) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    // A CSS pixel is 1/96 inch: viewers show it `width` pixels wide (Qt writes the size in mm).
+    svg.setResolution(96);
+    svg.setSize(QSize(width, width * kWindowHeight / kWindowWidth));
+    svg.setViewBox(QRect(0, 0, kWindowWidth, kWindowHeight));
+    svg.setTitle(QStringLiteral("Weyra"));
+    QPainter painter(&svg);
+    view.PaintVector(painter);
+    painter.end();
+    return buffer.data();
+}
+
+QByteArray RenderBoardWindowSvg(CTessikDoc& doc, const RenderOptions& options, int width) {
+    CTessikView view;
+    view.SetDocument(&doc);
+    view.SetNumberMode(options.numbers);
+    view.m_nFlowerStyle = options.flowerStyle;
+    if (options.bottomLayer) view.ToggleLayerDisplay();
+    return BoardWindowSvg(view, width);
 }
 
 RenderOutcome RenderGameFile(CTessikDoc& doc, const std::string& path,

@@ -2,6 +2,7 @@
 // A QApplication must exist (the offscreen platform will do).
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <optional>
 #include <string>
@@ -23,6 +24,11 @@ struct RenderOptions {
 // options (the board size and move are not touched). With the bottom layer chosen, the
 // document's shown layer is left in the bottom-layer display.
 QImage RenderBoardWindow(CTessikDoc& doc, const RenderOptions& options);
+
+// The board window's picture as an SVG document of that width (the height in proportion):
+// lines, shapes and text, as PaintVector draws them.
+QByteArray BoardWindowSvg(CTessikView& view, int width);
+QByteArray RenderBoardWindowSvg(CTessikDoc& doc, const RenderOptions& options, int width = 600);
 
 struct RenderOutcome {
     QImage image;       // null on failure

@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 
+#include "model/notation.h"
+
 namespace {
 
 const QColor kFrameColour(250, 0, 0);
@@ -129,11 +131,11 @@ void CTessikView::DrawBoard(QImage& target, double scale) {
         const BoardArtwork& art = BoardArtwork::Instance();
         for (int v : kStoneValues)
             stones[v + 1] = &art.MaskedStone(*StonePictureId(g->n, m_nFlowerStyle, v));
-        board = &art.Picture(*BoardPictureId(g->n));
+        board = &art.Board(g->n, labels_);
     } else {
         ScaledArtwork& art = ArtworkAt(scale);
         for (int v : kStoneValues) stones[v + 1] = &art.MaskedStone(g->n, m_nFlowerStyle, v);
-        board = &art.Board(g->n);
+        board = &art.Board(g->n, labels_);
     }
 
     QPainter p(&target);
@@ -172,6 +174,95 @@ void CTessikView::DrawBoard(QImage& target, double scale) {
             p.fillRect(f.right() - w + 1, f.top(), w, f.height(), kFrameColour);
         }
     }
+    if (flash_ && doc_->IsOnBoard(*flash_)) {
+        // A whole cell wide and heavier than the move's frame, so that it is seen at a glance.
+        const QPoint c = PointCentre(*g, flash_->col, flash_->row);
+        const int half = g->cell / 2;
+        p.setPen(QPen(kFrameColour, 3 * scale));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(Scaled(c - QPoint(half, half), scale),
+                          QSizeF(Scaled(2 * half, scale), Scaled(2 * half, scale))));
+    }
+}
+
+QString CTessikView::MoveText() const {
+    if (!doc_) return {};
+    const int count = doc_->MoveCount();
+    if (labels_ == BoardLabels::kGtp && count > 0 &&
+        count <= static_cast<int>(doc_->Record().size())) {
+        const MovePoint p = doc_->Record()[count - 1];
+        if (doc_->IsOnBoard(p))
+            return QString::fromStdString(doc_->Current().m_strMoveColour + std::to_string(count) +
+                                          "." + GtpVertex(p, doc_->BoardSize()));
+    }
+    return QString::fromStdString(doc_->MoveLabel());
+}
+
+void CTessikView::PaintVector(QPainter& p) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.fillRect(0, kBoardPixels, kWindowWidth, kWindowHeight - kBoardPixels, Qt::white);
+    const auto g = doc_ ? GeometryOf(doc_->BoardSize()) : std::nullopt;
+    if (!g) {
+        p.restore();
+        return;
+    }
+    p.save();
+    p.setClipRect(0, 0, kBoardPixels, kBoardPixels);
+    PaintBoardVector(p, g->n, labels_);
+    const Layer& shown = doc_->Current().m_shownBoard;
+    for (int c = 1; c <= g->n; ++c)
+        for (int r = 1; r <= g->n; ++r)
+            if (const int v = shown.At(c, r); v != 0)
+                PaintStoneVector(p, g->n, c, r, v, m_nFlowerStyle);
+    const int count = doc_->MoveCount();
+    const auto frameAround = [&](const QRectF& f, double w) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(kFrameColour, w));
+        p.drawRect(f.adjusted(w / 2, w / 2, -w / 2, -w / 2));
+    };
+    if (count >= 1 && count <= static_cast<int>(doc_->Record().size())) {
+        const MovePoint last = doc_->Record()[count - 1];
+        if (doc_->IsOnBoard(last)) frameAround(QRectF(LastMoveFrame(*g, last.col, last.row)), 1);
+    }
+    if (flash_ && doc_->IsOnBoard(*flash_)) {
+        const QPointF c = PointCentre(*g, flash_->col, flash_->row);
+        const double half = g->cell / 2;
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(kFrameColour, 3));
+        p.drawRect(QRectF(c - QPointF(half, half), QSizeF(2 * half, 2 * half)));
+    }
+    p.restore();
+
+    if (count > 0) {
+        p.setFont(BoardFont(kStatusPixels));
+        p.setPen(Qt::black);
+        TextAt(p, kStatusColourX, kStatusTop, MoveText());
+        TextAt(p, kStatusCaptureX, kStatusTop,
+               QString::fromStdString(doc_->Current().m_strCaptureMode));
+        TextAt(p, kStatusStarsX, kStatusTop, QString::fromStdString(doc_->StarModeLabel()));
+    }
+    // The move numbers as text, where the picture lays its labels.
+    const int numbered = std::min<int>(count, static_cast<int>(doc_->Record().size()));
+    const int first = m_bShowAllNumbers       ? 1
+                      : m_bShowLastTenNumbers ? std::max(1, numbered - 9)
+                      : m_bShowLastNumber     ? numbered
+                                              : numbered + 1;
+    p.setFont(BoardFont(NumberPixels(g->n)));
+    Layer numberedPoints;
+    for (int k = numbered; k >= first && k >= 1; --k) {
+        const MovePoint pt = doc_->Record()[k - 1];
+        if (!doc_->IsOnBoard(pt) || shown.At(pt) == kEmpty || numberedPoints.At(pt) == 1) continue;
+        numberedPoints.Set(pt, 1);
+        const QPoint shadow = PointCentre(*g, pt.col, pt.row) + ShadowOffset(g->n);
+        const QString text = QString::number(k);
+        p.setPen(kShadowColour);
+        TextAt(p, shadow.x(), shadow.y(), text);
+        p.setPen(k % 2 == 1 ? kOddColour : kEvenColour);
+        TextAt(p, shadow.x() - 1, shadow.y() - 1, text);
+    }
+    p.restore();
 }
 
 void CTessikView::DrawCountMarks(QPainter& p, const BoardGeometry& g, const QImage& board,
@@ -213,7 +304,7 @@ void CTessikView::DrawNumbersAndStatus(QImage& target, double scale) {
     if (doc_->MoveCount() > 0) {
         p.setFont(BoardFont(kStatusPixels));
         p.setPen(Qt::black);
-        TextAt(p, kStatusColourX, kStatusTop, QString::fromStdString(doc_->MoveLabel()));
+        TextAt(p, kStatusColourX, kStatusTop, MoveText());
         TextAt(p, kStatusCaptureX, kStatusTop,
                QString::fromStdString(doc_->Current().m_strCaptureMode));
         TextAt(p, kStatusStarsX, kStatusTop, QString::fromStdString(doc_->StarModeLabel()));

@@ -50,6 +50,17 @@ class CTessikView : public QWidget {
     // point of an area that holds no living stone. Nothing: the position alone.
     void SetCountMarks(std::optional<CountMarks> marks) { countMarks_ = std::move(marks); }
     const std::optional<CountMarks>& GetCountMarks() const { return countMarks_; }
+    // 查看 → 坐标: the board's labels and the status line's point in either notation.
+    void SetBoardLabels(BoardLabels labels) { labels_ = labels; }
+    BoardLabels GetBoardLabels() const { return labels_; }
+    // The status line's move: "黑12.c3", or "黑12.C7" in GTP's notation.
+    QString MoveText() const;
+    // The picture ComposeImage makes, drawn as vectors and text on any painter in the picture's
+    // 600 x 630 pixels: for printing and SVG, sharp at every resolution.
+    void PaintVector(QPainter& p);
+    // A red frame around a point of the board (a refused click), or none.
+    void SetFlash(std::optional<MovePoint> point) { flash_ = point; }
+    std::optional<MovePoint> Flash() const { return flash_; }
 
     // --- Painting ---------------------------------------------------------------------------
     // The repaint every game handler ends with: the whole window is drawn again before this
@@ -83,6 +94,8 @@ class CTessikView : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    BoardLabels labels_ = BoardLabels::kOwn;
+    std::optional<MovePoint> flash_;
     void DrawBoard(QImage& target, double scale);
     void DrawNumbersAndStatus(QImage& target, double scale);
     void LabelPoint(MovePoint p, int number, bool useDrawn, QPainter& painter, double scale);

@@ -1,0 +1,98 @@
+#include "model/undo_history.h"
+
+#include <algorithm>
+
+CTessikDoc::Snapshot CTessikDoc::TakeSnapshot() const {
+    return {m_nMoveCount, position_, m_starPoints, m_starValues, m_starIndexByMove};
+}
+
+bool CTessikDoc::StarsAsIn(const Snapshot& s) const {
+    return s.starIndexByMove == m_starIndexByMove && s.starPoints == m_starPoints &&
+           s.starValues == m_starValues;
+}
+
+void CTessikDoc::RestoreSnapshot(std::vector<MovePoint> record, size_t unchangedBefore,
+                                 Snapshot s) {
+    m_moveList = std::move(record);
+    RecordChangedFrom(unchangedBefore);
+    m_nMoveCount = std::clamp(s.moveCount, 0, static_cast<int>(m_moveList.size()));
+    position_ = std::move(s.position);
+    m_starPoints = std::move(s.starPoints);
+    m_starValues = std::move(s.starValues);
+    m_starIndexByMove = std::move(s.starIndexByMove);
+    SetModifiedFlag(true);
+}
+
+void UndoHistory::Reset(const CTessikDoc& doc) {
+    undo_.clear();
+    redo_.clear();
+    record_ = doc.Record();
+    seen_ = doc.TakeSnapshot();
+    generation_ = doc.Generation();
+}
+
+bool UndoHistory::Observe(const CTessikDoc& doc) {
+    if (doc.Generation() != generation_) {
+        Reset(doc);
+        return false;
+    }
+    const std::vector<MovePoint>& record = doc.Record();
+    const bool recordChanged = record != record_;
+    const Position& now = doc.Current();
+    const bool edited =
+        doc.MoveCount() == seen_.moveCount && (now.m_bottomBoard != seen_.position.m_bottomBoard ||
+                                               now.m_holoBoard != seen_.position.m_holoBoard);
+    if (!recordChanged && !edited && doc.StarsAsIn(seen_)) {
+        seen_ = doc.TakeSnapshot();  // a replay step, or nothing
+        return false;
+    }
+    Step step;
+    const auto [was, is] =
+        std::mismatch(record_.begin(), record_.end(), record.begin(), record.end());
+    step.prefix = static_cast<size_t>(was - record_.begin());
+    step.before.tail.assign(was, record_.end());
+    step.after.tail.assign(is, record.end());
+    step.before.snapshot = std::move(seen_);
+    step.after.snapshot = doc.TakeSnapshot();
+    seen_ = step.after.snapshot;
+    record_ = record;
+    undo_.push_back(std::move(step));
+    redo_.clear();
+    return true;
+}
+
+void UndoHistory::Put(CTessikDoc& doc, size_t prefix, const Side& side) {
+    std::vector<MovePoint> record(record_.begin(), record_.begin() + prefix);
+    record.insert(record.end(), side.tail.begin(), side.tail.end());
+    record_ = record;
+    seen_ = side.snapshot;
+    doc.RestoreSnapshot(std::move(record), prefix, side.snapshot);
+}
+
+bool UndoHistory::Undo(CTessikDoc& doc) {
+    if (undo_.empty()) return false;
+    Put(doc, undo_.back().prefix, undo_.back().before);
+    redo_.push_back(std::move(undo_.back()));
+    undo_.pop_back();
+    return true;
+}
+
+bool UndoHistory::Redo(CTessikDoc& doc) {
+    if (redo_.empty()) return false;
+    Put(doc, redo_.back().prefix, redo_.back().after);
+    undo_.push_back(std::move(redo_.back()));
+    redo_.pop_back();
+    return true;
+}
+
+bool UndoHistory::Undo(CTessikDoc& doc, int userSide) {
+    if (!Undo(doc)) return false;
+    if (doc.SideToMove() != userSide) Undo(doc);
+    return true;
+}
+
+bool UndoHistory::Redo(CTessikDoc& doc, int userSide) {
+    if (!Redo(doc)) return false;
+    if (doc.SideToMove() != userSide) Redo(doc);
+    return true;
+}
