@@ -55,7 +55,8 @@ TEST_F(GnuGoTest, StartsOnEachSizeAndQuits) {
         e.OnTogglePlayMode();
         EXPECT_FALSE(e.EngineRunning());
         EXPECT_EQ(sent, (std::vector<std::string>{"boardsize " + std::to_string(n) + "\n",
-                                                  "clear_board\n", "query_boardsize\n", "quit\n"}));
+                                                  "clear_board\n", "komi 7.5\n",
+                                                  "query_boardsize\n", "quit\n"}));
     }
     EXPECT_TRUE(sink.messages.empty());
 }
@@ -114,8 +115,8 @@ TEST_F(GnuGoTest, SetUpStonesAreToldBeforeGenmove) {
     std::vector<std::string> told(sent.begin() + 2, genmove);
     std::sort(told.begin(), told.end());
     EXPECT_EQ(told,
-              (std::vector<std::string>{"play black C3\n", "play black C7\n", "play black E5\n",
-                                        "play white G3\n", "play white G7\n"}));
+              (std::vector<std::string>{"komi 7.5\n", "play black C3\n", "play black C7\n",
+                                        "play black E5\n", "play white G3\n", "play white G7\n"}));
     EXPECT_EQ(ShowBoard(e, 9), PlainGoBoard::Expected(doc, 9));
 }
 
