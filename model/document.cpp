@@ -28,6 +28,7 @@ void CTessikDoc::DeleteContents() {
     m_starIndexByMove.clear();
     m_moveList.clear();
     m_moveList.shrink_to_fit();
+    handicap_ = 0;
     RecordChangedFrom(0);
 }
 
@@ -85,6 +86,7 @@ void CTessikDoc::NewHandicapGame(int stones) {
         if (i > 0) Pass();
         PlayMove(points[i].col, points[i].row);
     }
+    handicap_ = static_cast<int>(points.size());
     SetModifiedFlag(false);
 }
 

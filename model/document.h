@@ -63,6 +63,10 @@ class CTessikDoc {
     // moves on the fixed handicap points with a White pass between two of them, all on the
     // board. The game is unmodified, as a new one is.
     void NewHandicapGame(int stones);
+    // The handicap stones the game began with: 0, or 2 to 9 (a handicap game, or an imported
+    // file that says HA); any reset forgets it.
+    int Handicap() const { return handicap_; }
+    void SetHandicap(int stones) { handicap_ = stones; }
 
     // --- What the view, the engine bridge and the tools read --------------------------------
     // The move on the board: 0 at the start, at most the record's length.
@@ -215,6 +219,7 @@ class CTessikDoc {
     size_t replayUnchangedBefore_ = 0;
 
     Komi komi_ = Komi::FromHalves(15);
+    int handicap_ = 0;
     bool modified_ = false;
     std::string title_;
     std::string pathName_;

@@ -337,7 +337,9 @@ SgfParse ParseWith(std::string_view t, int selectedSize, size_t recordLength, Sg
             const bool move = onMain && (ident == "B" || ident == "W");
             const bool setup = onMain && (ident == "AB" || ident == "AW");
             const bool root = !maker && onMain;
-            const bool keepFirst = move || (root && ident == "SZ") || (ca && root && ident == "CA");
+            const bool info = root && (ident == "KM" || ident == "HA");
+            const bool keepFirst =
+                move || info || (root && ident == "SZ") || (ca && root && ident == "CA");
             if (onMain && ident == "AE") node.clears = true;
             if (onMain && ident == "DU") node.dud = true;
             std::string value;
@@ -352,6 +354,7 @@ SgfParse ParseWith(std::string_view t, int selectedSize, size_t recordLength, Sg
             }
             if (move) node.moves.emplace_back(ident == "B", std::move(value));
             if (root && ident == "SZ") node.size = value;
+            if (info) (ident == "KM" ? r.komi : r.handicap) = Trimmed(value);
             if (ca && root && ident == "CA") *ca = Trimmed(value);
         } else {
             return fail(SgfParse::Error::kDamaged, pos);
@@ -370,11 +373,13 @@ std::string Printable(const std::string& v) {
 
 }  // namespace
 
-std::string SgfText(const std::vector<MovePoint>& record, int boardSize) {
-    std::string out = boardSize == 19 ? "(;C[19*19 Sarket three color Go/Sarketon/Weyra]SZ[19]\r\n"
-                      : boardSize == 13
-                          ? "(;C[13*13 Sarket three color Go/Sarketon/Weyra]SZ[13]\r\n"
-                          : "(;C[9*9 Sarket three color Go/Sarketon/Weyra]SZ[9]\r\n";
+std::string SgfText(const std::vector<MovePoint>& record, int boardSize, const SgfGameInfo& info) {
+    std::string out = boardSize == 19   ? "(;C[19*19 Sarket three color Go/Sarketon/Weyra]SZ[19]"
+                      : boardSize == 13 ? "(;C[13*13 Sarket three color Go/Sarketon/Weyra]SZ[13]"
+                                        : "(;C[9*9 Sarket three color Go/Sarketon/Weyra]SZ[9]";
+    if (!info.komi.empty()) out += "KM[" + info.komi + "]";
+    if (info.handicap != 0) out += "HA[" + std::to_string(info.handicap) + "]";
+    out += "\r\n";
     out.reserve(out.size() + record.size() * 8 + record.size() / 5 + 1);
     const MovePoint pass{boardSize + 2, boardSize + 1}, dud{boardSize + 2, boardSize + 2};
     for (size_t k = 1; k <= record.size(); ++k) {
@@ -513,7 +518,10 @@ std::string SgfCollectionText(const SgfParse& parse, const std::string& path) {
 }
 
 FileResult ExportSgfFile(const CTessikDoc& doc, const std::string& path) {
-    return WriteFileReplacing(path, SgfText(doc.Record(), doc.BoardSize()));
+    SgfGameInfo info;
+    if (!(doc.GetKomi() == Komi::FromHalves(15))) info.komi = doc.GetKomi().ToString();
+    info.handicap = doc.Handicap();
+    return WriteFileReplacing(path, SgfText(doc.Record(), doc.BoardSize(), info));
 }
 
 FileResult ReadSgfFile(const std::string& path, const CTessikDoc& doc, SgfParse& parse) {
@@ -525,6 +533,12 @@ FileResult ReadSgfFile(const std::string& path, const CTessikDoc& doc, SgfParse&
 }
 
 void AppendSgfEntries(CTessikDoc& doc, const SgfParse& parse) {
+    if (parse.komi)
+        if (const auto komi = Komi::Parse(*parse.komi)) doc.SetKomi(*komi);
+    if (parse.handicap && doc.Record().empty()) {
+        const std::string& ha = *parse.handicap;
+        if (ha.size() == 1 && ha[0] >= '2' && ha[0] <= '9') doc.SetHandicap(ha[0] - '0');
+    }
     doc.AppendToRecord(parse.entries);
     doc.SetModifiedFlag(true);
 }

@@ -13,7 +13,13 @@
 // The exported file for a record on an n x n board: the header line, one ;B[..] or ;W[..] node
 // per entry (colour by parity, letter = 96 + value; a pass as an empty move, a dud bomb as an
 // empty move marked DU[]), a line break after every tenth node, ")".
-std::string SgfText(const std::vector<MovePoint>& record, int boardSize);
+// Game information for the header: KM when komi is not empty, HA when handicap is not 0, after SZ.
+struct SgfGameInfo {
+    std::string komi;
+    int handicap = 0;
+};
+std::string SgfText(const std::vector<MovePoint>& record, int boardSize,
+                    const SgfGameInfo& info = {});
 
 // How property values are stepped over: byte by byte, or by the characters of a double-byte
 // encoding, whose second byte may be ']' or '\'.
@@ -44,6 +50,8 @@ struct SgfParse {
     int boardSize = 0;                        // the board the entries are for
     int games = 0;                            // game trees in the file
     std::vector<MovePoint> entries;           // the record entries of the main line, in order
+    std::optional<std::string> komi;          // the root node's KM, as written
+    std::optional<std::string> handicap;      // the root node's HA, as written
     bool ok() const { return error == Error::kNone; }
 };
 
@@ -66,12 +74,14 @@ std::string SgfErrorText(const SgfParse& parse, const std::string& path);
 // The information that only the first of several games was imported; empty for one game.
 std::string SgfCollectionText(const SgfParse& parse, const std::string& path);
 
-// Writes the whole record; the document does not change.
+// Writes the whole record; the document does not change. The komi is written only when it is
+// not 7.5 and the handicap only when there is one, so that a plain game's file stays as it was.
 FileResult ExportSgfFile(const CTessikDoc& doc, const std::string& path);
 // Reads the file for an import into doc; nothing changes. parse.boardSize names the board the
 // entries need: when it is not the selected one, the board size is to be selected first.
 FileResult ReadSgfFile(const std::string& path, const CTessikDoc& doc, SgfParse& parse);
-// Appends the entries to the record and marks the document modified.
+// Appends the entries to the record and marks the document modified; a KM that reads as a
+// komi sets the game's, and an HA of 2 to 9 names the handicap of a record that was empty.
 void AppendSgfEntries(CTessikDoc& doc, const SgfParse& parse);
 // The whole import without questions: the file is read, the board size it needs selected,
 // and its entries appended; the notice names a collection.

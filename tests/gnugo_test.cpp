@@ -168,6 +168,51 @@ TEST_F(GnuGoTest, GameWithTakeBacksADudBombAndAPass) {
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "genmove black\n"), 0);
 }
 
+// A 19 x 19 handicap game with a small komi against GNU Go as White, and a game with the user
+// as White: the engine moves first when the mode is switched on, gets the komi, plays only its
+// own colour, and its own board is ours after every exchange.
+TEST_F(GnuGoTest, HandicapAndTheUserAsWhiteStayInStep) {
+    const struct {
+        int handicap;
+        const char* komi;
+        int computer;
+    } cases[] = {{4, "0.5", kWhite}, {0, "7.5", kBlack}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.handicap);
+        StartGame(doc, 19);
+        doc.SetKomi(*Komi::Parse(c.komi));
+        doc.NewHandicapGame(c.handicap);
+        sent.clear();
+        link = std::make_unique<EngineLink>(doc, sink, GnuGo({"--level", "1"}));
+        link->SetCommandObserver([this](const std::string& command) { sent.push_back(command); });
+        link->SetComputerColour(c.computer);
+        link->OnTogglePlayMode();  // the engine's colour is to move: it moves at once
+        EngineLink& e = *link;
+        ASSERT_EQ(doc.MoveCount(), c.handicap ? 2 * c.handicap : 1);
+        ASSERT_TRUE(e.WritePipeMessage("get_komi\n"));
+        const auto komi = e.ReadPipeMessage(ReplyWait::kCommand);
+        ASSERT_TRUE(komi);
+        EXPECT_EQ(MoveWord(*komi), c.komi);
+        for (int turn = 0; turn < 12; ++turn) {
+            ASSERT_EQ(e.State(), LinkState::kReady);
+            ASSERT_NE(doc.SideToMove(), c.computer);
+            std::optional<MovePoint> free;
+            for (int i = turn * 53; !free; i = (i + 41) % 361)
+                if (!doc.TestUserStone(1 + i % 19, 1 + i / 19))
+                    free = MovePoint{1 + i % 19, 1 + i / 19};
+            e.Click(*free);
+            ASSERT_TRUE(sink.messages.empty()) << sink.messages[0].second;
+            ASSERT_TRUE(e.Board().InStepWith(doc, 19)) << "turn " << turn;
+            ASSERT_EQ(ShowBoard(e, 19), PlainGoBoard::Expected(doc, 19)) << "turn " << turn;
+        }
+        const std::string own = c.computer == kWhite ? "genmove white\n" : "genmove black\n";
+        const std::string other = c.computer == kWhite ? "genmove black\n" : "genmove white\n";
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), own), 13);
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), other), 0);
+        e.OnTogglePlayMode();
+    }
+}
+
 // GNU Go reads our SGF export, passes and dud bombs included, to the stones on our board: a
 // flower stone as the colour its node is written with.
 TEST(GnuGoSgf, ReadsOurExportToTheSameStones) {
