@@ -45,6 +45,7 @@ class CMainFrame : public QMainWindow {
     const QLabel& DocumentPane() const { return documentPane_; }
     const QLabel& PlayModePane() const { return playModePane_; }
     const QLabel& SidePane() const { return sidePane_; }
+    const QLabel& GameInfoPane() const { return gameInfoPane_; }  // komi and handicap
 
     // The file named on the command line: a record file is opened, an SGF file (by its .sgf
     // extension) imported into a new game. False, after its message, when that fails.
@@ -112,6 +113,7 @@ class CMainFrame : public QMainWindow {
     QLabel messagePane_;
     QLabel documentPane_;
     QLabel playModePane_;
+    QLabel gameInfoPane_;
     QLabel sidePane_;
     std::array<QLabel, 3> indicators_;  // Caps Lock, Num Lock, Scroll Lock
     std::map<int, std::unique_ptr<QAction>> actions_;

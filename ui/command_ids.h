@@ -57,4 +57,5 @@ enum CommandId : int {
     kStopThinking = 32823,
     kViewGtpLog = 32824,
     kEngineSettings = 32825,
+    kHint = 32826,
 };

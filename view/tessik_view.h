@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <optional>
 #include <utility>
@@ -39,6 +40,10 @@ class CTessikView : public QWidget {
     // chosen display into the document's shown layer.
     void ToggleLayerDisplay();
     bool ShowsBottomLayer() const { return m_bShowBottomLayer; }
+    // The point a hint marks, asked at every paint; nothing when there is none.
+    void SetHintSource(std::function<std::optional<MovePoint>()> source) {
+        hintSource_ = std::move(source);
+    }
 
     // --- Painting ---------------------------------------------------------------------------
     // The repaint every game handler ends with: the whole window is drawn again before this
@@ -82,6 +87,7 @@ class CTessikView : public QWidget {
     ScaledArtwork& ArtworkAt(double scale);
 
     CTessikDoc* doc_ = nullptr;
+    std::function<std::optional<MovePoint>()> hintSource_;
     QImage image_;        // the picture at 1:1
     QImage scaledImage_;  // the picture at the scale of the last paint, when that is not 1
     std::optional<ScaledArtwork> scaledArtwork_;
