@@ -15,6 +15,7 @@
 #include "model/types.h"
 #include "view/app_icon.h"
 #include "view/artwork.h"
+#include "view/tessik_view.h"
 
 namespace {
 
@@ -113,7 +114,23 @@ QRect HelpWindowPlace(const QRect& game, const QRect& screen) {
     return {x, top, width, height};
 }
 
+// A 9 x 9 game with White to move and the hint the engine gave, as the board window shows it,
+// at half size.
+QImage HintOnBoard(qreal ratio) {
+    CTessikDoc doc;
+    doc.SelectBoardSize(9);
+    for (MovePoint p : {MovePoint{5, 5}, MovePoint{3, 3}, MovePoint{7, 3}})
+        doc.PlayMove(p.col, p.row);
+    CTessikView view;
+    view.SetDocument(&doc);
+    view.SetHintSource([] { return std::optional<MovePoint>(MovePoint{7, 7}); });
+    QImage img = view.ComposeImage(0.5 * ratio).copy();
+    img.setDevicePixelRatio(ratio);
+    return img;
+}
+
 QImage HelpPicture(const QString& name, qreal ratio) {
+    if (name == QLatin1String("hint")) return HintOnBoard(ratio);
     const QStringList parts = name.split(QLatin1Char('/'));
     if (parts.size() == 3 && parts[0] == QLatin1String("stone")) {
         bool valueOk = false, styleOk = false;
