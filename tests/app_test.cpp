@@ -811,6 +811,29 @@ TEST_F(AppTest, HintMarksTheEnginesPointUntilThePositionChanges) {
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
+// With the user as White the engine moves first when the mode is switched on with Black to
+// move, and answers every white stone; the status bar names the computer's colour.
+TEST_F(AppTest, TheUserAsWhite) {
+    frame = MakeFrame(9, SplitEngineCommand(std::string(WEYRA_FAKE_ENGINE) + " --moves C3,D3"));
+    frame->View().Engine().SetComputerColour(kBlack);
+    Trigger(kTogglePlayMode);
+    ASSERT_TRUE(WaitForEngine(*frame));
+    EXPECT_EQ(Doc().Record(), (std::vector<MovePoint>{{3, 7}}));
+    EXPECT_EQ(frame->PlayModePane().text(), QString::fromUtf8("人机对弈（电脑执黑）"));
+    EXPECT_FALSE(Enabled(kEngineMove));
+    Play({{5, 5}});
+    ASSERT_TRUE(WaitForEngine(*frame));
+    EXPECT_EQ(Doc().Record(), (std::vector<MovePoint>{{3, 7}, {5, 5}, {4, 7}}));
+    EXPECT_EQ(Doc().Current().m_bottomBoard.At(4, 7), kBlack);
+    Trigger(kStepBack);  // Black to move: the engine's turn, by 电脑走棋
+    EXPECT_TRUE(Enabled(kEngineMove));
+    EXPECT_TRUE(dialogs.boxes.empty());
+    CEngineSettingsDlg dialog({"", 10}, false);
+    EXPECT_EQ(dialog.UserColour(), kBlack);
+    dialog.SetUserColour(kWhite);
+    EXPECT_EQ(dialog.UserColour(), kWhite);
+}
+
 // 设置 → 引擎设置…: the check reports a working engine's name and version, and why another
 // cannot be used; the choice is what the fields hold.
 TEST(EngineSettingsDialog, CheckAndChoice) {

@@ -879,4 +879,28 @@ TEST_F(FakeEngineTest, RefusedAnswerTakesTheEnginesNextPermittedCandidate) {
     }
 }
 
+// The komi goes to the engine at its start, at once when it changes while the engine waits,
+// and between humans to an engine kept for hints; a hint between humans ends between humans.
+TEST_F(FakeEngineTest, KomiIsToldAtEveryStartAndChange) {
+    EngineLink& e = Open("--top-moves E5");
+    doc.SetKomi(*Komi::Parse("0.5"));
+    e.KomiChanged();
+    e.KomiChanged();  // told already: nothing more
+    e.OnTogglePlayMode();
+    doc.SetKomi(*Komi::Parse("-3"));
+    e.Hint();
+    EXPECT_EQ(e.State(), LinkState::kHumanHuman);
+    ASSERT_TRUE(e.CurrentHint());
+    EXPECT_EQ(e.CurrentHint()->point, (MovePoint{5, 5}));
+    doc.SetKomi(*Komi::Parse("6"));
+    e.KomiChanged();
+    EXPECT_EQ(e.State(), LinkState::kHumanHuman);
+    e.OnDestroy();
+    EXPECT_EQ(Log(),
+              (std::vector<std::string>{"boardsize 9", "clear_board", "komi 7.5", "komi 0.5",
+                                        "quit", "boardsize 9", "clear_board", "komi -3",
+                                        "list_commands", "top_moves_black", "komi 6", "quit"}));
+    EXPECT_TRUE(sink.messages.empty());
+}
+
 }  // namespace
