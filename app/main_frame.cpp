@@ -273,8 +273,13 @@ void CMainFrame::OnFileNew() {
         return;
     doc_.SetKomi(choice->komi);
     doc_.NewHandicapGame(choice->handicap);
-    view_.Engine().KomiChanged();
     view_.UpdateAfterChange();
+    // Against the computer a handicap, or the user as White, leaves the engine to move; its
+    // exchange tells the komi before the genmove.
+    if (view_.Engine().CanEngineMove())
+        view_.OnEngineMove();
+    else
+        view_.Engine().KomiChanged();
 }
 
 void CMainFrame::OnFileOpen() {

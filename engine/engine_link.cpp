@@ -56,6 +56,11 @@ int EngineLink::TimeoutOf(ReplyWait wait) const {
 // --- Play mode ---------------------------------------------------------------------------------
 
 void EngineLink::OnTogglePlayMode() {
+    if (betweenHumans_) {  // a hint or the komi under way between humans: dropped
+        KillEngine();
+        betweenHumans_ = false;
+        state_ = LinkState::kHumanHuman;
+    }
     if (state_ == LinkState::kHumanHuman) {
         SetState(LinkState::kReady);
         if (!EnsureEngine()) return;

@@ -57,7 +57,7 @@ class EngineLink {
     void OnTogglePlayMode();
     void OnDestroy();
     LinkState State() const { return state_; }
-    bool ComputerMode() const { return state_ != LinkState::kHumanHuman; }
+    bool ComputerMode() const { return state_ != LinkState::kHumanHuman && !betweenHumans_; }
     bool AcceptsClicks() const {
         return state_ == LinkState::kHumanHuman || state_ == LinkState::kReady;
     }

@@ -827,7 +827,19 @@ TEST_F(AppTest, TheUserAsWhite) {
     EXPECT_EQ(Doc().Current().m_bottomBoard.At(4, 7), kBlack);
     Trigger(kStepBack);  // Black to move: the engine's turn, by 电脑走棋
     EXPECT_TRUE(Enabled(kEngineMove));
-    EXPECT_TRUE(dialogs.boxes.empty());
+    // A new game leaves Black to move: the engine moves at once, and does so for White after a
+    // handicap when it plays White.
+    dialogs.answers = {QMessageBox::No, QMessageBox::No};  // not saved
+    Trigger(kFileNew);
+    ASSERT_TRUE(WaitForEngine(*frame));
+    EXPECT_EQ(Doc().Record().size(), 1u);
+    frame->View().Engine().SetComputerColour(kWhite);
+    dialogs.newGames = {NewGameChoice{9, 2, *Komi::Parse("0.5")}};
+    Trigger(kFileNew);
+    ASSERT_TRUE(WaitForEngine(*frame));
+    EXPECT_EQ(Doc().Record().size(), 4u);
+    EXPECT_EQ(Doc().Current().m_bottomBoard.At(Doc().Record()[3]), kWhite);
+    EXPECT_EQ(dialogs.Texts().size(), 2u);  // the two save questions
     CEngineSettingsDlg dialog({"", 10}, false);
     EXPECT_EQ(dialog.UserColour(), kBlack);
     dialog.SetUserColour(kWhite);
