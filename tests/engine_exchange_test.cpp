@@ -43,7 +43,7 @@ class ExchangeTest : public ::testing::Test {
     CTessikDoc doc;
     RecordingSink sink;
     EngineBoard board;
-    EngineAbilities abilities{.known = true};  // an engine without candidates
+    EngineAbilities abilities{.known = true, .commands = {}};  // an engine without candidates
     EngineMoveCounts counts;
     std::mt19937 random{12345};
 };
@@ -248,7 +248,7 @@ TEST_F(ExchangeTest, HintIsTheFirstPermittedCandidate) {
         SCOPED_TRACE(c.reply);
         StartGame(doc, 9);
         PlayAll(doc, {{5, 5}, {4, 4}});
-        EngineAbilities offers{.known = true};
+        EngineAbilities offers{.known = true, .commands = {}};
         if (c.topMoves) offers.commands = {"top_moves_black", "top_moves_white"};
         EngineExchange exchange(doc, sink, InStep(), offers, counts, random);
         EXPECT_EQ(exchange.Begin(UserMove::kHint), (GtpRequest{c.asked, ReplyWait::kMove}));

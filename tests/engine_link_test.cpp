@@ -873,7 +873,9 @@ TEST_F(FakeEngineTest, RefusedAnswerTakesTheEnginesNextPermittedCandidate) {
         PlainGoBoard::Picture ours = PlainGoBoard::Expected(doc, 9);
         if (!c.candidates) ours[played.row - 1][played.col - 1] = '.';  // taken back again
         EXPECT_EQ(engine.Rows(), ours);
-        if (c.candidates) EXPECT_TRUE(e.Board().InStepWith(doc, 9));
+        if (c.candidates) {
+            EXPECT_TRUE(e.Board().InStepWith(doc, 9));
+        }
         e.OnTogglePlayMode();
         EXPECT_TRUE(sink.messages.empty());
     }
