@@ -213,6 +213,33 @@ TEST_F(GnuGoTest, HandicapAndTheUserAsWhiteStayInStep) {
     }
 }
 
+// A hint from GNU Go between humans: a point our rules permit for the side to move, from its
+// candidates, with nothing played or recorded; the engine stays for the next hint.
+TEST_F(GnuGoTest, HintBetweenHumans) {
+    StartGame(doc, 9);
+    PlayAll(doc, {{5, 5}, {3, 3}, {0, 0}, {7, 7}});  // White's flower stone at G3
+    link = std::make_unique<EngineLink>(doc, sink, GnuGo({"--level", "1"}));
+    link->SetCommandObserver([this](const std::string& command) { sent.push_back(command); });
+    for (int turn = 0; turn < 2; ++turn) {
+        link->Hint();
+        ASSERT_EQ(link->State(), LinkState::kHumanHuman);
+        const auto hint = link->CurrentHint();
+        ASSERT_TRUE(hint && hint->point);
+        EXPECT_FALSE(doc.TestUserStone(hint->point->col, hint->point->row));
+        EXPECT_EQ(doc.MoveCount(), 4 + turn);
+        doc.PlayMove(hint->point->col, hint->point->row);
+        EXPECT_FALSE(link->CurrentHint());
+    }
+    EXPECT_TRUE(link->EngineRunning());
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "list_commands\n"), 1);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "top_moves_black\n"), 1);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "top_moves_white\n"), 1);
+    EXPECT_EQ(std::count_if(sent.begin(), sent.end(),
+                            [](const std::string& c) { return c.rfind("genmove", 0) == 0; }),
+              0);
+    EXPECT_TRUE(sink.messages.empty());
+}
+
 // GNU Go reads our SGF export, passes and dud bombs included, to the stones on our board: a
 // flower stone as the colour its node is written with.
 TEST(GnuGoSgf, ReadsOurExportToTheSameStones) {
