@@ -260,6 +260,58 @@ TEST_F(ExchangeTest, HintIsTheFirstPermittedCandidate) {
     EXPECT_TRUE(sink.messages.empty());
 }
 
+// A refused answer: undo, then the first permitted candidate; when none is, the engine's choice
+// among the permitted points, and its pass when it would rather pass; a refused choice still
+// gets the random point.
+TEST_F(ExchangeTest, RefusedAnswerTakesTheNextCandidateThenTheEnginesChoice) {
+    const struct {
+        const char* candidates;
+        std::optional<const char*> restricted;  // its reply, when it is asked
+        std::optional<MovePoint> played;        // nothing: the random point
+        bool pass;
+    } cases[] = {
+        {"= E5 30 A9 20 C3 10\n\n", std::nullopt, MovePoint{3, 7}, false},
+        {"= E5 30 A9 20\n\n", "= C3\n\n", MovePoint{3, 7}, false},
+        {"= \n\n", "= PASS\n\n", std::nullopt, true},
+        {"= E5 30\n\n", "= A9\n\n", std::nullopt, false},
+        {"? unknown\n\n", "? unknown\n\n", std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.candidates);
+        StartGame(doc, 9);
+        SetPosition(doc, {".X", "X"});  // (1, 1), A9, is a black eye: suicide for White
+        sink.messages.clear();
+        EngineAbilities offers{.known = true,
+                               .commands = {"top_moves_white", "restricted_genmove"}};
+        EngineExchange exchange(doc, sink, InStep(), offers, counts, random);
+        std::vector<std::optional<std::string>> replies{kOk, "= E5\n\n", kOk, c.candidates};
+        if (c.restricted) replies.push_back(std::string(*c.restricted));
+        replies.insert(replies.end(), {kOk, kOk});
+        const auto commands = Drive(exchange, {5, 5}, replies);
+        ASSERT_GE(commands.size(), 4u);
+        EXPECT_EQ(std::vector<std::string>(commands.begin() + 2, commands.begin() + 4),
+                  (std::vector<std::string>{"undo\n", "top_moves_white\n"}));
+        if (c.restricted) {
+            ASSERT_GE(commands.size(), 5u);
+            EXPECT_EQ(commands[4].rfind("restricted_genmove white ", 0), 0u);
+            EXPECT_EQ(commands[4].find(" A9"), std::string::npos);  // only permitted points
+            EXPECT_NE(commands[4].find(" C3"), std::string::npos);
+        }
+        EXPECT_EQ(exchange.outcome(), Outcome::kFinished);
+        ASSERT_EQ(doc.Record().size(), 2u);
+        if (c.played) {
+            EXPECT_EQ(doc.Record()[1], *c.played);
+            EXPECT_EQ(commands.back(), "play white C3\n");
+        } else if (c.pass) {
+            EXPECT_EQ(doc.Record()[1], doc.PassPoint());
+            EXPECT_EQ(sink.Texts(), std::vector<std::string>{"无点可下，PASS一手!"});
+        } else {
+            EXPECT_TRUE(doc.IsOnBoard(doc.Record()[1]));
+            EXPECT_EQ(commands.back(), "undo\n");  // the random point, taken back again
+        }
+    }
+}
+
 TEST(CandidateWords, VerticesOfAnAnswerBestFirst) {
     EXPECT_EQ(CandidateWords("= D4 12.5 E5 10.1 PASS 0\n\n"),
               (std::vector<std::string>{"D4", "E5", "PASS"}));
