@@ -253,9 +253,10 @@ std::optional<GtpRequest> EngineExchange::PlayCandidate(MovePoint p) {
 }
 
 std::optional<GtpRequest> EngineExchange::OnRegGenmove(const std::optional<std::string>& reply) {
-    if (reply) {
-        if (const auto word = MoveWord(*reply)) hint_ = PermittedPoint(*word);
-    }
+    const auto word = reply ? MoveWord(*reply) : std::nullopt;
+    if (word) hint_ = PermittedPoint(*word);
+    // A point our rules refuse: its choice among the permitted ones, if it can make one.
+    if (word && !hint_ && !SaysPass(*reply, *word)) return AskRestricted();
     return Finish();
 }
 

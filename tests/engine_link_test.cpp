@@ -905,4 +905,33 @@ TEST_F(FakeEngineTest, KomiIsToldAtEveryStartAndChange) {
     EXPECT_TRUE(sink.messages.empty());
 }
 
+// Ctrl+T during a hint between humans ends that engine and leaves the game between humans;
+// the next hint starts another.
+TEST_F(FakeEngineTest, StoppingAHintBetweenHumans) {
+    link = std::make_unique<EngineLink>(
+        doc, sink,
+        SplitEngineCommand(std::string(WEYRA_FAKE_ENGINE) + " --log \"" + logPath +
+                           "\" --top-moves E5 --hang-on top_moves_black --once " +
+                           dir.filePath("once").toStdString()),
+        kPatient);
+    std::vector<LinkState> states;
+    link->DriveFromEventLoop(
+        {.documentChanged = nullptr, .stateChanged = [&] { states.push_back(link->State()); }});
+    link->Hint();
+    RunEventLoopFor(100);
+    EXPECT_TRUE(link->CanStopThinking());
+    EXPECT_FALSE(link->ComputerMode());
+    link->StopThinking();
+    EXPECT_EQ(link->State(), LinkState::kHumanHuman);
+    EXPECT_FALSE(link->EngineRunning());
+    EXPECT_FALSE(link->CurrentHint());
+    EXPECT_EQ(states, (std::vector<LinkState>{LinkState::kThinking, LinkState::kHumanHuman}));
+    link->Hint();  // a fresh engine that answers
+    for (int i = 0; i < 100 && !link->CurrentHint(); ++i) RunEventLoopFor(50);
+    ASSERT_TRUE(link->CurrentHint());
+    EXPECT_EQ(link->CurrentHint()->point, (MovePoint{5, 5}));
+    EXPECT_EQ(link->State(), LinkState::kHumanHuman);
+    EXPECT_TRUE(sink.messages.empty());
+}
+
 }  // namespace
