@@ -15,6 +15,7 @@
 #include "model/types.h"
 #include "view/app_icon.h"
 #include "view/artwork.h"
+#include "view/tessik_view.h"
 
 namespace {
 
@@ -53,11 +54,11 @@ QImage Button(int id, qreal ratio) {
     return img;
 }
 
-// Group `group` (from 1) of the toolbar as the window shows it, 23 x 22 buttons, enlarged;
+// Group `group` (from 1) of the toolbar as the window shows it, 22 x 22 buttons, enlarged;
 // null past the last group. The groups side by side are the toolbar, and they wrap in a narrow
 // help window.
 QImage ToolbarGroup(int group, qreal ratio) {
-    constexpr int kButtonWidth = 23, kButtonHeight = 22;
+    constexpr int kButtonWidth = 22, kButtonHeight = 22;
     std::vector<std::vector<int>> groups(1);
     for (int id : ToolbarLayout()) {
         if (id == 0)
@@ -113,7 +114,23 @@ QRect HelpWindowPlace(const QRect& game, const QRect& screen) {
     return {x, top, width, height};
 }
 
+// A 9 x 9 game with White to move and the hint the engine gave, as the board window shows it,
+// at half size.
+QImage HintOnBoard(qreal ratio) {
+    CTessikDoc doc;
+    doc.SelectBoardSize(9);
+    for (MovePoint p : {MovePoint{5, 5}, MovePoint{3, 3}, MovePoint{7, 3}})
+        doc.PlayMove(p.col, p.row);
+    CTessikView view;
+    view.SetDocument(&doc);
+    view.SetHintSource([] { return std::optional<MovePoint>(MovePoint{7, 7}); });
+    QImage img = view.ComposeImage(0.5 * ratio).copy();
+    img.setDevicePixelRatio(ratio);
+    return img;
+}
+
 QImage HelpPicture(const QString& name, qreal ratio) {
+    if (name == QLatin1String("hint")) return HintOnBoard(ratio);
     const QStringList parts = name.split(QLatin1Char('/'));
     if (parts.size() == 3 && parts[0] == QLatin1String("stone")) {
         bool valueOk = false, styleOk = false;

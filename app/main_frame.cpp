@@ -34,6 +34,7 @@
 #include "ui/file_dialog.h"
 #include "ui/game_info_dlg.h"
 #include "ui/message_box.h"
+#include "ui/new_game_dlg.h"
 #include "view/app_icon.h"
 
 namespace {
@@ -195,8 +196,9 @@ void CMainFrame::CreateToolBar() {
         QAction* action = Action(id);
         action->setIcon(QIcon(ToolbarPicture(id)));
         m_wndToolBar.addAction(action);
-        // Buttons of the classic 23 x 22, so that all 25 fit the window's width.
-        if (QWidget* button = m_wndToolBar.widgetForAction(action)) button->setFixedSize(23, 22);
+        // Buttons of 22 x 22, a pixel narrower than the classic 23, so that all 26 fit the
+        // window's width.
+        if (QWidget* button = m_wndToolBar.widgetForAction(action)) button->setFixedSize(22, 22);
     }
     addToolBar(Qt::TopToolBarArea, &m_wndToolBar);
 }
@@ -208,7 +210,8 @@ void CMainFrame::CreateStatusBar() {
     // Wide enough for their longest text, so that the panes do not jump as the game goes on.
     const std::pair<QLabel*, const char*> panes[] = {{&playersPane_, ""},
                                                      {&documentPane_, ""},
-                                                     {&playModePane_, "人机对弈"},
+                                                     {&playModePane_, "人机对弈（电脑执白）"},
+                                                     {&gameInfoPane_, "贴目 -10.5  让9子"},
                                                      {&sidePane_, "花子"}};
     for (auto [pane, longest] : panes) {
         pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -273,8 +276,14 @@ void CMainFrame::UpdateStatusPanes() {
     QString name = QString::fromStdString(doc_.Title());
     if (doc_.IsModified()) name += QStringLiteral(" *");
     documentPane_.setText(name);
-    playModePane_.setText(
-        QString::fromUtf8(view_.Engine().ComputerMode() ? "人机对弈" : "人人对弈"));
+    playModePane_.setText(QString::fromUtf8(!view_.Engine().ComputerMode() ? "人人对弈"
+                                            : view_.Engine().ComputerColour() == kBlack
+                                                ? "人机对弈（电脑执黑）"
+                                                : "人机对弈（电脑执白）"));
+    QString komi =
+        QString::fromUtf8("贴目 %1").arg(QString::fromStdString(doc_.GetKomi().ToString()));
+    if (doc_.Handicap() > 0) komi += QString::fromUtf8("  让%1子").arg(doc_.Handicap());
+    gameInfoPane_.setText(komi);
     const int stone = doc_.StoneOfMove(doc_.MoveCount() + 1);
     sidePane_.setText(QString::fromUtf8(stone == kFlower  ? "花子"
                                         : stone == kBlack ? "黑方"
@@ -384,9 +393,20 @@ bool CMainFrame::SaveModified() {
 }
 
 void CMainFrame::OnFileNew() {
-    if (!SaveModified()) return;
-    doc_.OnNewDocument();
+    const auto choice = AskNewGame(this, {doc_.BoardSize(), 0, Komi::FromHalves(15)});
+    if (!choice || !SaveModified()) return;
+    // The question to save has been asked already.
+    if (choice->boardSize != doc_.BoardSize() && !view_.SelectBoard(choice->boardSize, false))
+        return;
+    doc_.SetKomi(choice->komi);
+    doc_.NewHandicapGame(choice->handicap);
     view_.UpdateAfterChange();
+    // Against the computer a handicap, or the user as White, leaves the engine to move; its
+    // exchange tells the komi before the genmove.
+    if (view_.Engine().CanEngineMove())
+        view_.OnEngineMove();
+    else
+        view_.Engine().KomiChanged();
 }
 
 void CMainFrame::OnFileOpen() {
@@ -575,7 +595,10 @@ void CMainFrame::OnAppAbout() {
 
 void CMainFrame::OnEngineSettings() {
     CEngineSettingsDlg dialog(LoadEngineChoice(), engineGivenForThisRun_, this);
+    dialog.SetUserColour(-view_.Engine().ComputerColour());
     if (dialog.exec() != QDialog::Accepted) return;
+    view_.Engine().SetComputerColour(-dialog.UserColour());
+    UpdateCommandUI();
     SaveEngineChoice(dialog.Choice());
     // The next start of the engine uses it.
     if (!engineGivenForThisRun_) view_.Engine().SetCommand(CommandOfChoice(dialog.Choice()));

@@ -67,6 +67,7 @@ class CMainFrame : public QMainWindow {
     // Under the board: the comment of the move on the board (the game's at move 0); hidden while
     // the game has no comment at all.
     const QPlainTextEdit& CommentPane() const { return commentPane_; }
+    const QLabel& GameInfoPane() const { return gameInfoPane_; }  // komi and handicap
 
     // The file named on the command line: a record file is opened, an SGF file (by its .sgf
     // extension) imported into a new game. False, after its message, when that fails.
@@ -171,6 +172,7 @@ class CMainFrame : public QMainWindow {
     QLabel messagePane_;
     QLabel documentPane_;
     QLabel playModePane_;
+    QLabel gameInfoPane_;
     QLabel sidePane_;
     QLabel playersPane_;
     QPlainTextEdit commentPane_;

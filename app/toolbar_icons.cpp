@@ -138,6 +138,16 @@ void DrawCircledH(QPainter& p) {
     DrawGlyph(p, SmallGlyphs().at('H'), 6, 5, 1, 1, kLetterInk);
 }
 
+// A lit lamp: the hint.
+void DrawLamp(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing, true);
+    Disc(p, QPointF(8, 6), 4.6, QColor(255, 220, 60), QColor(150, 110, 0));
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(6, 11, 5, 1, QColor(110, 110, 110));
+    p.fillRect(6, 13, 5, 1, QColor(110, 110, 110));
+    p.fillRect(7, 14, 3, 1, QColor(70, 70, 70));
+}
+
 }  // namespace
 
 QPixmap ToolbarPicture(int id) {
@@ -223,6 +233,9 @@ QPixmap ToolbarPicture(int id) {
             break;
         case kToggleCaptureMode:
             DrawCircledH(p);
+            break;
+        case kHint:
+            DrawLamp(p);
             break;
         default:
             break;  // blank

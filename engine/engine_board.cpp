@@ -35,6 +35,7 @@ constexpr MovePoint kSteps[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 void EngineBoard::Forget() {
     known_ = false;
     size_ = 0;  // a fresh engine, or one that missed an answer, is told its size again
+    komi_.clear();
     history_.clear();
 }
 
@@ -43,6 +44,10 @@ void EngineBoard::Observe(const std::string& command, const std::optional<std::s
     std::string name, first, second;
     words >> name >> first >> second;
     if (name == "quit") return Forget();
+    if (name == "komi") {
+        komi_ = Succeeded(reply) ? first : "";
+        return;
+    }
     const bool changesBoard = name == "boardsize" || name == "clear_board" || name == "play" ||
                               name == "genmove" || name == "undo";
     if (!changesBoard) return;
@@ -52,8 +57,10 @@ void EngineBoard::Observe(const std::string& command, const std::optional<std::s
     }
     if (!Succeeded(reply)) return;
     if (name == "boardsize") {
-        // Its board is undefined until clear_board.
+        // Its board is undefined until clear_board; the komi stays.
+        const std::string komi = komi_;
         Forget();
+        komi_ = komi;
         size_ = std::atoi(first.c_str());
         return;
     }

@@ -18,6 +18,8 @@ class EngineBoard {
     void Forget();
     bool Known() const { return known_; }
     int Size() const { return size_; }
+    // The komi the engine was last told and accepted; empty when not known.
+    const std::string& Komi() const { return komi_; }
     // kBlack, kWhite or kEmpty; (col, row) as the game numbers them.
     int At(int col, int row) const { return cells_[Index(col, row)]; }
 
@@ -44,6 +46,7 @@ class EngineBoard {
 
     bool known_ = false;
     int size_ = 0;
+    std::string komi_;
     std::vector<int> cells_;
     std::vector<std::vector<int>> history_;  // the board before each move, passes included
 };

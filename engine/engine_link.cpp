@@ -12,6 +12,8 @@ constexpr char kWriteFailedText[] = "写管道消息失败!";
 constexpr char kReadFailedText[] = "读取管道消息失败!";
 constexpr char kWhiteToMoveText[] =
     "现在轮到白方（电脑）走棋：请用设置菜单的“电脑走棋”命令让电脑走棋。";
+constexpr char kBlackToMoveText[] =
+    "现在轮到黑方（电脑）走棋：请用设置菜单的“电脑走棋”命令让电脑走棋。";
 
 // How long the engine may take to leave after its answer to "quit" before it is killed.
 constexpr int kQuitGraceMs = 1000;
@@ -54,16 +56,22 @@ int EngineLink::TimeoutOf(ReplyWait wait) const {
 // --- Play mode ---------------------------------------------------------------------------------
 
 void EngineLink::OnTogglePlayMode() {
+    if (betweenHumans_) {  // a hint or the komi under way between humans: dropped
+        KillEngine();
+        betweenHumans_ = false;
+        state_ = LinkState::kHumanHuman;
+    }
     if (state_ == LinkState::kHumanHuman) {
         SetState(LinkState::kReady);
         if (!EnsureEngine()) return;
-        // Switched on with White to move, the engine takes White's turn at once (its board is
-        // brought in step first); otherwise it is told the board and cleared.
-        if (WhiteToMove()) {
+        // Switched on with the engine's colour to move, the engine takes its turn at once (its
+        // board is brought in step first); otherwise it is told the board and cleared.
+        if (EngineToMove()) {
             StartExchange(UserMove::kNone, {});
             return;
         }
-        commands_ = {{"clear_board\n", ReplyWait::kCommand}};
+        commands_ = {{"clear_board\n", ReplyWait::kCommand},
+                     {"komi " + doc_.GetKomi().ToString() + "\n", ReplyWait::kCommand}};
         Converse({"boardsize " + std::to_string(doc_.BoardSize()) + "\n", ReplyWait::kCommand});
         return;
     }
@@ -76,7 +84,9 @@ void EngineLink::OnTogglePlayMode() {
 }
 
 void EngineLink::OnDestroy() {
-    if (state_ == LinkState::kHumanHuman || state_ == LinkState::kStartFailed) return;
+    // Between humans an engine runs only when it gave a hint.
+    if (state_ == LinkState::kStartFailed) return;
+    if (state_ == LinkState::kHumanHuman && !channel_->HasProcess()) return;
     const bool talking = state_ == LinkState::kThinking;
     state_ = LinkState::kLocked;  // the window is going: nobody to tell
     if (talking) {
@@ -96,6 +106,7 @@ void EngineLink::OnDestroy() {
 bool EngineLink::EnsureEngine() {
     if (channel_->HasProcess()) return true;  // one that has gone is found out by its first command
     engineBoard_.Forget();
+    abilities_ = {};
     channel_->SetCommandObserver(observer_);
     channel_->SetTrafficObserver(
         [this](bool sent, std::string_view bytes) { log_.Add(sent, bytes); });
@@ -119,7 +130,9 @@ void EngineLink::KillEngine() {
 void EngineLink::EndEngine(const char* text) {
     KillEngine();
     // The game stays as it is; the next move starts a fresh engine and brings it in step.
-    if (state_ == LinkState::kThinking) SetState(LinkState::kReady);
+    if (state_ == LinkState::kThinking)
+        SetState(betweenHumans_ ? LinkState::kHumanHuman : LinkState::kReady);
+    betweenHumans_ = false;
     sink_.ShowMessage(kErrorCaption, text);
 }
 
@@ -157,11 +170,17 @@ void EngineLink::RetireInBackground() {
 void EngineLink::StopThinking() {
     if (state_ != LinkState::kThinking) return;
     KillEngine();
+    if (betweenHumans_) {  // the next hint starts another
+        betweenHumans_ = false;
+        SetState(LinkState::kHumanHuman);
+        return;
+    }
     SetState(LinkState::kReady);
     if (!EnsureEngine()) return;
     const auto commands = engineBoard_.StepCommands(doc_, doc_.BoardSize());
     for (size_t i = 1; i < commands.size(); ++i)
         commands_.push_back({commands[i], ReplyWait::kCommand});
+    commands_.push_back({"komi " + doc_.GetKomi().ToString() + "\n", ReplyWait::kCommand});
     Converse({commands.front(), ReplyWait::kCommand});
 }
 
@@ -204,7 +223,7 @@ void EngineLink::BringInStep() {
 
 std::optional<std::string> EngineLink::Click(MovePoint p) {
     if (!AcceptsClicks()) return std::nullopt;
-    if (state_ == LinkState::kReady && WhiteToMove()) {
+    if (state_ == LinkState::kReady && EngineToMove()) {
         UserMoves(UserMove::kStone, p);  // answered with the message, before any test
         return std::nullopt;
     }
@@ -230,26 +249,59 @@ void EngineLink::UserMoves(UserMove move, MovePoint p) {
         return;
     }
     if (state_ != LinkState::kReady) return;  // no engine to answer
-    if (WhiteToMove()) {
-        sink_.ShowMessage(kAppCaption, kWhiteToMoveText);
+    if (EngineToMove()) {
+        sink_.ShowMessage(kAppCaption,
+                          computerColour_ == kWhite ? kWhiteToMoveText : kBlackToMoveText);
         return;
     }
     StartExchange(move, p);
 }
 
 bool EngineLink::CanEngineMove() const {
-    return state_ == LinkState::kReady && WhiteToMove();
+    return state_ == LinkState::kReady && EngineToMove();
 }
 
 void EngineLink::EngineMove() {
     if (CanEngineMove()) StartExchange(UserMove::kNone, {});
 }
 
+void EngineLink::Hint() {
+    if (!CanHint()) return;
+    hint_.reset();
+    if (state_ == LinkState::kHumanHuman) {
+        betweenHumans_ = true;
+        if (!EnsureEngine()) {  // no engine between humans: the mode stays as it was
+            betweenHumans_ = false;
+            SetState(LinkState::kHumanHuman);
+            return;
+        }
+    }
+    StartExchange(UserMove::kHint, {});
+}
+
+std::optional<EngineLink::HintAnswer> EngineLink::CurrentHint() const {
+    if (!hint_ || hint_->moveCount != doc_.MoveCount() || hint_->record != doc_.Record() ||
+        !(hint_->shown == doc_.Current().m_shownBoard))
+        return std::nullopt;
+    return hint_->answer;
+}
+
+void EngineLink::KomiChanged() {
+    if (!channel_->HasProcess() || !channel_->IsRunning()) return;
+    const std::string komi = doc_.GetKomi().ToString();
+    if (engineBoard_.Komi() == komi) return;
+    if (state_ == LinkState::kHumanHuman)
+        betweenHumans_ = true;
+    else if (state_ != LinkState::kReady)
+        return;  // told before its next move
+    Converse({"komi " + komi + "\n", ReplyWait::kCommand});
+}
+
 // --- Conversations -------------------------------------------------------------------------------
 
 void EngineLink::StartExchange(UserMove move, MovePoint userStone) {
     if (!EnsureEngine()) return;  // nothing is played when no engine can answer
-    exchange_.emplace(doc_, sink_, engineBoard_, random_);
+    exchange_.emplace(doc_, sink_, engineBoard_, abilities_, counts_, random_);
     const size_t recordBefore = doc_.Record().size();
     const int movesBefore = doc_.MoveCount();
     const GtpRequest first = exchange_->Begin(move, userStone);
@@ -320,7 +372,16 @@ void EngineLink::OnAsyncReply(std::optional<std::string> reply) {
 
 void EngineLink::EndConversation() {
     const bool locked = exchange_ && exchange_->outcome() == EngineExchange::Outcome::kLocked;
+    if (exchange_ && exchange_->outcome() == EngineExchange::Outcome::kFinished &&
+        exchange_->hinting())
+        hint_ = GivenHint{
+            {exchange_->hint()}, doc_.Record(), doc_.MoveCount(), doc_.Current().m_shownBoard};
     exchange_.reset();
     commands_.clear();
-    SetState(locked ? LinkState::kLocked : LinkState::kReady);
+    const bool humans = betweenHumans_;
+    betweenHumans_ = false;
+    if (humans)
+        SetState(LinkState::kHumanHuman);
+    else
+        SetState(locked ? LinkState::kLocked : LinkState::kReady);
 }

@@ -57,23 +57,41 @@ class EngineLink {
     void OnTogglePlayMode();
     void OnDestroy();
     LinkState State() const { return state_; }
-    bool ComputerMode() const { return state_ != LinkState::kHumanHuman; }
+    bool ComputerMode() const { return state_ != LinkState::kHumanHuman && !betweenHumans_; }
     bool AcceptsClicks() const {
         return state_ == LinkState::kHumanHuman || state_ == LinkState::kReady;
     }
     bool ExchangeRunning() const { return state_ == LinkState::kThinking; }
 
     // --- The user's moves and the engine's ----------------------------------------------------
-    // The user plays black and the engine white. In human-computer mode with White to move the
-    // user's moves are answered with a message; the engine moves on EngineMove.
+    // The engine plays White unless it is set to Black; the colour of a move goes by its number.
+    // In human-computer mode with the engine's colour to move the user's moves are answered
+    // with a message; the engine moves on EngineMove.
+    void SetComputerColour(int colour) { computerColour_ = colour; }
+    int ComputerColour() const { return computerColour_; }
     // A left click: the gate, the user's tests, the stone, and in human-computer mode the
     // engine's answer. Answers the refusal text when the stone is refused; the caller shows it.
     std::optional<std::string> Click(MovePoint p);
     void Pass();
     void DudBomb();
-    // The command 电脑走棋: the engine brings its board in step and moves for White.
+    // The command 电脑走棋: the engine brings its board in step and moves for its colour.
     void EngineMove();
     bool CanEngineMove() const;
+    // The command 提示: the engine's best permitted move for the side to move, not played. In
+    // human-human mode an engine is started for it and kept for the next hint. Blocking, the
+    // answer comes at once; from the event loop, on stateChanged.
+    void Hint();
+    bool CanHint() const { return AcceptsClicks(); }
+    struct HintAnswer {
+        std::optional<MovePoint> point;  // nothing: pass
+        friend bool operator==(const HintAnswer&, const HintAnswer&) = default;
+    };
+    // The last hint while the position it was given for stands; nothing before or after.
+    std::optional<HintAnswer> CurrentHint() const;
+    // The komi changed: a running engine that waits is told now, any other at its next move.
+    void KomiChanged();
+    // How the engine's answers ended, for the figures of the candidate rule.
+    const EngineMoveCounts& MoveCounts() const { return counts_; }
     // The stop command while the engine thinks: that engine is killed and reaped, a fresh one
     // is started and brought in step; the game keeps everything on the board.
     void StopThinking();
@@ -100,7 +118,7 @@ class EngineLink {
     // The user's move in the current mode: played at once between humans, with the engine's
     // answer against the computer.
     void UserMoves(UserMove move, MovePoint p = {});
-    bool WhiteToMove() const { return doc_.SideToMove() == kWhite; }
+    bool EngineToMove() const { return doc_.SideToMove() == computerColour_; }
     void SetState(LinkState state);
     void DocumentChanged();
     int TimeoutOf(ReplyWait wait) const;
@@ -136,6 +154,18 @@ class EngineLink {
     std::mt19937 random_;
     LinkState state_ = LinkState::kHumanHuman;
     EngineBoard engineBoard_;
+    EngineAbilities abilities_;  // of the current engine
+    EngineMoveCounts counts_;
+    int computerColour_ = kWhite;
+    // A conversation (a hint, the komi) between humans: it ends in human-human mode again.
+    bool betweenHumans_ = false;
+    struct GivenHint {
+        HintAnswer answer;
+        std::vector<MovePoint> record;
+        int moveCount = 0;
+        Layer shown;
+    };
+    std::optional<GivenHint> hint_;
     Events events_;
     bool eventLoop_ = false;
 

@@ -17,12 +17,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int lines = 0;
     while (std::getline(in, line) && lines++ < 400) {
         // File commands would touch the disk (the file fuzzers cover the loaders) and the mode
-        // command would start an engine; words may follow blanks and tabs, as the runner reads.
+        // and hint commands would start an engine; words may follow blanks and tabs, as the runner
+        // reads.
         std::istringstream words(line);
         std::string command;
         words >> command;
         if (command == "save" || command == "open" || command == "export" || command == "import" ||
-            command == "mode")
+            command == "mode" || command == "hint")
             continue;
         runner.RunLine(line);
         const std::string broken = CheckInvariants(runner.Document());

@@ -30,6 +30,7 @@ void CTessikDoc::DeleteContents() {
     m_moveList.clear();
     m_moveList.shrink_to_fit();
     info_ = {};
+    handicap_ = 0;
     RecordChangedFrom(0);
 }
 
@@ -96,6 +97,7 @@ void CTessikDoc::NewHandicapGame(int stones) {
         if (i > 0) Pass();
         PlayMove(points[i].col, points[i].row);
     }
+    handicap_ = static_cast<int>(points.size());
     SetModifiedFlag(false);
 }
 

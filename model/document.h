@@ -64,6 +64,10 @@ class CTessikDoc {
     // moves on the fixed handicap points with a White pass between two of them, all on the
     // board. The game is unmodified, as a new one is.
     void NewHandicapGame(int stones);
+    // The handicap stones the game began with: 0, or 2 to 9 (a handicap game, or an imported
+    // file that says HA); any reset forgets it.
+    int Handicap() const { return handicap_; }
+    void SetHandicap(int stones) { handicap_ = stones; }
 
     // --- What the view, the engine bridge and the tools read --------------------------------
     // The move on the board: 0 at the start, at most the record's length.
@@ -244,6 +248,7 @@ class CTessikDoc {
     GameInfo info_;
     int entriesRecorded_ = 0;
     int generation_ = 0;
+    int handicap_ = 0;
     bool modified_ = false;
     std::string title_;
     std::string pathName_;

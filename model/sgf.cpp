@@ -450,7 +450,8 @@ SgfParse ParseWith(std::string_view t, int selectedSize, size_t recordLength, Sg
             const bool move = onMain && (ident == "B" || ident == "W");
             const bool setup = onMain && (ident == "AB" || ident == "AW");
             const bool root = !maker && onMain;
-            const bool keepFirst = move || (root && ident == "SZ") ||
+            const bool komiOrHandicap = root && (ident == "KM" || ident == "HA");
+            const bool keepFirst = move || komiOrHandicap || (root && ident == "SZ") ||
                                    (ca && root && ident == "CA") || (onMain && ident == "C") ||
                                    (root && IsInfoProperty(ident));
             if (onMain && ident == "AE") node.clears = true;
@@ -469,6 +470,7 @@ SgfParse ParseWith(std::string_view t, int selectedSize, size_t recordLength, Sg
             if (root && ident == "SZ") node.size = value;
             if (onMain && ident == "C") node.comment = value;
             if (root && IsInfoProperty(ident)) node.info[ident] = value;
+            if (komiOrHandicap) (ident == "KM" ? r.komi : r.handicap) = Trimmed(value);
             if (ca && root && ident == "CA") *ca = Trimmed(value);
         } else {
             return fail(SgfParse::Error::kDamaged, pos);
@@ -489,7 +491,7 @@ std::string Printable(const std::string& v) {
 
 namespace {
 
-// A property value with ']' and '\' escaped.
+// A property value with ']' and '\\' escaped.
 std::string Escaped(const std::string& text) {
     std::string out;
     for (char c : text) {
@@ -501,11 +503,14 @@ std::string Escaped(const std::string& text) {
 
 }  // namespace
 
-std::string SgfText(const std::vector<MovePoint>& record, int boardSize, const GameInfo& info) {
+std::string SgfText(const std::vector<MovePoint>& record, int boardSize, const SgfHeader& header) {
+    const GameInfo& info = header.info;
     const int n = boardSize == 19 || boardSize == 13 ? boardSize : 9;
     std::string out = "(;C[" + ExportHeader(n);
     if (!info.comment.empty()) out += "\n\n" + Escaped(info.comment);
     out += "]SZ[" + std::to_string(n) + "]";
+    if (!header.komi.empty()) out += "KM[" + header.komi + "]";
+    if (header.handicap != 0) out += "HA[" + std::to_string(header.handicap) + "]";
     for (const auto& [name, field] : kInfoProperties)
         if (!(info.*field).empty()) out += std::string(name) + "[" + Escaped(info.*field) + "]";
     // What the game says of itself is the user's text, in any script.
@@ -652,7 +657,11 @@ std::string SgfCollectionText(const SgfParse& parse, const std::string& path) {
 }
 
 FileResult ExportSgfFile(const CTessikDoc& doc, const std::string& path) {
-    return WriteFileReplacing(path, SgfText(doc.Record(), doc.BoardSize(), doc.Info()));
+    SgfHeader header;
+    header.info = doc.Info();
+    if (!(doc.GetKomi() == Komi::FromHalves(15))) header.komi = doc.GetKomi().ToString();
+    header.handicap = doc.Handicap();
+    return WriteFileReplacing(path, SgfText(doc.Record(), doc.BoardSize(), header));
 }
 
 FileResult ReadSgfFile(const std::string& path, const CTessikDoc& doc, SgfParse& parse) {
@@ -664,6 +673,12 @@ FileResult ReadSgfFile(const std::string& path, const CTessikDoc& doc, SgfParse&
 }
 
 void AppendSgfEntries(CTessikDoc& doc, const SgfParse& parse) {
+    if (parse.komi)
+        if (const auto komi = Komi::Parse(*parse.komi)) doc.SetKomi(*komi);
+    if (parse.handicap && doc.Record().empty()) {
+        const std::string& ha = *parse.handicap;
+        if (ha.size() == 1 && ha[0] >= '2' && ha[0] <= '9') doc.SetHandicap(ha[0] - '0');
+    }
     doc.AppendToRecord(parse.entries);
     // What the file says of the game joins what the game already says; the file's own wins.
     GameInfo info = doc.Info();

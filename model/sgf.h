@@ -14,10 +14,17 @@
 // The exported file for a record on an n x n board: the header line, one ;B[..] or ;W[..] node
 // per entry (colour by parity, letter = 96 + value; a pass as an empty move, a dud bomb as an
 // empty move marked DU[]), a line break after every tenth node, ")".
-// With game information, the root also carries PB, PW, BR, WR, RE, DT, EV, GN and CA[UTF-8],
-// the root's comment follows the header line after a blank line, and a move's comment is C on
-// its node; without any, the text is exactly the bare record's.
-std::string SgfText(const std::vector<MovePoint>& record, int boardSize, const GameInfo& info = {});
+// What the root says beside the board: KM when komi is not empty, HA when handicap is not 0,
+// then PB, PW, BR, WR, RE, DT, EV, GN and CA[UTF-8] with game information; its comment follows
+// the header line after a blank line, and a move's comment is C on its node. Without any of it
+// the text is exactly the bare record's.
+struct SgfHeader {
+    GameInfo info;
+    std::string komi;
+    int handicap = 0;
+};
+std::string SgfText(const std::vector<MovePoint>& record, int boardSize,
+                    const SgfHeader& header = {});
 
 // How property values are stepped over: byte by byte, or by the characters of a double-byte
 // encoding, whose second byte may be ']' or '\'.
@@ -51,6 +58,8 @@ struct SgfParse {
     // PB, PW, BR, WR, RE, DT, EV, GN and the root's C in UTF-8, and each move node's C by the
     // number of the entry its move made (counted on from the record's entries, as the colours).
     GameInfo info;
+    std::optional<std::string> komi;      // the root node's KM, as written
+    std::optional<std::string> handicap;  // the root node's HA, as written
     bool ok() const { return error == Error::kNone; }
 };
 
@@ -73,12 +82,14 @@ std::string SgfErrorText(const SgfParse& parse, const std::string& path);
 // The information that only the first of several games was imported; empty for one game.
 std::string SgfCollectionText(const SgfParse& parse, const std::string& path);
 
-// Writes the whole record; the document does not change.
+// Writes the whole record; the document does not change. The komi is written only when it is
+// not 7.5 and the handicap only when there is one, so that a plain game's file stays as it was.
 FileResult ExportSgfFile(const CTessikDoc& doc, const std::string& path);
 // Reads the file for an import into doc; nothing changes. parse.boardSize names the board the
 // entries need: when it is not the selected one, the board size is to be selected first.
 FileResult ReadSgfFile(const std::string& path, const CTessikDoc& doc, SgfParse& parse);
-// Appends the entries to the record and marks the document modified.
+// Appends the entries to the record and marks the document modified; a KM that reads as a
+// komi sets the game's, and an HA of 2 to 9 names the handicap of a record that was empty.
 void AppendSgfEntries(CTessikDoc& doc, const SgfParse& parse);
 // The whole import without questions: the file is read, the board size it needs selected,
 // and its entries appended; the notice names a collection.

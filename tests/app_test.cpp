@@ -105,7 +105,8 @@ TEST_F(AppTest, MenusCarryEveryItem) {
             "花子条件变黑白(&B)#32820|"
             "打谱(&D)|后退一手(&B)\tCtrl+B#32776|前进一手(&F)\tCtrl+F#32778|后退十手#32798|"
             "前进十手#32799|后退到开局(&S)#32780|前进到终局(&E)#32782|"
-            "设置(&S)|切换人人和人机对弈模式#32808|电脑走棋(&M)\tCtrl+E#32822|停止电脑思考(&T)"
+            "设置(&S)|切换人人和人机对弈模式#32808|电脑走棋(&M)\tCtrl+E#32822|提示(&H)\tCtrl+H#"
+            "32826|停止电脑思考(&T)"
             "\tCtrl+T#32823|引擎设置(&G)...#32825|"
             "切换显示全息和底层棋局#32806|"
             "切换自动和手动提吃棋串#32800|切换自动和手动加删黑白星#32807|切换为19路棋盘#32817|"
@@ -159,11 +160,11 @@ TEST_F(AppTest, ToolbarButtonsPromptsAndTooltips) {
         EXPECT_EQ(a->statusTip(), QString::fromUtf8(command->prompt));
     }
     EXPECT_EQ(ids, ToolbarLayout());
-    EXPECT_EQ(std::count_if(ids.begin(), ids.end(), [](int id) { return id != 0; }), 25);
-    EXPECT_EQ(
-        ids, (std::vector<int>{57600, 57601, 57603, 0,     32780, 32798, 32776, 32778, 32799, 32782,
-                               0,     32785, 32801, 32791, 32787, 32790, 32774, 0,     32792, 32793,
-                               32794, 32795, 32796, 0,     32807, 32808, 32806, 32800, 32820}));
+    EXPECT_EQ(std::count_if(ids.begin(), ids.end(), [](int id) { return id != 0; }), 26);
+    EXPECT_EQ(ids, (std::vector<int>{57600, 57601, 57603, 0,     32780, 32798, 32776, 32778,
+                                     32799, 32782, 0,     32785, 32801, 32791, 32787, 32790,
+                                     32774, 0,     32792, 32793, 32794, 32795, 32796, 0,
+                                     32807, 32808, 32806, 32800, 32820, 32826}));
     // Every button fits the window's width.
     for (QAction* a : frame->ToolBar().actions())
         if (QWidget* w = frame->ToolBar().widgetForAction(a)) {
@@ -667,7 +668,7 @@ TEST_F(AppTest, HelpPicturesAreDrawnByTheProgram) {
     int toolbarWidth = 0;
     for (int group = 1; group <= 5; ++group)
         toolbarWidth += HelpPicture(QString("toolbar/%1").arg(group), 1).width();
-    EXPECT_EQ(toolbarWidth, 25 * 23 * 2);
+    EXPECT_EQ(toolbarWidth, 26 * 22 * 2);
     EXPECT_EQ(HelpPicture("stone/1/0", 2).size(), QSize(80, 80));
     for (const char* unknown : {"stone/3/0", "stone/1/2", "stone/x/0", "button/0", "button/57665",
                                 "toolbar/0", "toolbar/6", "toolbar", "", "board"})
@@ -773,6 +774,98 @@ TEST(AppLook, MidGameWindow) {
 }  // namespace
 
 namespace {
+
+// 新建 asks for the size, the handicap and the komi: proposed are the selected size, none and
+// 7.5; a cancel changes nothing; the status bar names the komi and the handicap.
+TEST_F(AppTest, NewGameDialogMakesHandicapGamesWithKomi) {
+    Play({{3, 3}});
+    Doc().SetModifiedFlag(false);
+    dialogs.newGames = {std::nullopt, NewGameChoice{19, 4, *Komi::Parse("0.5")},
+                        NewGameChoice{13, 0, *Komi::Parse("-3")}};
+    Trigger(kFileNew);
+    EXPECT_EQ(Doc().Record().size(), 1u);  // cancelled
+    EXPECT_EQ(frame->GameInfoPane().text(), QString::fromUtf8("贴目 7.5"));
+    Trigger(kFileNew);
+    EXPECT_EQ(Doc().BoardSize(), 19);
+    EXPECT_EQ(Doc().Record().size(), 7u);
+    EXPECT_EQ(Doc().MoveCount(), 7);
+    EXPECT_EQ(Doc().Handicap(), 4);
+    EXPECT_EQ(Doc().GetKomi().ToString(), "0.5");
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(frame->GameInfoPane().text(), QString::fromUtf8("贴目 0.5  让4子"));
+    EXPECT_EQ(frame->SidePane().text(), QString::fromUtf8("白方"));
+    Trigger(kFileNew);
+    EXPECT_EQ(Doc().BoardSize(), 13);
+    EXPECT_EQ(Doc().Record().size(), 0u);
+    EXPECT_EQ(frame->GameInfoPane().text(), QString::fromUtf8("贴目 -3"));
+    const NewGameChoice nineFirst{9, 0, Komi::FromHalves(15)};
+    const NewGameChoice nineteen{19, 0, Komi::FromHalves(15)};
+    EXPECT_EQ(dialogs.newGameProposals,
+              (std::vector<NewGameChoice>{nineFirst, nineFirst, nineteen}));
+    Trigger(kBoard9);  // the board-size commands keep the komi, as before
+    EXPECT_EQ(Doc().GetKomi().ToString(), "-3");
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+// 提示 between humans starts the engine, marks the first candidate our rules permit for the
+// side to move until the position changes, and records nothing; Ctrl+H is its key.
+TEST_F(AppTest, HintMarksTheEnginesPointUntilThePositionChanges) {
+    frame =
+        MakeFrame(9, SplitEngineCommand(std::string(WEYRA_FAKE_ENGINE) + " --top-moves E5,C3,D4"));
+    Play({{5, 5}});
+    const QColor before = frame->View().ComposeImage().pixelColor(PixelOf(9, 3, 7));
+    EXPECT_EQ(frame->Action(kHint)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
+    ASSERT_TRUE(Enabled(kHint));
+    Trigger(kHint);
+    ASSERT_TRUE(WaitForEngine(*frame));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return frame->View().Engine().CurrentHint().has_value(); }, 5000));
+    EXPECT_EQ(frame->View().Engine().CurrentHint()->point, (MovePoint{3, 7}));  // E5 is taken
+    EXPECT_EQ(frame->View().Engine().State(), LinkState::kHumanHuman);
+    EXPECT_EQ(Doc().Record().size(), 1u);
+    const QColor marked = frame->View().ComposeImage().pixelColor(PixelOf(9, 3, 7));
+    EXPECT_NE(marked, before);  // the side to move is White: a light disc
+    EXPECT_GT(marked.lightness(), 180);
+    Play({{7, 7}});  // the position changed: the mark goes
+    EXPECT_FALSE(frame->View().Engine().CurrentHint().has_value());
+    EXPECT_EQ(frame->View().ComposeImage().pixelColor(PixelOf(9, 3, 7)), before);
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+// With the user as White the engine moves first when the mode is switched on with Black to
+// move, and answers every white stone; the status bar names the computer's colour.
+TEST_F(AppTest, TheUserAsWhite) {
+    frame = MakeFrame(9, SplitEngineCommand(std::string(WEYRA_FAKE_ENGINE) + " --moves C3,D3"));
+    frame->View().Engine().SetComputerColour(kBlack);
+    Trigger(kTogglePlayMode);
+    ASSERT_TRUE(WaitForEngine(*frame));
+    EXPECT_EQ(Doc().Record(), (std::vector<MovePoint>{{3, 7}}));
+    EXPECT_EQ(frame->PlayModePane().text(), QString::fromUtf8("人机对弈（电脑执黑）"));
+    EXPECT_FALSE(Enabled(kEngineMove));
+    Play({{5, 5}});
+    ASSERT_TRUE(WaitForEngine(*frame));
+    EXPECT_EQ(Doc().Record(), (std::vector<MovePoint>{{3, 7}, {5, 5}, {4, 7}}));
+    EXPECT_EQ(Doc().Current().m_bottomBoard.At(4, 7), kBlack);
+    Trigger(kStepBack);  // Black to move: the engine's turn, by 电脑走棋
+    EXPECT_TRUE(Enabled(kEngineMove));
+    // A new game leaves Black to move: the engine moves at once, and does so for White after a
+    // handicap when it plays White.
+    dialogs.answers = {QMessageBox::No, QMessageBox::No};  // not saved
+    Trigger(kFileNew);
+    ASSERT_TRUE(WaitForEngine(*frame));
+    EXPECT_EQ(Doc().Record().size(), 1u);
+    frame->View().Engine().SetComputerColour(kWhite);
+    dialogs.newGames = {NewGameChoice{9, 2, *Komi::Parse("0.5")}};
+    Trigger(kFileNew);
+    ASSERT_TRUE(WaitForEngine(*frame));
+    EXPECT_EQ(Doc().Record().size(), 4u);
+    EXPECT_EQ(Doc().Current().m_bottomBoard.At(Doc().Record()[3]), kWhite);
+    EXPECT_EQ(dialogs.Texts().size(), 2u);  // the two save questions
+    CEngineSettingsDlg dialog({"", 10}, false);
+    EXPECT_EQ(dialog.UserColour(), kBlack);
+    dialog.SetUserColour(kWhite);
+    EXPECT_EQ(dialog.UserColour(), kWhite);
+}
 
 // 设置 → 引擎设置…: the check reports a working engine's name and version, and why another
 // cannot be used; the choice is what the fields hold.

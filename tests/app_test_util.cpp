@@ -21,11 +21,19 @@ DialogAnswers::DialogAnswers() {
         if (file.isEmpty()) return std::nullopt;
         return file;
     });
+    SetNewGameHook([this](const NewGameChoice& proposed) -> std::optional<NewGameChoice> {
+        newGameProposals.push_back(proposed);
+        if (newGames.empty()) return proposed;
+        const auto choice = newGames.front();
+        newGames.pop_front();
+        return choice;
+    });
 }
 
 DialogAnswers::~DialogAnswers() {
     SetMessageBoxHook(nullptr);
     SetFileDialogHook(nullptr);
+    SetNewGameHook(nullptr);
 }
 
 std::vector<std::string> DialogAnswers::Texts() const {

@@ -13,6 +13,7 @@
 #include "app/main_frame.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
+#include "ui/new_game_dlg.h"
 
 struct ShownBox {
     QMessageBox::Icon icon;
@@ -24,7 +25,8 @@ struct ShownBox {
 };
 
 // Records every message box and answers it with the next queued answer (OK when none is
-// queued); answers file dialogs with the next queued path (cancel when none is queued).
+// queued); answers file dialogs with the next queued path (cancel when none is queued), and the
+// new-game dialog with the next queued choice (what it proposes when none is queued).
 class DialogAnswers {
   public:
     DialogAnswers();
@@ -34,6 +36,8 @@ class DialogAnswers {
     std::deque<QMessageBox::StandardButton> answers;
     std::vector<FileDialogRequest> dialogs;
     std::deque<QString> files;  // an empty name cancels
+    std::vector<NewGameChoice> newGameProposals;
+    std::deque<std::optional<NewGameChoice>> newGames;  // nothing cancels
 
     std::vector<std::string> Texts() const;
 };

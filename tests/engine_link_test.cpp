@@ -147,7 +147,7 @@ TEST_F(FakeEngineTest, StartTellsTheBoardSizeAndStopQuits) {
         EXPECT_EQ(e.State(), LinkState::kHumanHuman);
         EXPECT_FALSE(e.EngineRunning());
         EXPECT_EQ(Log(), (std::vector<std::string>{"boardsize " + std::to_string(n), "clear_board",
-                                                   "quit"}));
+                                                   "komi 7.5", "quit"}));
     }
     EXPECT_TRUE(sink.messages.empty());
 }
@@ -186,7 +186,8 @@ void FakeEngineTest::CheckExchange(const ExchangeCase& c) {
         EXPECT_TRUE(doc.IsOnBoard(s));
         EXPECT_EQ(doc.Current().m_bottomBoard.At(s), kWhite);
         EXPECT_EQ(std::vector<std::string>(genmove + 1, log.end()),
-                  (std::vector<std::string>{"undo", "play white " + GtpVertex(s, 9), "undo"}));
+                  (std::vector<std::string>{"undo", "list_commands",
+                                            "play white " + GtpVertex(s, 9), "undo"}));
     }
 
     sink.messages.clear();
@@ -227,7 +228,7 @@ TEST_F(FakeEngineTest, BrokenEngines) {
         {"--moves kill", kPatient, {kReadFailed}, std::nullopt, 1, true, {}},
         {"--refuse", kPatient, {"读管道消息为空!"}, std::nullopt, 1, false, {}},
         // Its output is closed, yet it runs: only the time-outs end the waits.
-        {"--mute-after 3", hasty, {kReadFailed}, std::nullopt, 1, true, {}},
+        {"--mute-after 4", hasty, {kReadFailed}, std::nullopt, 1, true, {}},
         // Megabytes of diagnostics are no flood: they are dropped line by line.
         {"--moves chatty", kPatient, {}, kA1, 2, true, {}},
         {"--moves babble", hasty, {kReadFailed}, std::nullopt, 1, true, {}},
@@ -425,7 +426,7 @@ TEST(GtpChannelTest, ReadAfterTheEngineEndedFailsAtOnce) {
 
 // An engine that no longer reads: the write fails with a message, and the program lives on.
 TEST_F(FakeEngineTest, WritingToADeafEngineFails) {
-    EngineLink& e = Open("--deaf-after 2", kImpatient);  // deaf after boardsize and clear_board
+    EngineLink& e = Open("--deaf-after 3", kImpatient);  // deaf after boardsize, clear_board, komi
     // Large enough to fill the pipe, so the write meets the closed end rather than a buffer.
     EXPECT_FALSE(e.WritePipeMessage(std::string(1 << 20, '#') + "\n"));
     EXPECT_EQ(sink.Texts(), std::vector<std::string>{"写管道消息失败!"});
@@ -448,9 +449,9 @@ TEST_F(FakeEngineTest, ReplyTooLateEndsTheEngine) {
     e.EngineMove();  // the fresh engine is as slow, and ended as well
     EXPECT_NE(e.Channel().ProcessId(), pid);
     const std::vector<std::string> log = Log();
-    EXPECT_EQ(
-        std::vector<std::string>(log.end() - 4, log.end()),
-        (std::vector<std::string>{"boardsize 9", "clear_board", "play black E5", "genmove white"}));
+    EXPECT_EQ(std::vector<std::string>(log.end() - 5, log.end()),
+              (std::vector<std::string>{"boardsize 9", "clear_board", "play black E5", "komi 7.5",
+                                        "genmove white"}));
     EXPECT_EQ(doc.Record().size(), 1u);
 }
 
@@ -630,8 +631,8 @@ TEST_F(FakeEngineTest, EngineSeesTheGameBeforeEveryGenmove) {
     EXPECT_EQ(next, asked.size());
     EXPECT_EQ(asked.size(), 10u);
     // The literal exchange while in step: the first stone is told as it is.
-    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 5),
-              (std::vector<std::string>{"boardsize 9", "clear_board", "play black E5",
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 6),
+              (std::vector<std::string>{"boardsize 9", "clear_board", "komi 7.5", "play black E5",
                                         "genmove white", "= A1"}));
 }
 
@@ -770,8 +771,8 @@ TEST_F(FakeEngineTest, LogOfTheConversation) {
             if (l.rfind("→ ", 0) == 0) v.push_back(l);
         return v;
     }();
-    EXPECT_EQ(sent, (std::vector<std::string>{"→ boardsize 9", "→ clear_board", "→ play black E5",
-                                              "→ genmove white", "→ quit"}));
+    EXPECT_EQ(sent, (std::vector<std::string>{"→ boardsize 9", "→ clear_board", "→ komi 7.5",
+                                              "→ play black E5", "→ genmove white", "→ quit"}));
     EXPECT_NE(std::find(lines.begin(), lines.end(), "← = C3"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "← thinking..."), lines.end());
     EXPECT_EQ(lines.back(), "← ");  // the blank line that ends the answer to quit
@@ -813,6 +814,124 @@ TEST_F(FakeEngineTest, SwitchingOffDuringAnExchange) {
     EXPECT_TRUE(e.AcceptsClicks());
     EXPECT_TRUE(sink.messages.empty());
     EXPECT_NE(Log().back(), "quit");  // killed at once: no waiting for an engine that thinks
+}
+
+// The engine's answer lands on an undecided flower it was never told of; its ranked
+// candidates start with that point and a ko retake. With top_moves_* the first permitted
+// candidate is played and told with undo and play, and the engine's board (replayed from what
+// it was sent) is ours; without them the random substitute comes as before.
+TEST_F(FakeEngineTest, RefusedAnswerTakesTheEnginesNextPermittedCandidate) {
+    const MovePoint kCandidate{8, 2};  // H8
+    const struct {
+        const char* args;
+        bool candidates;
+    } cases[] = {
+        {"--moves G3 --top-moves G3,B8,H8,A1", true},
+        {"--moves G3", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        StartGame(doc, 9);
+        // A ko shape around B8 and an undecided flower at G3, made between humans.
+        PlayAll(doc,
+                {{2, 1}, {3, 1}, {1, 2}, {4, 2}, {2, 3}, {3, 3}, {5, 5}, {2, 2}, {0, 0}, {7, 7}});
+        ASSERT_EQ(doc.Current().m_shownBoard.At(7, 7), kFlower);
+        CTessikDoc check = doc;
+        check.PlayMove(3, 2);
+        ASSERT_EQ(check.TestUserStone(2, 2), "禁手!打劫!");
+        std::remove(logPath.c_str());
+        EngineLink& e = Open(c.args);
+        e.Click({3, 2});  // takes B8: White's retake there is ko
+        ASSERT_TRUE(doc.Record().size() == 12u && doc.MoveCount() == 12);
+        const MovePoint played = doc.Record()[11];
+        EXPECT_EQ(doc.Current().m_bottomBoard.At(played), kWhite);
+        std::vector<std::string> log = Log(true);
+        const auto genmove = std::find(log.begin(), log.end(), "genmove white");
+        ASSERT_NE(genmove, log.end());
+        const std::vector<std::string> after(genmove, log.end());
+        if (c.candidates) {
+            EXPECT_EQ(played, kCandidate);
+            EXPECT_EQ(after,
+                      (std::vector<std::string>{"genmove white", "= G3", "undo", "list_commands",
+                                                "top_moves_white", "play white H8"}));
+            EXPECT_EQ(e.MoveCounts().candidates, 1);
+            EXPECT_EQ(e.MoveCounts().substitutes, 0);
+        } else {
+            EXPECT_EQ(after,
+                      (std::vector<std::string>{"genmove white", "= G3", "undo", "list_commands",
+                                                "play white " + GtpVertex(played, 9), "undo"}));
+            EXPECT_EQ(e.MoveCounts().substitutes, 1);
+        }
+        EXPECT_EQ(e.MoveCounts().refused, 1);
+        // What the engine holds, from what it was sent, is our position as it must see it.
+        PlainGoBoard engine;
+        for (size_t i = 0; i < log.size(); ++i) {
+            if (log[i].rfind("= ", 0) == 0) continue;
+            const bool answered = i + 1 < log.size() && log[i + 1].rfind("= ", 0) == 0;
+            engine.Replay(log[i], answered ? log[i + 1].substr(2) : "");
+        }
+        PlainGoBoard::Picture ours = PlainGoBoard::Expected(doc, 9);
+        if (!c.candidates) ours[played.row - 1][played.col - 1] = '.';  // taken back again
+        EXPECT_EQ(engine.Rows(), ours);
+        if (c.candidates) {
+            EXPECT_TRUE(e.Board().InStepWith(doc, 9));
+        }
+        e.OnTogglePlayMode();
+        EXPECT_TRUE(sink.messages.empty());
+    }
+}
+
+// The komi goes to the engine at its start, at once when it changes while the engine waits,
+// and between humans to an engine kept for hints; a hint between humans ends between humans.
+TEST_F(FakeEngineTest, KomiIsToldAtEveryStartAndChange) {
+    EngineLink& e = Open("--top-moves E5");
+    doc.SetKomi(*Komi::Parse("0.5"));
+    e.KomiChanged();
+    e.KomiChanged();  // told already: nothing more
+    e.OnTogglePlayMode();
+    doc.SetKomi(*Komi::Parse("-3"));
+    e.Hint();
+    EXPECT_EQ(e.State(), LinkState::kHumanHuman);
+    ASSERT_TRUE(e.CurrentHint());
+    EXPECT_EQ(e.CurrentHint()->point, (MovePoint{5, 5}));
+    doc.SetKomi(*Komi::Parse("6"));
+    e.KomiChanged();
+    EXPECT_EQ(e.State(), LinkState::kHumanHuman);
+    e.OnDestroy();
+    EXPECT_EQ(Log(),
+              (std::vector<std::string>{"boardsize 9", "clear_board", "komi 7.5", "komi 0.5",
+                                        "quit", "boardsize 9", "clear_board", "komi -3",
+                                        "list_commands", "top_moves_black", "komi 6", "quit"}));
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+// Ctrl+T during a hint between humans ends that engine and leaves the game between humans;
+// the next hint starts another.
+TEST_F(FakeEngineTest, StoppingAHintBetweenHumans) {
+    link = std::make_unique<EngineLink>(
+        doc, sink,
+        SplitEngineCommand(std::string(WEYRA_FAKE_ENGINE) + " --log \"" + logPath +
+                           "\" --top-moves E5 --hang-on top_moves_black --once " +
+                           dir.filePath("once").toStdString()),
+        kPatient);
+    std::vector<LinkState> states;
+    link->DriveFromEventLoop(
+        {.documentChanged = nullptr, .stateChanged = [&] { states.push_back(link->State()); }});
+    link->Hint();
+    RunEventLoopFor(100);
+    EXPECT_TRUE(link->CanStopThinking());
+    EXPECT_FALSE(link->ComputerMode());
+    link->StopThinking();
+    EXPECT_EQ(link->State(), LinkState::kHumanHuman);
+    EXPECT_FALSE(link->EngineRunning());
+    EXPECT_FALSE(link->CurrentHint());
+    EXPECT_EQ(states, (std::vector<LinkState>{LinkState::kThinking, LinkState::kHumanHuman}));
+    link->Hint();  // a fresh engine that answers
+    for (int i = 0; i < 100 && !link->CurrentHint(); ++i) RunEventLoopFor(50);
+    ASSERT_TRUE(link->CurrentHint());
+    EXPECT_EQ(link->CurrentHint()->point, (MovePoint{5, 5}));
+    EXPECT_EQ(link->State(), LinkState::kHumanHuman);
+    EXPECT_TRUE(sink.messages.empty());
 }
 
 }  // namespace

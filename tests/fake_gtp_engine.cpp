@@ -11,6 +11,9 @@
 //                   response and writes lines to it for ever, "stream" answers twice at once
 //                   and then goes on answering for ever, "twice" answers again 50 ms later
 //   --slow-ms MS    delay of "slow" (default 500)
+//   --top-moves V,... lists top_moves_white and top_moves_black among its commands and answers
+//                   them with these vertices, best first, each with a value; reg_genmove with
+//                   the first of them; without it list_commands shows no such command
 //   --log FILE      appends every command line received, and after a genmove a line "= V"
 //                   with the answer it gave
 //   --linger        answers quit but does not leave
@@ -52,6 +55,8 @@ struct Options {
     int startMs = 0;
     std::string hangOn, halfReply, garbage, once;
     std::vector<std::string> moves;
+    std::vector<std::string> topMoves;
+    bool hasTopMoves = false;
     std::string log;
 };
 
@@ -198,6 +203,19 @@ class Engine {
                 Respond("=");
             } else if (command == "genmove") {
                 GenMove();
+            } else if (command == "list_commands") {
+                std::string list =
+                    "= boardsize\nclear_board\ngenmove\nkomi\nlist_commands\nplay\nquit\nundo";
+                if (o_.hasTopMoves) list += "\ntop_moves_black\ntop_moves_white";
+                Respond(list);
+            } else if (o_.hasTopMoves && command.rfind("top_moves_", 0) == 0) {
+                std::string answer = "=";
+                int value = 30;
+                for (const std::string& v : o_.topMoves)
+                    answer += " " + v + " " + std::to_string(value--);
+                Respond(answer);
+            } else if (command == "reg_genmove") {
+                Respond("= " + (o_.topMoves.empty() ? FirstFree() : o_.topMoves.front()));
             } else if (command == "name") {
                 Respond("= Fake GTP engine");
             } else if (command == "version") {
@@ -266,6 +284,10 @@ int main(int argc, char** argv) {
         } else if (a == "--moves" && i + 1 < argc) {
             std::istringstream list(argv[++i]);
             for (std::string w; std::getline(list, w, ',');) o.moves.push_back(w);
+        } else if (a == "--top-moves" && i + 1 < argc) {
+            o.hasTopMoves = true;
+            std::istringstream list(argv[++i]);
+            for (std::string w; std::getline(list, w, ',');) o.topMoves.push_back(w);
         } else if (a == "--slow-ms" && i + 1 < argc) {
             o.slowMs = std::atoi(argv[++i]);
         } else if (a == "--quit-ms" && i + 1 < argc) {

@@ -55,7 +55,8 @@ TEST_F(GnuGoTest, StartsOnEachSizeAndQuits) {
         e.OnTogglePlayMode();
         EXPECT_FALSE(e.EngineRunning());
         EXPECT_EQ(sent, (std::vector<std::string>{"boardsize " + std::to_string(n) + "\n",
-                                                  "clear_board\n", "query_boardsize\n", "quit\n"}));
+                                                  "clear_board\n", "komi 7.5\n",
+                                                  "query_boardsize\n", "quit\n"}));
     }
     EXPECT_TRUE(sink.messages.empty());
 }
@@ -114,8 +115,8 @@ TEST_F(GnuGoTest, SetUpStonesAreToldBeforeGenmove) {
     std::vector<std::string> told(sent.begin() + 2, genmove);
     std::sort(told.begin(), told.end());
     EXPECT_EQ(told,
-              (std::vector<std::string>{"play black C3\n", "play black C7\n", "play black E5\n",
-                                        "play white G3\n", "play white G7\n"}));
+              (std::vector<std::string>{"komi 7.5\n", "play black C3\n", "play black C7\n",
+                                        "play black E5\n", "play white G3\n", "play white G7\n"}));
     EXPECT_EQ(ShowBoard(e, 9), PlainGoBoard::Expected(doc, 9));
 }
 
@@ -165,6 +166,78 @@ TEST_F(GnuGoTest, GameWithTakeBacksADudBombAndAPass) {
     // Each turn began with Black to move, so the engine's moves all fall on White's numbers.
     EXPECT_EQ(doc.MoveCount() % 2, 0);
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "genmove black\n"), 0);
+}
+
+// A 19 x 19 handicap game with a small komi against GNU Go as White, and a game with the user
+// as White: the engine moves first when the mode is switched on, gets the komi, plays only its
+// own colour, and its own board is ours after every exchange.
+TEST_F(GnuGoTest, HandicapAndTheUserAsWhiteStayInStep) {
+    const struct {
+        int handicap;
+        const char* komi;
+        int computer;
+    } cases[] = {{4, "0.5", kWhite}, {0, "7.5", kBlack}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.handicap);
+        StartGame(doc, 19);
+        doc.SetKomi(*Komi::Parse(c.komi));
+        doc.NewHandicapGame(c.handicap);
+        sent.clear();
+        link = std::make_unique<EngineLink>(doc, sink, GnuGo({"--level", "1"}));
+        link->SetCommandObserver([this](const std::string& command) { sent.push_back(command); });
+        link->SetComputerColour(c.computer);
+        link->OnTogglePlayMode();  // the engine's colour is to move: it moves at once
+        EngineLink& e = *link;
+        ASSERT_EQ(doc.MoveCount(), c.handicap ? 2 * c.handicap : 1);
+        ASSERT_TRUE(e.WritePipeMessage("get_komi\n"));
+        const auto komi = e.ReadPipeMessage(ReplyWait::kCommand);
+        ASSERT_TRUE(komi);
+        EXPECT_EQ(MoveWord(*komi), c.komi);
+        for (int turn = 0; turn < 12; ++turn) {
+            ASSERT_EQ(e.State(), LinkState::kReady);
+            ASSERT_NE(doc.SideToMove(), c.computer);
+            std::optional<MovePoint> free;
+            for (int i = turn * 53; !free; i = (i + 41) % 361)
+                if (!doc.TestUserStone(1 + i % 19, 1 + i / 19))
+                    free = MovePoint{1 + i % 19, 1 + i / 19};
+            e.Click(*free);
+            ASSERT_TRUE(sink.messages.empty()) << sink.messages[0].second;
+            ASSERT_TRUE(e.Board().InStepWith(doc, 19)) << "turn " << turn;
+            ASSERT_EQ(ShowBoard(e, 19), PlainGoBoard::Expected(doc, 19)) << "turn " << turn;
+        }
+        const std::string own = c.computer == kWhite ? "genmove white\n" : "genmove black\n";
+        const std::string other = c.computer == kWhite ? "genmove black\n" : "genmove white\n";
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), own), 13);
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), other), 0);
+        e.OnTogglePlayMode();
+    }
+}
+
+// A hint from GNU Go between humans: a point our rules permit for the side to move, from its
+// candidates, with nothing played or recorded; the engine stays for the next hint.
+TEST_F(GnuGoTest, HintBetweenHumans) {
+    StartGame(doc, 9);
+    PlayAll(doc, {{5, 5}, {3, 3}, {0, 0}, {7, 7}});  // White's flower stone at G3
+    link = std::make_unique<EngineLink>(doc, sink, GnuGo({"--level", "1"}));
+    link->SetCommandObserver([this](const std::string& command) { sent.push_back(command); });
+    for (int turn = 0; turn < 2; ++turn) {
+        link->Hint();
+        ASSERT_EQ(link->State(), LinkState::kHumanHuman);
+        const auto hint = link->CurrentHint();
+        ASSERT_TRUE(hint && hint->point);
+        EXPECT_FALSE(doc.TestUserStone(hint->point->col, hint->point->row));
+        EXPECT_EQ(doc.MoveCount(), 4 + turn);
+        doc.PlayMove(hint->point->col, hint->point->row);
+        EXPECT_FALSE(link->CurrentHint());
+    }
+    EXPECT_TRUE(link->EngineRunning());
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "list_commands\n"), 1);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "top_moves_black\n"), 1);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "top_moves_white\n"), 1);
+    EXPECT_EQ(std::count_if(sent.begin(), sent.end(),
+                            [](const std::string& c) { return c.rfind("genmove", 0) == 0; }),
+              0);
+    EXPECT_TRUE(sink.messages.empty());
 }
 
 // GNU Go reads our SGF export, passes and dud bombs included, to the stones on our board: a

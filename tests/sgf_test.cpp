@@ -444,6 +444,51 @@ TEST(SgfExport, FileOfTheSelectedSizeLeavesTheDocumentAlone) {
     EXPECT_EQ(doc.MoveCount(), 2);
 }
 
+// KM only for a komi other than 7.5 and HA only for a handicap game, so a plain game's file is
+// as before; both come back on import, a KM that is no komi and a bad HA leave the game's alone.
+TEST(SgfExport, KomiAndHandicapGoIntoTheHeaderAndComeBack) {
+    TempDir dir;
+    const std::string path = dir.Path("game.sgf");
+    const struct {
+        const char* komi;
+        int handicap;
+        const char* header;
+    } cases[] = {
+        {"7.5", 0, "SZ[19]\r\n"},
+        {"0.5", 4, "SZ[19]KM[0.5]HA[4]\r\n"},
+        {"-3", 0, "SZ[19]KM[-3]\r\n"},
+        {"7.5", 2, "SZ[19]HA[2]\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.header);
+        CTessikDoc doc;
+        StartGame(doc, 19);
+        doc.SetKomi(*Komi::Parse(c.komi));
+        doc.NewHandicapGame(c.handicap);
+        ASSERT_TRUE(ExportSgfFile(doc, path).ok);
+        const std::string text = ReadBytes(path);
+        EXPECT_EQ(text.substr(text.find("SZ["), text.find('\n') + 1 - text.find("SZ[")), c.header);
+        CTessikDoc back;
+        StartGame(back, 19);
+        back.SetKomi(*Komi::Parse("100"));  // stays unless the file has KM
+        ASSERT_TRUE(ImportSgfFile(back, path).ok);
+        EXPECT_EQ(back.GetKomi().ToString(), c.komi == std::string("7.5") ? "100" : c.komi);
+        EXPECT_EQ(back.Handicap(), c.handicap);
+        EXPECT_EQ(back.Record(), doc.Record());
+    }
+    for (const char* root : {"KM[abc]HA[12]", "KM[]HA[1]", "KM[ 6.5 ]HA[ 3 ]"}) {
+        SCOPED_TRACE(root);
+        WriteBytes(path, std::string("(;SZ[9]") + root + ";B[aa])");
+        CTessikDoc doc;
+        StartGame(doc, 9);
+        ASSERT_TRUE(ImportSgfFile(doc, path).ok);
+        const bool good = std::string(root).find("6.5") != std::string::npos;
+        EXPECT_EQ(doc.GetKomi().ToString(), good ? "6.5" : "7.5");
+        EXPECT_EQ(doc.Handicap(), good ? 3 : 0);
+        EXPECT_EQ(doc.Record().size(), 1u);
+    }
+}
+
 // Games with passes and dud bombs, exported and imported again on every size, from a new game
 // on the same board and on another one.
 TEST(SgfImport, ExportsOfEverySizeComeBackAsTheyWere) {
@@ -525,7 +570,7 @@ namespace {
 
 // What a game says of itself survives import and export: players, ranks, result, date, event,
 // name, the root comment and each move's comment, whatever charset the file was written in.
-TEST(SgfGameInfo, ReadKeptAndWrittenAgain) {
+TEST(SgfInformation, ReadKeptAndWrittenAgain) {
     const std::string utf8 =
         "(;GM[1]FF[4]SZ[19]PB[聂卫平]BR[9段]PW[Cho\nChikun]WR[9p]RE[B+R]DT[1988-05-01]"
         "EV[第一届应氏杯]GN[决赛 \\] 第一局]C[A game\nof two lines]"
@@ -554,13 +599,15 @@ TEST(SgfGameInfo, ReadKeptAndWrittenAgain) {
     EXPECT_EQ(inGb.info.comment, "棋");
 
     // Written again, every property reads back the same, and our own header is no comment.
-    const std::string again = SgfText(p.entries, 19, p.info);
+    SgfHeader header;
+    header.info = p.info;
+    const std::string again = SgfText(p.entries, 19, header);
     const SgfParse back = ParseSgf(again, 19);
     ASSERT_TRUE(back.ok()) << again;
     EXPECT_EQ(back.info, p.info) << again;
     EXPECT_EQ(back.entries, p.entries);
     EXPECT_EQ(ParseSgf(SgfText(p.entries, 19), 19).info, GameInfo{});
-    EXPECT_EQ(SgfText(p.entries, 19, GameInfo{}), SgfText(p.entries, 19));
+    EXPECT_EQ(SgfText(p.entries, 19, SgfHeader{}), SgfText(p.entries, 19));
 
     // Appended to a game, a move's comment stays with its move.
     CTessikDoc doc;

@@ -289,10 +289,11 @@ TEST_F(WindowStateTest, StatusPanesShowNameModeAndSideToMove) {
     Trigger(kGoToEnd);
     Trigger(kTogglePlayMode);
     ASSERT_TRUE(WaitForEngine(*frame));  // the start runs from the event loop
-    EXPECT_EQ(frame->PlayModePane().text(), QString::fromUtf8("人机对弈"));
+    EXPECT_EQ(frame->PlayModePane().text(), QString::fromUtf8("人机对弈（电脑执白）"));
     ClickPoint(*frame, 7, 7);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !View().EngineBusy(); }, 10000));
-    EXPECT_EQ(Panes(), QString::fromUtf8("panes.wyr *|人机对弈|黑方"));  // the engine answered
+    // the engine answered
+    EXPECT_EQ(Panes(), QString::fromUtf8("panes.wyr *|人机对弈（电脑执白）|黑方"));
     Trigger(kTogglePlayMode);
     EXPECT_EQ(frame->PlayModePane().text(), QString::fromUtf8("人人对弈"));
 

@@ -163,6 +163,12 @@ bool ScriptRunner::Dispatch(const std::vector<std::string>& words, const std::st
         const std::optional<Komi> komi = Komi::Parse(words[1]);
         if (!komi) return false;
         doc_.SetKomi(*komi);
+        engine_.KomiChanged();
+        return true;
+    }
+    if (argc == 1 && cmd == "computer") {
+        if (words[1] != "black" && words[1] != "white") return false;
+        engine_.SetComputerColour(words[1] == "black" ? kBlack : kWhite);
         return true;
     }
     if (argc == 1 && cmd == "handicap") {
@@ -192,6 +198,8 @@ bool ScriptRunner::Dispatch(const std::vector<std::string>& words, const std::st
         engine_.Pass();
     } else if (cmd == "engine-move") {
         engine_.EngineMove();
+    } else if (cmd == "hint") {
+        Hint();
     } else if (cmd == "capture") {
         doc_.ToggleCaptureMode();
     } else if (cmd == "stars") {
@@ -219,6 +227,17 @@ bool ScriptRunner::Dispatch(const std::vector<std::string>& words, const std::st
 
 void ScriptRunner::Click(int col, int row) {
     if (const auto refusal = engine_.Click({col, row})) out_ << "refused " << *refusal << '\n';
+}
+
+void ScriptRunner::Hint() {
+    if (!engine_.CanHint()) return;  // as the disabled command
+    engine_.Hint();
+    const auto hint = engine_.CurrentHint();
+    if (!hint) return;  // the engine failed, and said so
+    if (hint->point)
+        out_ << "hint " << hint->point->col << ' ' << hint->point->row << '\n';
+    else
+        out_ << "hint pass\n";
 }
 
 void ScriptRunner::Count() const {

@@ -33,6 +33,7 @@ class ScriptRunner {
     void Dump() const;
     void AfterCommand(const std::string& command);
     void Count() const;
+    void Hint();
 
     // Every message box of the engine bridge becomes a line "message <text>".
     class OutputSink : public MessageSink {

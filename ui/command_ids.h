@@ -65,4 +65,5 @@ enum CommandId : int {
     kExportPicture = 32832,
     kRefusalDialog = 32833,
     kRefusalStatusBar = 32834,
+    kHint = 32826,
 };

@@ -4,6 +4,8 @@
 #include <QFormLayout>
 #include <QVBoxLayout>
 
+#include "model/types.h"
+
 CEngineSettingsDlg::CEngineSettingsDlg(const EngineChoice& choice, bool givenForThisRun,
                                        QWidget* parent)
     : QDialog(parent) {
@@ -13,6 +15,8 @@ CEngineSettingsDlg::CEngineSettingsDlg(const EngineChoice& choice, bool givenFor
     commandLine_.setMinimumWidth(360);
     level_.setRange(1, 10);
     level_.setValue(choice.gnugoLevel);
+    userColour_.addItem(QString::fromUtf8("执黑（电脑执白）"), kBlack);
+    userColour_.addItem(QString::fromUtf8("执白（电脑执黑）"), kWhite);
     check_.setText(QString::fromUtf8("检查"));
     checkResult_.setWordWrap(true);
     connect(&check_, &QPushButton::clicked, this, &CEngineSettingsDlg::RunCheck);
@@ -21,6 +25,7 @@ CEngineSettingsDlg::CEngineSettingsDlg(const EngineChoice& choice, bool givenFor
     auto* form = new QFormLayout;
     form->addRow(QString::fromUtf8("引擎命令行（空：GNU Go）："), &commandLine_);
     form->addRow(QString::fromUtf8("GNU Go 棋力（--level，1 最快，10 最强）："), &level_);
+    form->addRow(QString::fromUtf8("人机对弈时我："), &userColour_);
     form->addRow(&check_, &checkResult_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setText(QString::fromUtf8("确定"));
@@ -41,6 +46,14 @@ CEngineSettingsDlg::CEngineSettingsDlg(const EngineChoice& choice, bool givenFor
 
 EngineChoice CEngineSettingsDlg::Choice() const {
     return {commandLine_.text().trimmed().toStdString(), level_.value()};
+}
+
+void CEngineSettingsDlg::SetUserColour(int colour) {
+    userColour_.setCurrentIndex(colour == kWhite ? 1 : 0);
+}
+
+int CEngineSettingsDlg::UserColour() const {
+    return userColour_.currentData().toInt();
 }
 
 void CEngineSettingsDlg::RunCheck() {

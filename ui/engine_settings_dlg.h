@@ -1,7 +1,9 @@
-// The dialog 引擎设置: the engine's command line, GNU Go's strength, and a check that starts the
-// command and reports its name and version or why it failed.
+// The dialog 引擎设置: the engine's command line, GNU Go's strength, the user's colour against
+// the computer, and a check that starts the command and reports its name and version or why it
+// failed.
 #pragma once
 
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +20,10 @@ class CEngineSettingsDlg : public QDialog {
     CEngineSettingsDlg(const EngineChoice& choice, bool givenForThisRun, QWidget* parent = nullptr);
 
     EngineChoice Choice() const;
+    // The colour the user plays against the computer (kBlack or kWhite); Black unless set.
+    void SetUserColour(int colour);
+    int UserColour() const;
+    QComboBox& UserColourBox() { return userColour_; }
     // The check button: the report comes from the event loop, the window answering meanwhile.
     void RunCheck();
     bool CheckRunning() const { return checker_.Running(); }
@@ -28,6 +34,7 @@ class CEngineSettingsDlg : public QDialog {
   private:
     QLineEdit commandLine_;
     QSpinBox level_;
+    QComboBox userColour_;
     QPushButton check_;
     QLabel checkResult_;
     EngineChecker checker_;  // last: its report writes to the widgets above

@@ -24,8 +24,14 @@ CPlayView::CPlayView(CTessikDoc& doc, EngineCommand engine, QWidget* parent)
                                 .stateChanged =
                                     [this] {
                                         SetBusy(engine_.ExchangeRunning());
+                                        if (hintAsked_ && !engine_.ExchangeRunning())
+                                            HintAnswered();
                                         emit gameChanged();
                                     }});
+    SetHintSource([this]() -> std::optional<MovePoint> {
+        const auto hint = engine_.CurrentHint();
+        return hint ? hint->point : std::nullopt;
+    });
     prepareReplay_.setInterval(0);
     connect(&prepareReplay_, &QTimer::timeout, this, [this] {
         if (!doc_.PrepareReplay(8)) prepareReplay_.stop();
@@ -171,6 +177,22 @@ void CPlayView::PlayClick(MovePoint p) {
     }
     ShowMessageBox({window(), QMessageBox::Warning, QString::fromUtf8(kAppCaption),
                     QString::fromStdString(*refusal), QMessageBox::Ok});
+}
+
+void CPlayView::OnHint() {
+    hintAsked_ = true;
+    engine_.Hint();
+    if (hintAsked_ && !engine_.ExchangeRunning()) HintAnswered();  // it failed to start
+}
+
+void CPlayView::HintAnswered() {
+    hintAsked_ = false;
+    const auto hint = engine_.CurrentHint();
+    RepaintBoard();
+    if (hint && !hint->point)
+        ShowMessageBox({window(), QMessageBox::Information, QString::fromUtf8(kAppCaption),
+                        QString::fromUtf8("提示：电脑认为这一手应当虚着（Pass）。"),
+                        QMessageBox::Ok});
 }
 
 void CPlayView::OnRButtonDown(int x, int y) {

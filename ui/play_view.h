@@ -38,6 +38,9 @@ class CPlayView : public CTessikView {
     void OnPass();
     void OnEngineMove();    // 电脑走棋
     void OnStopThinking();  // 停止电脑思考
+    // 提示: the engine's best permitted move for the side to move, marked on the board until
+    // the position changes; a pass is told in a message.
+    void OnHint();
     void OnClearAllStars();
     void OnStepBack();
     void OnStepBackTen();
@@ -135,6 +138,7 @@ class CPlayView : public CTessikView {
 
   private:
     void SelectRightMode(RightClickMode mode);
+    void HintAnswered();
     void SetBusy(bool busy);
     // Runs one replay step count times, drawing after each, towards move `target`; first in
     // steps from the event loop when the positions on the way are far from prepared.
@@ -167,6 +171,7 @@ class CPlayView : public CTessikView {
     std::function<bool()> saveModified_;
     bool busy_ = false;
     bool destroyed_ = false;
+    bool hintAsked_ = false;  // the answer is told when the conversation ends
     // Prepares the replay positions in idle time, so that stepping back is instant.
     QTimer prepareReplay_;
     std::optional<Pending> pending_;

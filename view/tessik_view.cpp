@@ -183,6 +183,21 @@ void CTessikView::DrawBoard(QImage& target, double scale) {
         p.drawRect(QRectF(Scaled(c - QPoint(half, half), scale),
                           QSizeF(Scaled(2 * half, scale), Scaled(2 * half, scale))));
     }
+
+    // The hint: a ring in the colour of the side to move with a bright edge, smaller than a
+    // stone, so that it cannot be taken for one.
+    if (const auto hint = hintSource_ ? hintSource_() : std::nullopt;
+        hint && hint->col >= 1 && hint->row >= 1 && hint->col <= g->n && hint->row <= g->n) {
+        const QRect cell = PointCell(*g, hint->col, hint->row);
+        const QPointF centre = QPointF(Scaled(cell.topLeft(), scale)) +
+                               QPointF(cell.width(), cell.height()) * (scale / 2.0);
+        const double radius = cell.width() * scale * 0.3;
+        const bool black = doc_->SideToMove() == kBlack;
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(QColor(0, 170, 255), std::max(2.0, 3 * scale)));
+        p.setBrush(black ? QColor(0, 0, 0, 150) : QColor(255, 255, 255, 190));
+        p.drawEllipse(centre, radius, radius);
+    }
 }
 
 QString CTessikView::MoveText() const {

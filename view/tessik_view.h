@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <optional>
 #include <utility>
@@ -61,6 +62,10 @@ class CTessikView : public QWidget {
     // A red frame around a point of the board (a refused click), or none.
     void SetFlash(std::optional<MovePoint> point) { flash_ = point; }
     std::optional<MovePoint> Flash() const { return flash_; }
+    // The point a hint marks, asked at every paint; nothing when there is none.
+    void SetHintSource(std::function<std::optional<MovePoint>()> source) {
+        hintSource_ = std::move(source);
+    }
 
     // --- Painting ---------------------------------------------------------------------------
     // The repaint every game handler ends with: the whole window is drawn again before this
@@ -109,6 +114,7 @@ class CTessikView : public QWidget {
 
     CTessikDoc* doc_ = nullptr;
     std::optional<CountMarks> countMarks_;
+    std::function<std::optional<MovePoint>()> hintSource_;
     QImage image_;        // the picture at 1:1
     QImage scaledImage_;  // the picture at the scale of the last paint, when that is not 1
     std::optional<ScaledArtwork> scaledArtwork_;
