@@ -193,6 +193,7 @@ const std::vector<Command>& Commands() {
          .text = "数子(&C)",
          .prompt = "数出双方的子数和结果：点击棋串标记死子",
          .tooltip = "数子",
+         .toolbar = {3, 7},
          .run = [](CMainFrame& f) { f.View().OnCount(); },
          .enabled =
              [](const CMainFrame& f) {

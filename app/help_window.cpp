@@ -54,11 +54,11 @@ QImage Button(int id, qreal ratio) {
     return img;
 }
 
-// Group `group` (from 1) of the toolbar as the window shows it, 22 x 22 buttons, enlarged;
+// Group `group` (from 1) of the toolbar as the window shows it, 21 x 22 buttons, enlarged;
 // null past the last group. The groups side by side are the toolbar, and they wrap in a narrow
 // help window.
 QImage ToolbarGroup(int group, qreal ratio) {
-    constexpr int kButtonWidth = 22, kButtonHeight = 22;
+    constexpr int kButtonWidth = 21, kButtonHeight = 22;
     std::vector<std::vector<int>> groups(1);
     for (int id : ToolbarLayout()) {
         if (id == 0)

@@ -196,9 +196,9 @@ void CMainFrame::CreateToolBar() {
         QAction* action = Action(id);
         action->setIcon(QIcon(ToolbarPicture(id)));
         m_wndToolBar.addAction(action);
-        // Buttons of 22 x 22, a pixel narrower than the classic 23, so that all 26 fit the
-        // window's width.
-        if (QWidget* button = m_wndToolBar.widgetForAction(action)) button->setFixedSize(22, 22);
+        // Buttons of 21 x 22, narrower than the classic 23, so that all 27 fit the window's
+        // width.
+        if (QWidget* button = m_wndToolBar.widgetForAction(action)) button->setFixedSize(21, 22);
     }
     addToolBar(Qt::TopToolBarArea, &m_wndToolBar);
 }

@@ -160,11 +160,11 @@ TEST_F(AppTest, ToolbarButtonsPromptsAndTooltips) {
         EXPECT_EQ(a->statusTip(), QString::fromUtf8(command->prompt));
     }
     EXPECT_EQ(ids, ToolbarLayout());
-    EXPECT_EQ(std::count_if(ids.begin(), ids.end(), [](int id) { return id != 0; }), 26);
+    EXPECT_EQ(std::count_if(ids.begin(), ids.end(), [](int id) { return id != 0; }), 27);
     EXPECT_EQ(ids, (std::vector<int>{57600, 57601, 57603, 0,     32780, 32798, 32776, 32778,
                                      32799, 32782, 0,     32785, 32801, 32791, 32787, 32790,
-                                     32774, 0,     32792, 32793, 32794, 32795, 32796, 0,
-                                     32807, 32808, 32806, 32800, 32820, 32826}));
+                                     32774, 32840, 0,     32792, 32793, 32794, 32795, 32796,
+                                     0,     32807, 32808, 32806, 32800, 32820, 32826}));
     // Every button fits the window's width.
     for (QAction* a : frame->ToolBar().actions())
         if (QWidget* w = frame->ToolBar().widgetForAction(a)) {
@@ -668,7 +668,7 @@ TEST_F(AppTest, HelpPicturesAreDrawnByTheProgram) {
     int toolbarWidth = 0;
     for (int group = 1; group <= 5; ++group)
         toolbarWidth += HelpPicture(QString("toolbar/%1").arg(group), 1).width();
-    EXPECT_EQ(toolbarWidth, 26 * 22 * 2);
+    EXPECT_EQ(toolbarWidth, 27 * 21 * 2);
     EXPECT_EQ(HelpPicture("stone/1/0", 2).size(), QSize(80, 80));
     for (const char* unknown : {"stone/3/0", "stone/1/2", "stone/x/0", "button/0", "button/57665",
                                 "toolbar/0", "toolbar/6", "toolbar", "", "board"})
