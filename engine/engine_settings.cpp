@@ -40,15 +40,23 @@ std::string ErrorText(const std::string& reply) {
 }  // namespace
 
 EngineChoice LoadEngineChoice() {
-    const QSettings s(StorePath(), QSettings::IniFormat);
+    return LoadEngineChoiceFile(StorePath().toStdString());
+}
+
+void SaveEngineChoice(const EngineChoice& choice) {
+    SaveEngineChoiceFile(StorePath().toStdString(), choice);
+}
+
+EngineChoice LoadEngineChoiceFile(const std::string& path) {
+    const QSettings s(QString::fromStdString(path), QSettings::IniFormat);
     EngineChoice choice;
     choice.commandLine = s.value("engine/commandLine").toString().toStdString();
     choice.gnugoLevel = std::clamp(s.value("engine/gnugoLevel", 10).toInt(), 1, 10);
     return choice;
 }
 
-void SaveEngineChoice(const EngineChoice& choice) {
-    QSettings s(StorePath(), QSettings::IniFormat);
+void SaveEngineChoiceFile(const std::string& path, const EngineChoice& choice) {
+    QSettings s(QString::fromStdString(path), QSettings::IniFormat);
     s.setValue("engine/commandLine", QString::fromStdString(choice.commandLine));
     s.setValue("engine/gnugoLevel", std::clamp(choice.gnugoLevel, 1, 10));
 }
