@@ -1,8 +1,16 @@
 #include "app/tessik_app.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
+#include <cerrno>
+#include <ctime>
 #include <iostream>
 #include <optional>
 
@@ -20,14 +28,39 @@ CTessikApp::CTessikApp(int& argc, char** argv) : QApplication(argc, argv) {
     if (qtSettings_.isValid()) {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qtSettings_.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, qtSettings_.path());
+        const QByteArray lock = QFile::encodeName(qtSettings_.path() + "/" + kRunLockName);
+        runLock_ = ::open(lock.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (runLock_ >= 0) ::flock(runLock_, LOCK_EX | LOCK_NB);
     }
+    RemoveStaleRunFolders(QDir::tempPath());
     // Qt's own dialogs (files, printing) in Chinese, when its translations are installed.
     if (qtTranslator_.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
                            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&qtTranslator_);
 }
 
-CTessikApp::~CTessikApp() = default;
+CTessikApp::~CTessikApp() {
+    if (runLock_ >= 0) ::close(runLock_);
+}
+
+void RemoveStaleRunFolders(const QString& tempFolder) {
+    const QDir temp(tempFolder);
+    const QString prefix = kRunFolderPrefix;
+    const QStringList names = temp.entryList({prefix + "??????"}, QDir::Dirs | QDir::NoSymLinks);
+    for (const QString& name : names) {
+        const QByteArray folder = QFile::encodeName(temp.filePath(name));
+        struct stat st {};
+        if (::lstat(folder.constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+            st.st_uid != ::geteuid())
+            continue;
+        const QByteArray lockPath = folder + "/" + kRunLockName;
+        const int lock = ::open(lockPath.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        const bool stale = lock >= 0 ? ::flock(lock, LOCK_EX | LOCK_NB) == 0
+                                     : errno == ENOENT && ::time(nullptr) - st.st_mtime >= 60;
+        if (stale) QDir(temp.filePath(name)).removeRecursively();
+        if (lock >= 0) ::close(lock);
+    }
+}
 
 std::unique_ptr<CMainFrame> CreateMainFrame(const QStringList& arguments) {
     std::optional<std::string> engine;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <memory>
@@ -13,6 +14,14 @@ class CMainFrame;
 // file that they name opened or imported. A file that is refused shows its message and leaves
 // the new game. Null after the usage text when the arguments are wrong.
 std::unique_ptr<CMainFrame> CreateMainFrame(const QStringList& arguments);
+
+// Each run keeps Qt's state in a folder of its own in the temporary folder, locked while the run
+// lives (flock on kRunLockName inside). Removes the folders in tempFolder that runs left when
+// they ended without removing them (killed, crashed): the user's own, no longer locked, and for
+// a folder without its lock file, older than a minute (its run may just be starting).
+inline constexpr char kRunFolderPrefix[] = "weyra-run-";
+inline constexpr char kRunLockName[] = ".lock";
+void RemoveStaleRunFolders(const QString& tempFolder);
 
 class CTessikApp : public QApplication {
     Q_OBJECT
@@ -27,7 +36,8 @@ class CTessikApp : public QApplication {
 
   private:
     // Qt's own dialogs keep their state in a settings file; pointed here it goes with the run.
-    QTemporaryDir qtSettings_;
+    QTemporaryDir qtSettings_{QDir::tempPath() + "/" + kRunFolderPrefix + "XXXXXX"};
+    int runLock_ = -1;  // held while the run lives
     QTranslator qtTranslator_;
     std::unique_ptr<CMainFrame> frame_;
 };

@@ -1,12 +1,16 @@
 #include "model/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <string_view>
 
 namespace {
 
@@ -28,18 +32,31 @@ FileResult RefuseNonRegular(const struct stat& st, const std::string& path, File
     return FileResult::Ok();
 }
 
+constexpr std::string_view kTempPrefix = ".weyra-save-";
+
 // The temporary file of a save, in the target's folder; removed again unless it was renamed.
+// It is locked (flock) from its creation until it is renamed or removed, so that another save
+// knows it is in use; a save killed on the way leaves it unlocked.
 class TempFile {
   public:
-    explicit TempFile(const std::string& folder) : name_(folder + "/.weyra-save-XXXXXX") {
+    explicit TempFile(const std::string& folder)
+        : name_(folder + "/" + std::string(kTempPrefix) + "XXXXXX") {
         fd_ = ::mkostemp(name_.data(), O_CLOEXEC);
-        if (fd_ < 0) error_ = errno;
+        if (fd_ < 0) {
+            error_ = errno;
+            return;
+        }
+        // The lock belongs to the open file, which this second descriptor keeps open after
+        // Close until the rename is done.
+        lockFd_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+        if (lockFd_ >= 0) ::flock(lockFd_, LOCK_EX | LOCK_NB);
     }
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
     ~TempFile() {
         if (fd_ >= 0) ::close(fd_);
         if (error_ == 0 && !renamed_) ::unlink(name_.c_str());
+        if (lockFd_ >= 0) ::close(lockFd_);
     }
 
     int Fd() const { return fd_; }
@@ -57,9 +74,49 @@ class TempFile {
   private:
     std::string name_;
     int fd_ = -1;
+    int lockFd_ = -1;
     int error_ = 0;
     bool renamed_ = false;
 };
+
+// Whether a folder entry's name is one a save's temporary file gets: the prefix and six
+// characters of mkstemp's.
+bool IsTempName(std::string_view name) {
+    return name.size() == kTempPrefix.size() + 6 &&
+           name.substr(0, kTempPrefix.size()) == kTempPrefix;
+}
+
+}  // namespace
+
+void RemoveStaleSaveFiles(const std::string& folder, int minAgeSeconds) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return;
+    const int dirFd = ::dirfd(dir);
+    const uid_t me = ::geteuid();
+    const time_t now = ::time(nullptr);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!IsTempName(entry->d_name)) continue;
+        // Only a regular file of ours, untouched for a while, that no process holds locked.
+        // A save gives its file the target's permissions, which may allow writing only.
+        constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+        int fd = ::openat(dirFd, entry->d_name, O_RDONLY | kFlags);
+        if (fd < 0 && errno == EACCES) fd = ::openat(dirFd, entry->d_name, O_WRONLY | kFlags);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == me &&
+            now - st.st_mtime >= minAgeSeconds && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            // The name must still be this file: it may have been renamed or replaced since.
+            struct stat named {};
+            if (::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+                named.st_dev == st.st_dev && named.st_ino == st.st_ino)
+                ::unlinkat(dirFd, entry->d_name, 0);
+        }
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+namespace {
 
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -184,6 +241,8 @@ FileResult WriteFileReplacing(const std::string& path, std::string_view bytes) {
 
     std::string folder = std::filesystem::path(target).parent_path().string();
     if (folder.empty()) folder = ".";
+    // What saves killed on the way left here goes first.
+    RemoveStaleSaveFiles(folder);
     TempFile temp(folder);
     if (temp.CreateError() != 0) return Fail(temp.CreateError(), path, kW);
     if (!WriteAll(temp.Fd(), bytes)) return Fail(errno, path, kW);

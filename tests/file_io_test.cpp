@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sched.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 
 #include "model/record_file.h"
 #include "model/sgf.h"
@@ -247,6 +251,87 @@ TEST(SaveFaults, ReplacedFileKeepsModeAndLinks) {
     ASSERT_EQ(::stat(dir.Path("new.sgf").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0644u);
     EXPECT_EQ(dir.Names(), (std::vector<std::string>{"game.wyr", "link.wyr", "new.sgf"}));
+}
+
+// Sets a file's modification time seconds into the past (not following a link).
+void Age(const std::string& path, int seconds) {
+    const timespec times[2] = {{::time(nullptr) - seconds, 0}, {::time(nullptr) - seconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
+
+TEST(SaveLeftovers, OnlyStaleUnlockedFilesOfOursGo) {
+    TempDir dir;
+    const struct {
+        const char* name;
+        const char* kind;  // file, write-only, locked, folder, link
+        int age;
+        bool kept;
+    } cases[] = {
+        {".weyra-save-aB3xYz", "file", 120, false},        // left by a killed save
+        {".weyra-save-wronly", "write-only", 120, false},  // a target's mode of 0200
+        {".weyra-save-Locked", "locked", 120, true},       // a save writing it now
+        {".weyra-save-Fresh0", "file", 5, true},           // a save that has just begun
+        {".weyra-save-seven77", "file", 120, true},        // not a name a save makes
+        {".weyra-save-Folder", "folder", 120, true},
+        {".weyra-save-Link00", "link", 120, true},
+        {"game.wyr", "file", 120, true},
+    };
+    int lock = -1;
+    for (const auto& c : cases) {
+        const std::string path = dir.Path(c.name);
+        const std::string kind = c.kind;
+        if (kind == "folder") {
+            std::filesystem::create_directory(path);
+        } else if (kind == "link") {
+            std::filesystem::create_symlink(dir.Path("game.wyr"), path);
+        } else {
+            WriteBytes(path, "partial");
+        }
+        if (kind == "write-only") ::chmod(path.c_str(), 0200);
+        if (kind == "locked") {
+            lock = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+        }
+        Age(path, c.age);
+    }
+    CTessikDoc doc = GameOf(5);
+    ASSERT_TRUE(SaveRecordFile(doc, dir.Path("game.wyr")).ok);
+    ::close(lock);
+    for (const auto& c : cases)
+        EXPECT_EQ(std::filesystem::symlink_status(dir.Path(c.name)).type() !=
+                      std::filesystem::file_type::not_found,
+                  c.kept)
+            << c.name;
+    EXPECT_EQ(ReadBytes(dir.Path("game.wyr")), EncodeRecord(doc.Record()));
+}
+
+// A process saving a long game again and again, killed with SIGKILL at random moments: the
+// target is always one whole save, and the next save clears what the kills left.
+TEST(SaveLeftovers, KilledSavesLeaveNothingOnceTheNextSaveRan) {
+    TempDir dir;
+    const std::string path = dir.Path("game.wyr");
+    const std::string bytes = EncodeRecord(GameOf(400000).Record());
+    std::mt19937 random(33);
+    int leftovers = 0;
+    for (int kill = 0; kill < 30; ++kill) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;) WriteFileReplacing(path, bytes);
+        }
+        ::usleep(std::uniform_int_distribution<useconds_t>(1000, 40000)(random));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        if (std::filesystem::exists(path)) {
+            EXPECT_EQ(ReadBytes(path), bytes);
+        }
+        leftovers = static_cast<int>(dir.Names().size()) - std::filesystem::exists(path);
+    }
+    // The kills that struck a save in progress left its file; a minute later they are stale.
+    for (const std::string& name : dir.Names()) Age(dir.Path(name), 61);
+    RecordProperty("leftovers", leftovers);
+    ASSERT_TRUE(WriteFileReplacing(path, "new").ok);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"game.wyr"});
 }
 
 TEST(OpenFaults, FoldersPipesAndMissingFiles) {
