@@ -337,15 +337,26 @@ bool CMainFrame::OpenFromCommandLine(const QString& path) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (ended_) {
+        event->accept();
+        return;
+    }
     if (!SaveModified()) {
         event->ignore();
         return;
     }
+    event->accept();
+    EndNow();
+}
+
+void CMainFrame::EndNow() {
+    if (ended_) return;
+    ended_ = true;
     if (help_) help_->close();
     if (gtpLog_) gtpLog_->close();
     hide();  // gone at once, even while an engine that ignores quit is waited for
     view_.OnDestroy();
-    event->accept();
+    emit ended();
 }
 
 // --- Printing, help, About --------------------------------------------------------------------

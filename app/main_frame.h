@@ -85,6 +85,14 @@ class CMainFrame : public QMainWindow {
     void SetHelpFolder(const QString& folder) { helpFolder_ = folder; }
     CHelpWindow* HelpWindow() const { return help_.get(); }
 
+    // Ends the window as an accepted close does, without the save question: for a signal
+    // that ends the program (SIGTERM, SIGINT, SIGHUP). The engine is killed and reaped.
+    void EndNow();
+
+  signals:
+    // The window has closed or ended: the program ends with it.
+    void ended();
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     // The mouse wheel over the board steps through the record.
@@ -121,5 +129,6 @@ class CMainFrame : public QMainWindow {
     std::unique_ptr<CHelpWindow> help_;
     std::unique_ptr<CGtpLogWindow> gtpLog_;
     bool engineGivenForThisRun_ = false;
+    bool ended_ = false;
     QString helpFolder_;
 };

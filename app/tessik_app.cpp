@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "app/main_frame.h"
+#include "app/termination_signals.h"
 #include "engine/engine_command.h"
 #include "engine/engine_settings.h"
 #include "view/app_icon.h"
@@ -40,6 +41,8 @@ CTessikApp::CTessikApp(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 CTessikApp::~CTessikApp() {
+    signals_.reset();
+    frame_.reset();
     if (runLock_ >= 0) ::close(runLock_);
 }
 
@@ -87,6 +90,15 @@ std::unique_ptr<CMainFrame> CreateMainFrame(const QStringList& arguments) {
 bool CTessikApp::InitInstance() {
     frame_ = CreateMainFrame(arguments());
     if (!frame_) return false;
+    // Ending the window ends the program, even from inside a dialog's event loop, so that no
+    // process stays behind a window that has gone.
+    connect(frame_.get(), &CMainFrame::ended, this, [] { QCoreApplication::exit(0); });
+    // A signal ends the program as closing the window does, without the question to save: no
+    // one may be there to answer it.
+    signals_ = std::make_unique<TerminationSignals>([this](int) {
+        if (frame_) frame_->EndNow();
+        QCoreApplication::exit(0);
+    });
     frame_->show();
     return true;
 }

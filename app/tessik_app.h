@@ -9,6 +9,7 @@
 #include <memory>
 
 class CMainFrame;
+class TerminationSignals;
 
 // The main window for the program's arguments (the first is the program): a new game, with the
 // file that they name opened or imported. A file that is refused shows its message and leaves
@@ -40,4 +41,5 @@ class CTessikApp : public QApplication {
     int runLock_ = -1;  // held while the run lives
     QTranslator qtTranslator_;
     std::unique_ptr<CMainFrame> frame_;
+    std::unique_ptr<TerminationSignals> signals_;
 };

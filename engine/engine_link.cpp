@@ -15,6 +15,9 @@ constexpr char kWhiteToMoveText[] =
 
 // How long the engine may take to leave after its answer to "quit" before it is killed.
 constexpr int kQuitGraceMs = 1000;
+// When the program ends, how long an idle engine may take to answer quit, and then to leave:
+// the program is gone within two seconds whatever the engine does.
+constexpr int kEndingWaitMs = 700;
 
 }  // namespace
 
@@ -83,12 +86,12 @@ void EngineLink::OnDestroy() {
         KillEngine();
     } else {
         // No event loop is left to finish a stop in the background, and no window to tell of
-        // an engine that does not answer quit: it gets the usual waits, then it is killed.
+        // an engine that does not answer quit: it gets short waits, then it is killed.
         eventLoop_ = false;
         engineBoard_.Forget();
-        if (channel_->IsRunning() && channel_->Write("quit\n", timeouts_.commandMs))
-            channel_->Read(TimeoutOf(ReplyWait::kCommand));
-        channel_->Close(kQuitGraceMs);
+        if (channel_->IsRunning() && channel_->Write("quit\n", kEndingWaitMs))
+            channel_->Read(std::min(kEndingWaitMs, timeouts_.commandMs));
+        channel_->Close(kEndingWaitMs);
     }
     retiring_.clear();
 }

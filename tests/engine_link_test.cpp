@@ -8,13 +8,16 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "model/notation.h"
@@ -28,6 +31,17 @@ namespace {
 // Gone for good: neither running nor left as a zombie.
 bool Reaped(long long pid) {
     return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == -1 && errno == ESRCH;
+}
+
+// Waits up to ms for done to hold.
+bool WaitFor(const std::function<bool()>& done, int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > ms) return false;
+        QThread::msleep(20);
+    }
+    return true;
 }
 
 // Ended, whether or not reaped yet.
@@ -341,6 +355,34 @@ TEST_F(FakeEngineTest, EngineThatStaysAfterQuitIsKilled) {
         EXPECT_EQ(Log().back(), "quit");
         EXPECT_EQ(sink.Texts(), std::vector<std::string>{});
     }
+}
+
+// A program killed with SIGKILL while its engine thinks, whatever it could not clean up, takes
+// the engine with it: one that ignores the end of its input would think on for ever.
+TEST_F(FakeEngineTest, EngineDiesWithAKilledProgram) {
+    const QString script = dir.filePath("hang.script");
+    {
+        QFile file(script);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("mode\nclick 5 5\n");
+    }
+    QProcess tool;
+    tool.start(WEYRA_TOOL, {"script", "--engine",
+                            QString::fromStdString(std::string(WEYRA_FAKE_ENGINE) + " --log \"" +
+                                                   logPath + "\" --moves hang"),
+                            script});
+    ASSERT_TRUE(tool.waitForStarted());
+    ASSERT_TRUE(
+        WaitFor([&] { return !Log().empty() && Log().back().rfind("genmove", 0) == 0; }, 10000));
+    // The engine is the tool's one child.
+    std::ifstream children("/proc/" + std::to_string(tool.processId()) + "/task/" +
+                           std::to_string(tool.processId()) + "/children");
+    long long engine = 0;
+    children >> engine;
+    ASSERT_GT(engine, 0);
+    tool.kill();
+    ASSERT_TRUE(tool.waitForFinished(5000));
+    EXPECT_TRUE(WaitFor([&] { return Dead(engine); }, 2000));
 }
 
 // An engine that takes a moment to leave after its answer to quit is given that moment.
