@@ -21,6 +21,20 @@ std::string Fill(std::string_view text, const std::string& path) {
     return out;
 }
 
+// A name too long to show whole: its start and its end, cut at whole UTF-8 characters.
+std::string ShortenedName(const std::string& path) {
+    constexpr size_t kShown = 60;
+    if (path.size() <= 2 * kShown) return path;
+    auto isContinuation = [&](size_t at) {
+        return (static_cast<unsigned char>(path[at]) & 0xC0) == 0x80;
+    };
+    size_t head = kShown, tail = path.size() - kShown;
+    while (head > 0 && isContinuation(head)) --head;
+    while (tail < path.size() && isContinuation(tail)) ++tail;
+    return path.substr(0, head) + "……" + path.substr(tail) + "（共 " + std::to_string(path.size()) +
+           " 个字节）";
+}
+
 FileResult Fail(int err, const std::string& path, FileOp op) {
     return FileResult::Fail(FileErrorText(err, path, op));
 }
@@ -139,6 +153,7 @@ mode_t NewFileMode() {
 }  // namespace
 
 std::string FileErrorText(int err, const std::string& path, FileOp op) {
+    if (path.empty()) return "没有给出文件名。";
     switch (err) {
         case ENOENT:
         case ENOTDIR:
@@ -153,6 +168,10 @@ std::string FileErrorText(int err, const std::string& path, FileOp op) {
             return Fill("磁盘空间不足，无法写入 %1。", path);
         case EISDIR:
             return Fill("%1 是一个文件夹，不是文件。", path);
+        case ELOOP:
+            return Fill("%1 的符号链接层数过多，可能形成了循环。", path);
+        case ENAMETOOLONG:
+            return Fill("文件名太长：%1", ShortenedName(path));
         default:
             return Fill("访问 %1 时发生意外错误。", path);
     }

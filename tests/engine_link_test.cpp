@@ -65,6 +65,8 @@ constexpr GtpTimeouts kImpatient{1000, 300};
 
 const MovePoint kA1{1, 9};  // the fake's first free point on 9 x 9
 const std::string kReadFailed = "读取管道消息失败!";
+// The engine is still there but did not answer in time: the fake engine's name and the wait.
+const std::string kNoAnswerMove = "引擎“fake_gtp_engine”在规定时间（0.3 秒）内没有应答。";
 const std::string kWriteFailed = "写管道消息失败!";
 
 // One user stone at E5 against an engine that answers in some way the channel must cope with.
@@ -183,8 +185,9 @@ void FakeEngineTest::CheckExchange(const ExchangeCase& c) {
     }
     if (c.recordSize == 1) ExpectOnlyTheUsersStone();
     EXPECT_EQ(e.AcceptsClicks(), c.accepts);
-    const bool ended =
-        std::find(c.messages.begin(), c.messages.end(), kReadFailed) != c.messages.end();
+    const bool ended = std::any_of(c.messages.begin(), c.messages.end(), [](const std::string& m) {
+        return m == kReadFailed || m.find("没有应答") != std::string::npos;
+    });
     if (ended) {
         EXPECT_FALSE(e.EngineRunning());
         EXPECT_TRUE(Reaped(pid));
@@ -227,7 +230,7 @@ TEST_F(FakeEngineTest, ExchangeFaults) {
         {"--moves E5", kPatient, {}, std::nullopt, 2, true, {}},  // the user's own point
         // Ended at once; White is to move, for a fresh engine at the next use.
         {"--moves exit", kPatient, {kReadFailed}, std::nullopt, 1, true, {}},
-        {"--moves hang", kImpatient, {kReadFailed}, std::nullopt, 1, true, {}},
+        {"--moves hang", kImpatient, {kNoAnswerMove}, std::nullopt, 1, true, {}},
     };
     for (const ExchangeCase& c : cases) CheckExchange(c);
 }
@@ -237,14 +240,15 @@ TEST_F(FakeEngineTest, ExchangeFaults) {
 // little whatever the engine writes.
 TEST_F(FakeEngineTest, BrokenEngines) {
     const GtpTimeouts hasty{600, 200};
+    const std::string kNoAnswerHasty = "引擎“fake_gtp_engine”在规定时间（0.2 秒）内没有应答。";
     const ExchangeCase cases[] = {
         {"--moves kill", kPatient, {kReadFailed}, std::nullopt, 1, true, {}},
         {"--refuse", kPatient, {"读管道消息为空!"}, std::nullopt, 1, false, {}},
         // Its output is closed, yet it runs: only the time-outs end the waits.
-        {"--mute-after 3", hasty, {kReadFailed}, std::nullopt, 1, true, {}},
+        {"--mute-after 3", hasty, {kNoAnswerHasty}, std::nullopt, 1, true, {}},
         // Megabytes of diagnostics are no flood: they are dropped line by line.
         {"--moves chatty", kPatient, {}, kA1, 2, true, {}},
-        {"--moves babble", hasty, {kReadFailed}, std::nullopt, 1, true, {}},
+        {"--moves babble", hasty, {kNoAnswerHasty}, std::nullopt, 1, true, {}},
         {"--moves flood", kPatient, {kReadFailed}, std::nullopt, 1, true, {}},
         {"--moves stream", kPatient, {kReadFailed}, std::nullopt, 1, true, {}},
     };
@@ -451,7 +455,8 @@ TEST_F(FakeEngineTest, ReplyTooLateEndsTheEngine) {
     EngineLink& e = Open("--moves slow --slow-ms 600", {5000, 100});
     const long long pid = e.Channel().ProcessId();
     e.Click({5, 5});
-    EXPECT_EQ(sink.Texts(), std::vector<std::string>{"读取管道消息失败!"});
+    EXPECT_EQ(sink.Texts(),
+              std::vector<std::string>{"引擎“fake_gtp_engine”在规定时间（0.1 秒）内没有应答。"});
     EXPECT_TRUE(Reaped(pid));
     EXPECT_EQ(doc.Record().size(), 1u);
     EXPECT_EQ(e.State(), LinkState::kReady);
@@ -482,7 +487,7 @@ TEST_F(FakeEngineTest, EventLoopExchangeTimesOut) {
     EngineLink& e = Open("--moves hang", kImpatient);
     const long long pid = e.Channel().ProcessId();
     RunAsync(5, 5);
-    EXPECT_EQ(sink.Texts(), std::vector<std::string>{"读取管道消息失败!"});
+    EXPECT_EQ(sink.Texts(), std::vector<std::string>{kNoAnswerMove});
     EXPECT_TRUE(Reaped(pid));
     EXPECT_EQ(doc.Record().size(), 1u);
 }
@@ -625,7 +630,10 @@ TEST_F(FakeEngineTest, EveryConversationRunsFromTheEventLoop) {
         {"--start-ms 1500", kPatient, false, {}},
         {"--moves hang", kPatient, true, {}},
         {"--hang-on quit", kPatient, false, {}},
-        {"--half-reply boardsize", kImpatient, false, {kReadFailed}},
+        {"--half-reply boardsize",
+         kImpatient,
+         false,
+         {"引擎“fake_gtp_engine”在规定时间（1 秒）内没有应答。"}},
         {"--garbage clear_board", kPatient, false, {kReadFailed}},
     };
     for (const Case& c : cases) {

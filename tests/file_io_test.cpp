@@ -140,9 +140,40 @@ TEST(FileErrors, TextForEachCause) {
         {ENOSPC, FileOp::kWrite, "磁盘空间不足，无法写入 a.wyr。"},
         {EDQUOT, FileOp::kWrite, "磁盘空间不足，无法写入 a.wyr。"},
         {EISDIR, FileOp::kWrite, "a.wyr 是一个文件夹，不是文件。"},
+        {ELOOP, FileOp::kRead, "a.wyr 的符号链接层数过多，可能形成了循环。"},
+        {ENAMETOOLONG, FileOp::kWrite, "文件名太长：a.wyr"},
         {EIO, FileOp::kWrite, "访问 a.wyr 时发生意外错误。"},
     };
     for (const auto& c : cases) EXPECT_EQ(FileErrorText(c.err, "a.wyr", c.op), c.text) << c.err;
+    EXPECT_EQ(FileErrorText(ENOENT, "", FileOp::kRead), "没有给出文件名。");
+}
+
+// A link that leads round in a circle, a name longer than the system takes (shown shortened,
+// whole characters only) and no name at all: each is told as what it is, on open and on save.
+TEST(FileErrors, LoopsLongNamesAndNoName) {
+    TempDir dir;
+    std::filesystem::create_symlink(dir.Path("b.wyr"), dir.Path("a.wyr"));
+    std::filesystem::create_symlink(dir.Path("a.wyr"), dir.Path("b.wyr"));
+    std::string longName = dir.Path("");
+    while (longName.size() < 5000) longName += "棋谱";
+    longName += ".wyr";
+    const std::string loop = dir.Path("a.wyr");
+    CTessikDoc doc = GameOf(3);
+    EXPECT_EQ(OpenRecordFile(doc, loop).message, loop + " 的符号链接层数过多，可能形成了循环。");
+    EXPECT_EQ(SaveRecordFile(doc, loop).message, loop + " 的符号链接层数过多，可能形成了循环。");
+    for (const FileResult& r : {OpenRecordFile(doc, longName), SaveRecordFile(doc, longName)}) {
+        const std::string start = "文件名太长：" + dir.Path("");
+        ASSERT_EQ(r.message.substr(0, start.size()), start);
+        EXPECT_LT(r.message.size(), 300u);
+        EXPECT_NE(r.message.find("……"), std::string::npos);
+        EXPECT_NE(r.message.find("棋谱.wyr（共 " + std::to_string(longName.size()) + " 个字节）"),
+                  std::string::npos)
+            << r.message;
+    }
+    EXPECT_EQ(OpenRecordFile(doc, "").message, "没有给出文件名。");
+    EXPECT_EQ(SaveRecordFile(doc, "").message, "没有给出文件名。");
+    EXPECT_EQ(doc.Record(), GameOf(3).Record());
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"a.wyr", "b.wyr"}));
 }
 
 TEST(SaveFaults, MissingFolderAndFolderAsFile) {
