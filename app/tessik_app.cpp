@@ -9,7 +9,9 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
+#include <QTimer>
 #include <cerrno>
+#include <cstdlib>
 #include <ctime>
 #include <iostream>
 #include <optional>
@@ -38,6 +40,18 @@ CTessikApp::CTessikApp(int& argc, char** argv) : QApplication(argc, argv) {
     if (qtTranslator_.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
                            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&qtTranslator_);
+}
+
+void CTessikApp::ExitAfterTheWindow() {
+    // exit ends every event loop running now, a dialog's too; code that those loops return to
+    // might open another, so every loop still running is ended again until the stack is
+    // unwound. Should that not happen within two seconds, the process ends at once: the
+    // engine is gone already, and the next start removes the run's temporary folder.
+    QCoreApplication::exit(0);
+    auto* again = new QTimer(this);
+    connect(again, &QTimer::timeout, [] { QCoreApplication::exit(0); });
+    again->start(100);
+    QTimer::singleShot(2000, this, [] { std::_Exit(0); });
 }
 
 CTessikApp::~CTessikApp() {
@@ -90,14 +104,14 @@ std::unique_ptr<CMainFrame> CreateMainFrame(const QStringList& arguments) {
 bool CTessikApp::InitInstance() {
     frame_ = CreateMainFrame(arguments());
     if (!frame_) return false;
-    // Ending the window ends the program, even from inside a dialog's event loop, so that no
-    // process stays behind a window that has gone.
-    connect(frame_.get(), &CMainFrame::ended, this, [] { QCoreApplication::exit(0); });
+    // Ending the window ends the program, whatever else is open, so that no process stays
+    // behind a window that has gone.
+    connect(frame_.get(), &CMainFrame::ended, this, [this] { ExitAfterTheWindow(); });
     // A signal ends the program as closing the window does, without the question to save: no
     // one may be there to answer it.
     signals_ = std::make_unique<TerminationSignals>([this](int) {
         if (frame_) frame_->EndNow();
-        QCoreApplication::exit(0);
+        ExitAfterTheWindow();
     });
     frame_->show();
     return true;

@@ -36,6 +36,8 @@ class CTessikApp : public QApplication {
     CMainFrame* MainFrame() const { return frame_.get(); }
 
   private:
+    void ExitAfterTheWindow();
+
     // Qt's own dialogs keep their state in a settings file; pointed here it goes with the run.
     QTemporaryDir qtSettings_{QDir::tempPath() + "/" + kRunFolderPrefix + "XXXXXX"};
     int runLock_ = -1;  // held while the run lives
