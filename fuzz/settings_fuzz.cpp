@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::filesystem::remove(file);
     if (choice.gnugoLevel < 1 || choice.gnugoLevel > 10) std::abort();
     const EngineCommand command = CommandOfChoice(choice);
-    if (command.program.empty() && choice.commandLine.find_first_not_of(" \t") == std::string::npos)
+    if (choice.commandLine.find_first_not_of(" \t") == std::string::npos && !IsGnuGo(command))
         std::abort();  // a blank command line is GNU Go
 
     const std::string again = FreshName();
