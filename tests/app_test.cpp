@@ -502,6 +502,13 @@ TEST_F(AppTest, CommandLineFiles) {
               std::vector<std::string>{"没有找到 " + Path("missing.wyr").toStdString() + "。"});
     EXPECT_EQ(ReadBytes(Path("bad.wyr")), "x");
 
+    // weyra "": told that no name was given, and the empty game.
+    dialogs.boxes.clear();
+    auto unnamed = start({""});
+    ASSERT_NE(unnamed, nullptr);
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"没有给出文件名。"});
+    EXPECT_TRUE(unnamed->Document().Record().empty());
+
     // Wrong arguments end the program before a window is made.
     EXPECT_EQ(start({Path("game.wyr"), Path("game.sgf")}), nullptr);
     EXPECT_EQ(start({"--size"}), nullptr);
