@@ -32,11 +32,24 @@ fail() {
   exit 1
 }
 shown() { xdotool search --onlyvisible --pid "$pid" --name 'Weyra' >/dev/null 2>&1; }
+# The question to save: a window of the program's caption beside the main window.
+question() {
+  xdotool search --onlyvisible --pid "$pid" --name 'Sarketon' 2>/dev/null | grep -vqx "$win"
+}
+await() {  # waits up to 10 s for the command to hold
+  for _ in $(seq 1 100); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
 # Black's stone, then 设置 → 切换人人和人机对弈模式: the engine takes White's turn for ever.
 xdotool mousemove --window "$win" 300 350 click 1
 sleep 0.5
+windows() { xdotool search --onlyvisible --pid "$pid" "" 2>/dev/null | wc -l; }
+before=$(windows)
 xdotool key alt+s
-sleep 0.3
+await eval '[ "$(windows)" -gt "$before" ]'  # the menu is shown before its item is chosen
 xdotool key Return
 engine=""
 for _ in $(seq 1 50); do
@@ -63,9 +76,10 @@ refocus
 xdotool key alt+f
 sleep 0.3
 xdotool key x
-sleep 0.5
+await question || fail "no question to save"
 xdotool key Escape
-sleep 0.5
+await eval '! question' || fail "the question stayed"
+sleep 0.3
 kill -0 "$pid" 2>/dev/null || fail "the program ended at a cancelled close"
 shown || fail "the window went at a cancelled close while the program lives"
 refocus
@@ -73,7 +87,7 @@ refocus
 xdotool key alt+f
 sleep 0.3
 xdotool key x
-sleep 0.5
+await question || fail "no question to save the second time"
 xdotool key Tab space
 for _ in $(seq 1 40); do
   kill -0 "$pid" 2>/dev/null || break

@@ -31,8 +31,12 @@ for sig in TERM INT HUP; do
   # the menu's first item: the engine takes White's turn and thinks for ever.
   xdotool mousemove --window "$win" 300 350 click 1
   sleep 0.5
+  before=$(xdotool search --onlyvisible --pid "$pid" "" 2>/dev/null | wc -l)
   xdotool key alt+s
-  sleep 0.5
+  for _ in $(seq 1 50); do  # the menu is shown before its item is chosen
+    [ "$(xdotool search --onlyvisible --pid "$pid" "" 2>/dev/null | wc -l)" -gt "$before" ] && break
+    sleep 0.1
+  done
   xdotool key Return
   engine=""
   for _ in $(seq 1 50); do
