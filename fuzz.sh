@@ -14,6 +14,9 @@ if [ "${1:-}" = soak ]; then
   exit
 fi
 
+# Every target's coverage at start, which must stay above its floor.
+fuzz/start_coverage.sh build-fuzz
+
 seconds="${1:-60}"
 for target in build-fuzz/fuzz/*_fuzz; do
   name=$(basename "$target" _fuzz)

@@ -539,17 +539,29 @@ bool CMainFrame::OpenFromCommandLine(const QString& path) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (ended_) {
+        event->accept();
+        return;
+    }
     if (!SaveModified()) {
         event->ignore();
         return;
     }
+    event->accept();
+    EndNow();
+    // A close the user asked for leaves nothing to recover; a signal's end keeps the autosave.
+    autosave_->Discard();
+}
+
+void CMainFrame::EndNow() {
+    if (ended_) return;
+    ended_ = true;
     if (help_) help_->close();
     if (gtpLog_) gtpLog_->close();
     SaveSettings();
     hide();  // gone at once, even while an engine that ignores quit is waited for
     view_.OnDestroy();
-    autosave_->Discard();
-    event->accept();
+    emit ended();
 }
 
 // --- Printing, help, About --------------------------------------------------------------------

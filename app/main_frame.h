@@ -134,6 +134,14 @@ class CMainFrame : public QMainWindow {
     CHelpWindow* HelpWindow() const { return help_.get(); }
     CCountPanel& CountPanel() { return countPanel_; }
 
+    // Ends the window as an accepted close does, without the save question: for a signal
+    // that ends the program (SIGTERM, SIGINT, SIGHUP). The engine is killed and reaped.
+    void EndNow();
+
+  signals:
+    // The window has closed or ended: the program ends with it.
+    void ended();
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -185,6 +193,7 @@ class CMainFrame : public QMainWindow {
     std::unique_ptr<CHelpWindow> help_;
     std::unique_ptr<CGtpLogWindow> gtpLog_;
     bool engineGivenForThisRun_ = false;
+    bool ended_ = false;
     QString helpFolder_;
     std::unique_ptr<QMenu> recentMenu_;
     std::function<std::optional<int>()> pictureWidth_;

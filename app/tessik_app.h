@@ -3,16 +3,26 @@
 #pragma once
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <memory>
 
 class CMainFrame;
+class TerminationSignals;
 
 // The main window for the program's arguments (the first is the program): a new game, with the
 // file that they name opened or imported. A file that is refused shows its message and leaves
 // the new game. Null after the usage text when the arguments are wrong.
 std::unique_ptr<CMainFrame> CreateMainFrame(const QStringList& arguments);
+
+// Each run keeps Qt's state in a folder of its own in the temporary folder, locked while the run
+// lives (flock on kRunLockName inside). Removes the folders in tempFolder that runs left when
+// they ended without removing them (killed, crashed): the user's own, no longer locked, and for
+// a folder without its lock file, older than a minute (its run may just be starting).
+inline constexpr char kRunFolderPrefix[] = "weyra-run-";
+inline constexpr char kRunLockName[] = ".lock";
+void RemoveStaleRunFolders(const QString& tempFolder);
 
 class CTessikApp : public QApplication {
     Q_OBJECT
@@ -26,8 +36,12 @@ class CTessikApp : public QApplication {
     CMainFrame* MainFrame() const { return frame_.get(); }
 
   private:
+    void ExitAfterTheWindow();
+
     // Qt's own dialogs keep their state in a settings file; pointed here it goes with the run.
-    QTemporaryDir qtSettings_;
+    QTemporaryDir qtSettings_{QDir::tempPath() + "/" + kRunFolderPrefix + "XXXXXX"};
+    int runLock_ = -1;  // held while the run lives
     QTranslator qtTranslator_;
     std::unique_ptr<CMainFrame> frame_;
+    std::unique_ptr<TerminationSignals> signals_;
 };

@@ -7,16 +7,24 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
+// A variable that is set to blanks only is taken as unset.
 std::optional<std::string> Environment(const char* name) {
     const char* value = std::getenv(name);
-    if (value == nullptr || *value == '\0') return std::nullopt;
+    if (value == nullptr ||
+        std::string_view(value).find_first_not_of(" \t\r\n") == std::string_view::npos)
+        return std::nullopt;
     return std::string(value);
 }
 
 }  // namespace
+
+std::optional<std::string> EngineFromEnvironment() {
+    return Environment("WEYRA_GTP_ENGINE");
+}
 
 EngineCommand SplitEngineCommand(const std::string& commandLine) {
     const QStringList words = QProcess::splitCommand(QString::fromStdString(commandLine));
@@ -32,7 +40,7 @@ EngineCommand SplitEngineCommand(const std::string& commandLine) {
 
 EngineCommand ResolveEngineCommand(const std::optional<std::string>& option) {
     if (option) return SplitEngineCommand(*option);
-    if (const auto fromEnv = Environment("WEYRA_GTP_ENGINE")) return SplitEngineCommand(*fromEnv);
+    if (const auto fromEnv = EngineFromEnvironment()) return SplitEngineCommand(*fromEnv);
     return GnuGoCommand();
 }
 

@@ -15,6 +15,8 @@ struct EngineCommand {
 // shell runs.
 EngineCommand ResolveEngineCommand(const std::optional<std::string>& option);
 EngineCommand SplitEngineCommand(const std::string& commandLine);
+// WEYRA_GTP_ENGINE, when it is set to more than blanks.
+std::optional<std::string> EngineFromEnvironment();
 
 // GNU Go in GTP mode, found on PATH and then in the fallback folders. Found nowhere, it is the
 // bare name, whose start then fails and is reported like any engine that cannot be started.

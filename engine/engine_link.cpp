@@ -1,6 +1,9 @@
 #include "engine/engine_link.h"
 
+#include <QFileInfo>
+#include <QString>
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -17,8 +20,25 @@ constexpr char kBlackToMoveText[] =
 
 // How long the engine may take to leave after its answer to "quit" before it is killed.
 constexpr int kQuitGraceMs = 1000;
+// When the program ends, how long an idle engine may take to answer quit, and then to leave:
+// the program is gone within two seconds whatever the engine does.
+constexpr int kEndingWaitMs = 700;
 
 }  // namespace
+
+std::string EngineTimeoutText(const std::string& program, int timeoutMs) {
+    const std::string name = QFileInfo(QString::fromStdString(program)).fileName().toStdString();
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%g", timeoutMs / 1000.0);
+    return "引擎“" + name + "”在规定时间（" + seconds + " 秒）内没有应答。";
+}
+
+std::string EngineLink::ReadFailureText(ReplyWait wait) const {
+    // An engine still there has had its time; one that has gone or broke the protocol is told
+    // as a broken pipe.
+    if (channel_->IsRunning()) return EngineTimeoutText(command_.program, TimeoutOf(wait));
+    return kReadFailedText;
+}
 
 EngineLink::EngineLink(CTessikDoc& doc, MessageSink& sink, EngineCommand command,
                        GtpTimeouts timeouts)
@@ -93,12 +113,12 @@ void EngineLink::OnDestroy() {
         KillEngine();
     } else {
         // No event loop is left to finish a stop in the background, and no window to tell of
-        // an engine that does not answer quit: it gets the usual waits, then it is killed.
+        // an engine that does not answer quit: it gets short waits, then it is killed.
         eventLoop_ = false;
         engineBoard_.Forget();
-        if (channel_->IsRunning() && channel_->Write("quit\n", timeouts_.commandMs))
-            channel_->Read(TimeoutOf(ReplyWait::kCommand));
-        channel_->Close(kQuitGraceMs);
+        if (channel_->IsRunning() && channel_->Write("quit\n", kEndingWaitMs))
+            channel_->Read(std::min(kEndingWaitMs, timeouts_.commandMs));
+        channel_->Close(kEndingWaitMs);
     }
     retiring_.clear();
 }
@@ -127,7 +147,7 @@ void EngineLink::KillEngine() {
     channel_->Close(0);
 }
 
-void EngineLink::EndEngine(const char* text) {
+void EngineLink::EndEngine(const std::string& text) {
     KillEngine();
     // The game stays as it is; the next move starts a fresh engine and brings it in step.
     if (state_ == LinkState::kThinking)
@@ -194,7 +214,7 @@ bool EngineLink::WritePipeMessage(const std::string& text) {
 
 std::optional<std::string> EngineLink::ReadPipeMessage(ReplyWait wait) {
     auto reply = channel_->Read(TimeoutOf(wait));
-    if (!reply) sink_.ShowMessage(kErrorCaption, kReadFailedText);
+    if (!reply) sink_.ShowMessage(kErrorCaption, ReadFailureText(wait));
     return reply;
 }
 
@@ -205,7 +225,7 @@ std::optional<std::string> EngineLink::Transact(const std::string& command, Repl
     }
     auto reply = channel_->Read(TimeoutOf(wait));
     if (!reply) {
-        EndEngine(kReadFailedText);
+        EndEngine(ReadFailureText(wait));
         return std::nullopt;
     }
     engineBoard_.Observe(command, reply);
@@ -336,7 +356,7 @@ void EngineLink::Converse(GtpRequest first) {
         if (!channel_->Write(request.command, timeouts_.commandMs))
             return EndEngine(kWriteFailedText);
         const auto reply = channel_->Read(TimeoutOf(request.wait));
-        if (!reply) return EndEngine(kReadFailedText);
+        if (!reply) return EndEngine(ReadFailureText(request.wait));
         const auto next = NextRequest(reply);
         if (!next) break;
         request = *next;
@@ -353,7 +373,7 @@ void EngineLink::SendAsync(const GtpRequest& request) {
 }
 
 void EngineLink::OnAsyncReply(std::optional<std::string> reply) {
-    if (!reply) return EndEngine(kReadFailedText);
+    if (!reply) return EndEngine(ReadFailureText(asked_.wait));
     const int movesBefore = doc_.MoveCount();
     const size_t recordBefore = doc_.Record().size();
     const auto next = NextRequest(reply);

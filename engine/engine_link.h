@@ -31,6 +31,9 @@ enum class LinkState {
     kStartFailed,  // human-computer mode, but the engine could not be started
 };
 
+// The message for an engine that did not answer within timeoutMs, with the program's name.
+std::string EngineTimeoutText(const std::string& program, int timeoutMs);
+
 class EngineLink {
   public:
     EngineLink(CTessikDoc& doc, MessageSink& sink, EngineCommand command,
@@ -133,7 +136,9 @@ class EngineLink {
     std::optional<GtpRequest> NextRequest(const std::optional<std::string>& reply);
     void EndConversation();
     // The engine failed (text: what the user is told): killed, reaped, and forgotten.
-    void EndEngine(const char* text);
+    void EndEngine(const std::string& text);
+    // What the user is told of a read that failed: a time-out or a broken pipe.
+    std::string ReadFailureText(ReplyWait wait) const;
     void KillEngine();
     void StopEngine();  // quit, its grace, then kill; nothing when no engine
     void RetireInBackground();

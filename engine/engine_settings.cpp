@@ -1,11 +1,14 @@
 #include "engine/engine_settings.h"
 
+#include <sys/stat.h>
+
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QString>
 #include <algorithm>
 #include <cstdlib>
+#include <iostream>
 
 #include "engine/gtp_channel.h"
 
@@ -37,18 +40,40 @@ std::string ErrorText(const std::string& reply) {
     return begin == std::string::npos ? std::string() : text.substr(begin);
 }
 
+// A settings file that is there must be a regular file (through links): a FIFO would block the
+// start for ever, a folder or a device is no settings file. Such a one is left alone, with a
+// line on standard error.
+bool UsableSettingsFile(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return true;
+    std::cerr << "weyra: " << path << " 不是普通文件，已忽略其中的引擎设置。\n";
+    return false;
+}
+
 }  // namespace
 
 EngineChoice LoadEngineChoice() {
-    const QSettings s(StorePath(), QSettings::IniFormat);
-    EngineChoice choice;
-    choice.commandLine = s.value("engine/commandLine").toString().toStdString();
-    choice.gnugoLevel = std::clamp(s.value("engine/gnugoLevel", 10).toInt(), 1, 10);
-    return choice;
+    return LoadEngineChoiceFile(StorePath().toStdString());
 }
 
 void SaveEngineChoice(const EngineChoice& choice) {
-    QSettings s(StorePath(), QSettings::IniFormat);
+    SaveEngineChoiceFile(StorePath().toStdString(), choice);
+}
+
+EngineChoice LoadEngineChoiceFile(const std::string& path) {
+    EngineChoice choice;
+    if (!UsableSettingsFile(path)) return choice;
+    const QSettings s(QString::fromStdString(path), QSettings::IniFormat);
+    choice.commandLine = s.value("engine/commandLine").toString().toStdString();
+    bool number = false;
+    const int level = s.value("engine/gnugoLevel", 10).toInt(&number);
+    if (number) choice.gnugoLevel = std::clamp(level, 1, 10);
+    return choice;
+}
+
+void SaveEngineChoiceFile(const std::string& path, const EngineChoice& choice) {
+    if (!UsableSettingsFile(path)) return;
+    QSettings s(QString::fromStdString(path), QSettings::IniFormat);
     s.setValue("engine/commandLine", QString::fromStdString(choice.commandLine));
     s.setValue("engine/gnugoLevel", std::clamp(choice.gnugoLevel, 1, 10));
 }
@@ -71,8 +96,7 @@ EngineCommand CommandOfChoice(const EngineChoice& choice) {
 }
 
 bool EngineGivenForThisRun(const std::optional<std::string>& option) {
-    const char* env = std::getenv("WEYRA_GTP_ENGINE");
-    return option.has_value() || (env != nullptr && *env != '\0');
+    return option.has_value() || EngineFromEnvironment().has_value();
 }
 
 EngineCommand ResolveDesktopEngineCommand(const std::optional<std::string>& option) {

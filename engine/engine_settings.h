@@ -18,6 +18,9 @@ struct EngineChoice {
 
 EngineChoice LoadEngineChoice();
 void SaveEngineChoice(const EngineChoice& choice);
+// The same with the settings file named.
+EngineChoice LoadEngineChoiceFile(const std::string& path);
+void SaveEngineChoiceFile(const std::string& path, const EngineChoice& choice);
 
 // The command a choice stands for; GNU Go gets --level unless it is at its default or the
 // command line names one itself.

@@ -1,5 +1,9 @@
 #include "engine/gtp_channel.h"
 
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -33,6 +37,13 @@ bool GtpChannel::Start(const EngineCommand& command) {
     auto process = std::make_unique<QProcess>();
     // The engine's diagnostics share the reply channel; the framer skips them.
     process->setProcessChannelMode(QProcess::MergedChannels);
+    // The engine dies with the program, even one killed with SIGKILL: an engine that ignores
+    // the end of its input would otherwise think on for ever.
+    const pid_t parent = ::getpid();
+    process->setChildProcessModifier([parent] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent) ::_exit(127);  // the program ended before the line above
+    });
     QStringList arguments;
     for (const std::string& a : command.arguments) arguments << QString::fromStdString(a);
     process->start(QString::fromStdString(command.program), arguments);

@@ -1,12 +1,16 @@
 #include "model/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <string_view>
 
 namespace {
 
@@ -15,6 +19,20 @@ std::string Fill(std::string_view text, const std::string& path) {
     const size_t at = out.find("%1");
     if (at != std::string::npos) out.replace(at, 2, path);
     return out;
+}
+
+// A name too long to show whole: its start and its end, cut at whole UTF-8 characters.
+std::string ShortenedName(const std::string& path) {
+    constexpr size_t kShown = 60;
+    if (path.size() <= 2 * kShown) return path;
+    auto isContinuation = [&](size_t at) {
+        return (static_cast<unsigned char>(path[at]) & 0xC0) == 0x80;
+    };
+    size_t head = kShown, tail = path.size() - kShown;
+    while (head > 0 && isContinuation(head)) --head;
+    while (tail < path.size() && isContinuation(tail)) ++tail;
+    return path.substr(0, head) + "……" + path.substr(tail) + "（共 " + std::to_string(path.size()) +
+           " 个字节）";
 }
 
 FileResult Fail(int err, const std::string& path, FileOp op) {
@@ -28,18 +46,31 @@ FileResult RefuseNonRegular(const struct stat& st, const std::string& path, File
     return FileResult::Ok();
 }
 
+constexpr std::string_view kTempPrefix = ".weyra-save-";
+
 // The temporary file of a save, in the target's folder; removed again unless it was renamed.
+// It is locked (flock) from its creation until it is renamed or removed, so that another save
+// knows it is in use; a save killed on the way leaves it unlocked.
 class TempFile {
   public:
-    explicit TempFile(const std::string& folder) : name_(folder + "/.weyra-save-XXXXXX") {
+    explicit TempFile(const std::string& folder)
+        : name_(folder + "/" + std::string(kTempPrefix) + "XXXXXX") {
         fd_ = ::mkostemp(name_.data(), O_CLOEXEC);
-        if (fd_ < 0) error_ = errno;
+        if (fd_ < 0) {
+            error_ = errno;
+            return;
+        }
+        // The lock belongs to the open file, which this second descriptor keeps open after
+        // Close until the rename is done.
+        lockFd_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+        if (lockFd_ >= 0) ::flock(lockFd_, LOCK_EX | LOCK_NB);
     }
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
     ~TempFile() {
         if (fd_ >= 0) ::close(fd_);
         if (error_ == 0 && !renamed_) ::unlink(name_.c_str());
+        if (lockFd_ >= 0) ::close(lockFd_);
     }
 
     int Fd() const { return fd_; }
@@ -57,9 +88,49 @@ class TempFile {
   private:
     std::string name_;
     int fd_ = -1;
+    int lockFd_ = -1;
     int error_ = 0;
     bool renamed_ = false;
 };
+
+// Whether a folder entry's name is one a save's temporary file gets: the prefix and six
+// characters of mkstemp's.
+bool IsTempName(std::string_view name) {
+    return name.size() == kTempPrefix.size() + 6 &&
+           name.substr(0, kTempPrefix.size()) == kTempPrefix;
+}
+
+}  // namespace
+
+void RemoveStaleSaveFiles(const std::string& folder, int minAgeSeconds) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return;
+    const int dirFd = ::dirfd(dir);
+    const uid_t me = ::geteuid();
+    const time_t now = ::time(nullptr);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!IsTempName(entry->d_name)) continue;
+        // Only a regular file of ours, untouched for a while, that no process holds locked.
+        // A save gives its file the target's permissions, which may allow writing only.
+        constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+        int fd = ::openat(dirFd, entry->d_name, O_RDONLY | kFlags);
+        if (fd < 0 && errno == EACCES) fd = ::openat(dirFd, entry->d_name, O_WRONLY | kFlags);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == me &&
+            now - st.st_mtime >= minAgeSeconds && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            // The name must still be this file: it may have been renamed or replaced since.
+            struct stat named {};
+            if (::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+                named.st_dev == st.st_dev && named.st_ino == st.st_ino)
+                ::unlinkat(dirFd, entry->d_name, 0);
+        }
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+namespace {
 
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -82,6 +153,7 @@ mode_t NewFileMode() {
 }  // namespace
 
 std::string FileErrorText(int err, const std::string& path, FileOp op) {
+    if (path.empty()) return "没有给出文件名。";
     switch (err) {
         case ENOENT:
         case ENOTDIR:
@@ -96,6 +168,10 @@ std::string FileErrorText(int err, const std::string& path, FileOp op) {
             return Fill("磁盘空间不足，无法写入 %1。", path);
         case EISDIR:
             return Fill("%1 是一个文件夹，不是文件。", path);
+        case ELOOP:
+            return Fill("%1 的符号链接层数过多，可能形成了循环。", path);
+        case ENAMETOOLONG:
+            return Fill("文件名太长：%1", ShortenedName(path));
         default:
             return Fill("访问 %1 时发生意外错误。", path);
     }
@@ -184,6 +260,8 @@ FileResult WriteFileReplacing(const std::string& path, std::string_view bytes) {
 
     std::string folder = std::filesystem::path(target).parent_path().string();
     if (folder.empty()) folder = ".";
+    // What saves killed on the way left here goes first.
+    RemoveStaleSaveFiles(folder);
     TempFile temp(folder);
     if (temp.CreateError() != 0) return Fail(temp.CreateError(), path, kW);
     if (!WriteAll(temp.Fd(), bytes)) return Fail(errno, path, kW);

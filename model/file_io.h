@@ -49,4 +49,10 @@ FileResult ReadWholeFile(const std::string& path, std::string& bytes,
 // Writes bytes to path by way of a temporary file in the same folder that replaces the target
 // only once everything is written and flushed: a failed save leaves the old file as it was.
 // An existing target keeps its permission bits; a symbolic link keeps pointing at the file.
+// Before it writes, it removes the temporary files that saves ended on the way (a crash, kill
+// -9) left in the folder: RemoveStaleSaveFiles.
 FileResult WriteFileReplacing(const std::string& path, std::string_view bytes);
+
+// Removes the temporary files of saves in folder that are the user's own, no process holds
+// locked (a save in progress does) and are at least minAgeSeconds old.
+void RemoveStaleSaveFiles(const std::string& folder, int minAgeSeconds = 60);

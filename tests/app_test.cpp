@@ -1,6 +1,10 @@
 // The application shell: window, menus, toolbar, status bar, enabling, keys, the save question,
 // files, help, About and printing.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -561,6 +565,13 @@ TEST_F(AppTest, CommandLineFiles) {
               std::vector<std::string>{"没有找到 " + Path("missing.wyr").toStdString() + "。"});
     EXPECT_EQ(ReadBytes(Path("bad.wyr")), "x");
 
+    // weyra "": told that no name was given, and the empty game.
+    dialogs.boxes.clear();
+    auto unnamed = start({""});
+    ASSERT_NE(unnamed, nullptr);
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"没有给出文件名。"});
+    EXPECT_TRUE(unnamed->Document().Record().empty());
+
     // Wrong arguments end the program before a window is made.
     EXPECT_EQ(start({Path("game.wyr"), Path("game.sgf")}), nullptr);
     EXPECT_EQ(start({"--size"}), nullptr);
@@ -580,6 +591,46 @@ TEST_F(AppTest, ToolbarAndStatusBarCanBeHidden) {
 }
 
 // Beside the program in the build folder; under share/weyra once installed.
+// The folders that runs ended by a kill or a crash left in the temporary folder go at the next
+// start; a running program's stays, and so does one that is just being made.
+TEST(RunFolders, LeftoversOfEndedRunsGo) {
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const struct {
+        const char* name;
+        const char* lock;  // the lock file: unlocked, held, none
+        int age;
+        bool kept;
+    } cases[] = {
+        {"weyra-run-Ab12Cd", "unlocked", 0, false},  // a killed run's
+        {"weyra-run-Held00", "held", 0, true},       // a running program's
+        {"weyra-run-NoLock", "none", 120, false},    // killed before it made its lock
+        {"weyra-run-Young0", "none", 5, true},       // being made now
+        {"weyra-run-toolong", "unlocked", 0, true},  // not a name a run makes
+        {"other-Ab12Cd", "unlocked", 0, true},
+    };
+    std::vector<int> held;
+    for (const auto& c : cases) {
+        const QString folder = temp.filePath(c.name);
+        ASSERT_TRUE(QDir().mkpath(folder + "/QtProject"));
+        const std::string lock = c.lock;
+        if (lock != "none") {
+            const QByteArray path = QFile::encodeName(folder + "/" + kRunLockName);
+            const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            ASSERT_GE(fd, 0);
+            if (lock == "held") {
+                ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+            }
+            held.push_back(fd);
+        }
+        const timespec times[2] = {{::time(nullptr) - c.age, 0}, {::time(nullptr) - c.age, 0}};
+        ::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), times, 0);
+    }
+    RemoveStaleRunFolders(temp.path());
+    for (int fd : held) ::close(fd);
+    for (const auto& c : cases) EXPECT_EQ(QDir(temp.filePath(c.name)).exists(), c.kept) << c.name;
+}
+
 TEST(HelpDocument, BesideTheProgramOrInTheInstalledFolder) {
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());

@@ -1,6 +1,7 @@
 #include "engine/engine_command.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -62,6 +63,12 @@ TEST(EngineCommand, OptionThenEnvironmentThenGnuGo) {
     ScopedEnv env("WEYRA_GTP_ENGINE", "fromenv --x");
     EXPECT_EQ(ResolveEngineCommand(std::nullopt).program, "fromenv");
     EXPECT_EQ(ResolveEngineCommand(std::string("fromoption")).program, "fromoption");
+    // Set to blanks only, it is as good as unset: GNU Go, and the desktop's choice counts.
+    for (const char* blank : {"", " ", " \t "}) {
+        ScopedEnv blanks("WEYRA_GTP_ENGINE", blank);
+        EXPECT_EQ(ResolveEngineCommand(std::nullopt).program, gnugo.program) << '"' << blank;
+        EXPECT_FALSE(EngineGivenForThisRun(std::nullopt)) << '"' << blank;
+    }
 }
 
 // A machine of the test's own making: PATH and the games folder are scratch folders.
@@ -162,6 +169,45 @@ TEST(EngineSettings, ChoiceCommandAndWhoWins) {
     EXPECT_EQ(LoadEngineChoice().gnugoLevel, 10);
     EXPECT_EQ(ResolveDesktopEngineCommand(std::nullopt).arguments, gnugo.arguments);
     qputenv("XDG_CONFIG_HOME", oldConfig);
+}
+
+// What the settings file may hold: a level that is no number is the default, one out of range
+// the nearest; a settings file that is not a regular file is not read (a FIFO would block the
+// start for ever) nor written.
+TEST(EngineSettings, OddSettingsFiles) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        const char* level;
+        int expected;
+    } levels[] = {{"abc", 10}, {"", 10}, {"4", 4}, {"0", 1}, {"99", 10}, {"-2", 1}, {"3.5", 10}};
+    int serial = 0;
+    for (const auto& c : levels) {
+        const QString path = dir.filePath(QString("level-%1.conf").arg(serial++));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("[engine]\ncommandLine=x\ngnugoLevel=") + c.level + "\n");
+        file.close();
+        EXPECT_EQ(LoadEngineChoiceFile(path.toStdString()).gnugoLevel, c.expected) << c.level;
+    }
+
+    const std::string fifo = dir.filePath("fifo.conf").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string folder = dir.filePath("folder.conf").toStdString();
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(folder)));
+    for (const std::string& path : {fifo, folder}) {
+        testing::internal::CaptureStderr();
+        const EngineChoice choice = LoadEngineChoiceFile(path);
+        SaveEngineChoiceFile(path, {"my-engine", 3});
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(choice.commandLine, "") << path;
+        EXPECT_EQ(choice.gnugoLevel, 10) << path;
+        EXPECT_NE(err.find(path + " 不是普通文件，已忽略其中的引擎设置。"), std::string::npos)
+            << err;
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));  // not replaced by the save
 }
 
 // Runs a check to its end with the event loop turning, as the settings dialog does, counting

@@ -8,13 +8,16 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "model/notation.h"
@@ -28,6 +31,17 @@ namespace {
 // Gone for good: neither running nor left as a zombie.
 bool Reaped(long long pid) {
     return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == -1 && errno == ESRCH;
+}
+
+// Waits up to ms for done to hold.
+bool WaitFor(const std::function<bool()>& done, int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > ms) return false;
+        QThread::msleep(20);
+    }
+    return true;
 }
 
 // Ended, whether or not reaped yet.
@@ -51,6 +65,8 @@ constexpr GtpTimeouts kImpatient{1000, 300};
 
 const MovePoint kA1{1, 9};  // the fake's first free point on 9 x 9
 const std::string kReadFailed = "读取管道消息失败!";
+// The engine is still there but did not answer in time: the fake engine's name and the wait.
+const std::string kNoAnswerMove = "引擎“fake_gtp_engine”在规定时间（0.3 秒）内没有应答。";
 const std::string kWriteFailed = "写管道消息失败!";
 
 // One user stone at E5 against an engine that answers in some way the channel must cope with.
@@ -169,8 +185,9 @@ void FakeEngineTest::CheckExchange(const ExchangeCase& c) {
     }
     if (c.recordSize == 1) ExpectOnlyTheUsersStone();
     EXPECT_EQ(e.AcceptsClicks(), c.accepts);
-    const bool ended =
-        std::find(c.messages.begin(), c.messages.end(), kReadFailed) != c.messages.end();
+    const bool ended = std::any_of(c.messages.begin(), c.messages.end(), [](const std::string& m) {
+        return m == kReadFailed || m.find("没有应答") != std::string::npos;
+    });
     if (ended) {
         EXPECT_FALSE(e.EngineRunning());
         EXPECT_TRUE(Reaped(pid));
@@ -214,7 +231,7 @@ TEST_F(FakeEngineTest, ExchangeFaults) {
         {"--moves E5", kPatient, {}, std::nullopt, 2, true, {}},  // the user's own point
         // Ended at once; White is to move, for a fresh engine at the next use.
         {"--moves exit", kPatient, {kReadFailed}, std::nullopt, 1, true, {}},
-        {"--moves hang", kImpatient, {kReadFailed}, std::nullopt, 1, true, {}},
+        {"--moves hang", kImpatient, {kNoAnswerMove}, std::nullopt, 1, true, {}},
     };
     for (const ExchangeCase& c : cases) CheckExchange(c);
 }
@@ -224,14 +241,15 @@ TEST_F(FakeEngineTest, ExchangeFaults) {
 // little whatever the engine writes.
 TEST_F(FakeEngineTest, BrokenEngines) {
     const GtpTimeouts hasty{600, 200};
+    const std::string kNoAnswerHasty = "引擎“fake_gtp_engine”在规定时间（0.2 秒）内没有应答。";
     const ExchangeCase cases[] = {
         {"--moves kill", kPatient, {kReadFailed}, std::nullopt, 1, true, {}},
         {"--refuse", kPatient, {"读管道消息为空!"}, std::nullopt, 1, false, {}},
         // Its output is closed, yet it runs: only the time-outs end the waits.
-        {"--mute-after 4", hasty, {kReadFailed}, std::nullopt, 1, true, {}},
+        {"--mute-after 4", hasty, {kNoAnswerHasty}, std::nullopt, 1, true, {}},
         // Megabytes of diagnostics are no flood: they are dropped line by line.
         {"--moves chatty", kPatient, {}, kA1, 2, true, {}},
-        {"--moves babble", hasty, {kReadFailed}, std::nullopt, 1, true, {}},
+        {"--moves babble", hasty, {kNoAnswerHasty}, std::nullopt, 1, true, {}},
         {"--moves flood", kPatient, {kReadFailed}, std::nullopt, 1, true, {}},
         {"--moves stream", kPatient, {kReadFailed}, std::nullopt, 1, true, {}},
     };
@@ -344,6 +362,34 @@ TEST_F(FakeEngineTest, EngineThatStaysAfterQuitIsKilled) {
     }
 }
 
+// A program killed with SIGKILL while its engine thinks, whatever it could not clean up, takes
+// the engine with it: one that ignores the end of its input would think on for ever.
+TEST_F(FakeEngineTest, EngineDiesWithAKilledProgram) {
+    const QString script = dir.filePath("hang.script");
+    {
+        QFile file(script);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("mode\nclick 5 5\n");
+    }
+    QProcess tool;
+    tool.start(WEYRA_TOOL, {"script", "--engine",
+                            QString::fromStdString(std::string(WEYRA_FAKE_ENGINE) + " --log \"" +
+                                                   logPath + "\" --moves hang"),
+                            script});
+    ASSERT_TRUE(tool.waitForStarted());
+    ASSERT_TRUE(
+        WaitFor([&] { return !Log().empty() && Log().back().rfind("genmove", 0) == 0; }, 10000));
+    // The engine is the tool's one child.
+    std::ifstream children("/proc/" + std::to_string(tool.processId()) + "/task/" +
+                           std::to_string(tool.processId()) + "/children");
+    long long engine = 0;
+    children >> engine;
+    ASSERT_GT(engine, 0);
+    tool.kill();
+    ASSERT_TRUE(tool.waitForFinished(5000));
+    EXPECT_TRUE(WaitFor([&] { return Dead(engine); }, 2000));
+}
+
 // An engine that takes a moment to leave after its answer to quit is given that moment.
 TEST_F(FakeEngineTest, EngineLeavesInItsOwnTimeAfterQuit) {
     for (bool destroy : {false, true}) {
@@ -442,7 +488,8 @@ TEST_F(FakeEngineTest, ReplyTooLateEndsTheEngine) {
     EngineLink& e = Open("--moves slow --slow-ms 600", {5000, 100});
     const long long pid = e.Channel().ProcessId();
     e.Click({5, 5});
-    EXPECT_EQ(sink.Texts(), std::vector<std::string>{"读取管道消息失败!"});
+    EXPECT_EQ(sink.Texts(),
+              std::vector<std::string>{"引擎“fake_gtp_engine”在规定时间（0.1 秒）内没有应答。"});
     EXPECT_TRUE(Reaped(pid));
     EXPECT_EQ(doc.Record().size(), 1u);
     EXPECT_EQ(e.State(), LinkState::kReady);
@@ -507,7 +554,7 @@ TEST_F(FakeEngineTest, EventLoopExchangeTimesOut) {
     EngineLink& e = Open("--moves hang", kImpatient);
     const long long pid = e.Channel().ProcessId();
     RunAsync(5, 5);
-    EXPECT_EQ(sink.Texts(), std::vector<std::string>{"读取管道消息失败!"});
+    EXPECT_EQ(sink.Texts(), std::vector<std::string>{kNoAnswerMove});
     EXPECT_TRUE(Reaped(pid));
     EXPECT_EQ(doc.Record().size(), 1u);
 }
@@ -650,7 +697,10 @@ TEST_F(FakeEngineTest, EveryConversationRunsFromTheEventLoop) {
         {"--start-ms 1500", kPatient, false, {}},
         {"--moves hang", kPatient, true, {}},
         {"--hang-on quit", kPatient, false, {}},
-        {"--half-reply boardsize", kImpatient, false, {kReadFailed}},
+        {"--half-reply boardsize",
+         kImpatient,
+         false,
+         {"引擎“fake_gtp_engine”在规定时间（1 秒）内没有应答。"}},
         {"--garbage clear_board", kPatient, false, {kReadFailed}},
     };
     for (const Case& c : cases) {

@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sched.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 
 #include "model/record_file.h"
 #include "model/sgf.h"
@@ -136,9 +140,40 @@ TEST(FileErrors, TextForEachCause) {
         {ENOSPC, FileOp::kWrite, "磁盘空间不足，无法写入 a.wyr。"},
         {EDQUOT, FileOp::kWrite, "磁盘空间不足，无法写入 a.wyr。"},
         {EISDIR, FileOp::kWrite, "a.wyr 是一个文件夹，不是文件。"},
+        {ELOOP, FileOp::kRead, "a.wyr 的符号链接层数过多，可能形成了循环。"},
+        {ENAMETOOLONG, FileOp::kWrite, "文件名太长：a.wyr"},
         {EIO, FileOp::kWrite, "访问 a.wyr 时发生意外错误。"},
     };
     for (const auto& c : cases) EXPECT_EQ(FileErrorText(c.err, "a.wyr", c.op), c.text) << c.err;
+    EXPECT_EQ(FileErrorText(ENOENT, "", FileOp::kRead), "没有给出文件名。");
+}
+
+// A link that leads round in a circle, a name longer than the system takes (shown shortened,
+// whole characters only) and no name at all: each is told as what it is, on open and on save.
+TEST(FileErrors, LoopsLongNamesAndNoName) {
+    TempDir dir;
+    std::filesystem::create_symlink(dir.Path("b.wyr"), dir.Path("a.wyr"));
+    std::filesystem::create_symlink(dir.Path("a.wyr"), dir.Path("b.wyr"));
+    std::string longName = dir.Path("");
+    while (longName.size() < 5000) longName += "棋谱";
+    longName += ".wyr";
+    const std::string loop = dir.Path("a.wyr");
+    CTessikDoc doc = GameOf(3);
+    EXPECT_EQ(OpenRecordFile(doc, loop).message, loop + " 的符号链接层数过多，可能形成了循环。");
+    EXPECT_EQ(SaveRecordFile(doc, loop).message, loop + " 的符号链接层数过多，可能形成了循环。");
+    for (const FileResult& r : {OpenRecordFile(doc, longName), SaveRecordFile(doc, longName)}) {
+        const std::string start = "文件名太长：" + dir.Path("");
+        ASSERT_EQ(r.message.substr(0, start.size()), start);
+        EXPECT_LT(r.message.size(), 300u);
+        EXPECT_NE(r.message.find("……"), std::string::npos);
+        EXPECT_NE(r.message.find("棋谱.wyr（共 " + std::to_string(longName.size()) + " 个字节）"),
+                  std::string::npos)
+            << r.message;
+    }
+    EXPECT_EQ(OpenRecordFile(doc, "").message, "没有给出文件名。");
+    EXPECT_EQ(SaveRecordFile(doc, "").message, "没有给出文件名。");
+    EXPECT_EQ(doc.Record(), GameOf(3).Record());
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"a.wyr", "b.wyr"}));
 }
 
 TEST(SaveFaults, MissingFolderAndFolderAsFile) {
@@ -247,6 +282,88 @@ TEST(SaveFaults, ReplacedFileKeepsModeAndLinks) {
     ASSERT_EQ(::stat(dir.Path("new.sgf").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0644u);
     EXPECT_EQ(dir.Names(), (std::vector<std::string>{"game.wyr", "link.wyr", "new.sgf"}));
+}
+
+// Sets a file's modification time seconds into the past (not following a link).
+void Age(const std::string& path, int seconds) {
+    const timespec times[2] = {{::time(nullptr) - seconds, 0}, {::time(nullptr) - seconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
+
+TEST(SaveLeftovers, OnlyStaleUnlockedFilesOfOursGo) {
+    TempDir dir;
+    const struct {
+        const char* name;
+        const char* kind;  // file, write-only, locked, folder, link
+        int age;
+        bool kept;
+    } cases[] = {
+        {".weyra-save-aB3xYz", "file", 120, false},        // left by a killed save
+        {".weyra-save-wronly", "write-only", 120, false},  // a target's mode of 0200
+        {".weyra-save-Locked", "locked", 120, true},       // a save writing it now
+        {".weyra-save-Fresh0", "file", 5, true},           // a save that has just begun
+        {".weyra-save-seven77", "file", 120, true},        // not a name a save makes
+        {".weyra-save-Folder", "folder", 120, true},
+        {".weyra-save-Link00", "link", 120, true},
+        {"game.wyr", "file", 120, true},
+    };
+    int lock = -1;
+    for (const auto& c : cases) {
+        const std::string path = dir.Path(c.name);
+        const std::string kind = c.kind;
+        if (kind == "folder") {
+            std::filesystem::create_directory(path);
+        } else if (kind == "link") {
+            std::filesystem::create_symlink(dir.Path("game.wyr"), path);
+        } else {
+            WriteBytes(path, "partial");
+        }
+        if (kind == "write-only") ::chmod(path.c_str(), 0200);
+        if (kind == "locked") {
+            lock = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+        }
+        Age(path, c.age);
+    }
+    CTessikDoc doc = GameOf(5);
+    ASSERT_TRUE(SaveRecordFile(doc, dir.Path("game.wyr")).ok);
+    ::close(lock);
+    for (const auto& c : cases)
+        EXPECT_EQ(std::filesystem::symlink_status(dir.Path(c.name)).type() !=
+                      std::filesystem::file_type::not_found,
+                  c.kept)
+            << c.name;
+    EXPECT_EQ(ReadBytes(dir.Path("game.wyr")), EncodeRecord(doc.Record(), doc.BoardSize()));
+}
+
+// A process saving a long game again and again, killed with SIGKILL at random moments: the
+// target is always one whole save, and the next save clears what the kills left.
+TEST(SaveLeftovers, KilledSavesLeaveNothingOnceTheNextSaveRan) {
+    TempDir dir;
+    const std::string path = dir.Path("game.wyr");
+    const CTessikDoc game = GameOf(400000);
+    const std::string bytes = EncodeRecord(game.Record(), game.BoardSize());
+    std::mt19937 random(33);
+    int leftovers = 0;
+    for (int kill = 0; kill < 30; ++kill) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;) WriteFileReplacing(path, bytes);
+        }
+        ::usleep(std::uniform_int_distribution<useconds_t>(1000, 40000)(random));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        if (std::filesystem::exists(path)) {
+            EXPECT_EQ(ReadBytes(path), bytes);
+        }
+        leftovers = static_cast<int>(dir.Names().size()) - std::filesystem::exists(path);
+    }
+    // The kills that struck a save in progress left its file; a minute later they are stale.
+    for (const std::string& name : dir.Names()) Age(dir.Path(name), 61);
+    RecordProperty("leftovers", leftovers);
+    ASSERT_TRUE(WriteFileReplacing(path, "new").ok);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"game.wyr"});
 }
 
 TEST(OpenFaults, FoldersPipesAndMissingFiles) {
