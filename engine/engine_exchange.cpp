@@ -118,6 +118,14 @@ GtpRequest EngineExchange::GenmoveInStep() {
     return Ask(Step::kGenmove, "genmove " + Side() + "\n", ReplyWait::kMove);
 }
 
+void EngineAbilities::Read(const std::optional<std::string>& reply) {
+    known = true;
+    commands.clear();
+    if (!reply || reply->find('=') == std::string::npos) return;
+    std::istringstream words(reply->substr(reply->find('=') + 1));
+    for (std::string w; words >> w;) commands.insert(w);
+}
+
 std::optional<GtpRequest> EngineExchange::AskCandidates() {
     if (!abilities_.known) return Ask(Step::kListCommands, "list_commands\n");
     const std::string command = "top_moves_" + Side();
@@ -151,12 +159,7 @@ std::optional<GtpRequest> EngineExchange::OnReply(const std::optional<std::strin
         case Step::kUndoEngineMove:
             return AskCandidates();
         case Step::kListCommands:
-            abilities_.known = true;
-            abilities_.commands.clear();
-            if (reply && reply->find('=') != std::string::npos) {
-                std::istringstream words(reply->substr(reply->find('=') + 1));
-                for (std::string w; words >> w;) abilities_.commands.insert(w);
-            }
+            abilities_.Read(reply);
             return AskCandidates();
         case Step::kCandidates:
             if (reply) return OnCandidates(*reply);

@@ -36,6 +36,8 @@ struct EngineAbilities {
     bool known = false;
     std::set<std::string> commands;
     bool Offers(const std::string& name) const { return commands.count(name) != 0; }
+    // Takes the commands a list_commands reply names; a failed one names none.
+    void Read(const std::optional<std::string>& reply);
 };
 
 // How the engine's moves ended, over the life of a link: for the figures of the candidate rule.

@@ -4,6 +4,9 @@
 #include <QString>
 #include <algorithm>
 #include <cstdio>
+#include <sstream>
+
+#include "model/notation.h"
 
 namespace {
 
@@ -304,6 +307,28 @@ std::optional<EngineLink::HintAnswer> EngineLink::CurrentHint() const {
         !(hint_->shown == doc_.Current().m_shownBoard))
         return std::nullopt;
     return hint_->answer;
+}
+
+std::optional<std::vector<MovePoint>> EngineLink::DeadStones() {
+    const bool waiting = state_ == LinkState::kReady || state_ == LinkState::kHumanHuman;
+    if (!waiting || !channel_->HasProcess() || !channel_->IsRunning()) return std::nullopt;
+    if (!abilities_.known) {
+        const auto reply = Transact("list_commands\n", ReplyWait::kCommand);
+        if (!reply) return std::nullopt;
+        abilities_.Read(reply);
+    }
+    if (!abilities_.Offers("final_status_list")) return std::nullopt;
+    const int n = doc_.BoardSize();
+    if (!engineBoard_.InStepWith(doc_, n))
+        for (const std::string& command : engineBoard_.StepCommands(doc_, n))
+            if (!Transact(command, ReplyWait::kCommand)) return std::nullopt;
+    const auto reply = Transact("final_status_list dead\n", ReplyWait::kMove);
+    if (!reply || reply->rfind("=", 0) != 0) return std::nullopt;
+    std::vector<MovePoint> dead;
+    std::istringstream words(reply->substr(1));
+    for (std::string w; words >> w;)
+        if (const auto p = ParseGtpVertex(w, n)) dead.push_back(*p);
+    return dead;
 }
 
 void EngineLink::KomiChanged() {

@@ -91,6 +91,10 @@ class EngineLink {
     };
     // The last hint while the position it was given for stands; nothing before or after.
     std::optional<HintAnswer> CurrentHint() const;
+    // For counting: the stones the engine takes for dead on the position on the board, once it
+    // is brought in step; nothing when no engine waits or it lists no final_status_list.
+    // Blocking.
+    std::optional<std::vector<MovePoint>> DeadStones();
     // The komi changed: a running engine that waits is told now, any other at its next move.
     void KomiChanged();
     // How the engine's answers ended, for the figures of the candidate rule.

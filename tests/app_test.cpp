@@ -1087,3 +1087,30 @@ TEST_F(AppTest, GameInformationShownEditedAndNotSavedInARecord) {
 }
 
 }  // namespace
+
+namespace {
+
+// A running engine that lists final_status_list proposes its dead stones when counting opens,
+// after it has been brought in step; points without a stone are passed over, and the user may
+// correct the marks.
+TEST_F(AppTest, CountingStartsFromTheEnginesDeadStones) {
+    frame = MakeFrame(9, SplitEngineCommand(std::string(WEYRA_FAKE_ENGINE) + " --dead H5,A1"));
+    for (int r = 1; r <= 9; ++r) Play({{3, r}, {6, r}});
+    Play({{8, 5}});
+    Trigger(kPass);  // White's turn now; against the computer the engine answers
+    Trigger(kTogglePlayMode);
+    ASSERT_TRUE(WaitForEngine(*frame));
+    ASSERT_TRUE(Enabled(kCount));
+    Trigger(kCount);
+    ASSERT_TRUE(frame->View().Counting());
+    const auto& marks = frame->View().GetCountMarks();
+    ASSERT_TRUE(marks);
+    EXPECT_TRUE(marks->dead.Has(Layer::Index(8, 5)));
+    EXPECT_EQ(frame->View().CurrentCount(), (AreaCount{27, 36}));
+    const auto& lines = frame->View().Engine().Log().Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "→ final_status_list dead"), lines.end());
+    ClickPoint(*frame, 8, 5);  // the user takes it back
+    EXPECT_EQ(frame->View().CurrentCount(), (AreaCount{28, 9}));
+}
+
+}  // namespace

@@ -14,6 +14,8 @@
 //   --top-moves V,... lists top_moves_white and top_moves_black among its commands and answers
 //                   them with these vertices, best first, each with a value; reg_genmove with
 //                   the first of them; without it list_commands shows no such command
+//   --dead V,...    lists final_status_list among its commands and answers "final_status_list
+//                   dead" with these vertices
 //   --log FILE      appends every command line received, and after a genmove a line "= V"
 //                   with the answer it gave
 //   --linger        answers quit but does not leave
@@ -57,6 +59,8 @@ struct Options {
     std::vector<std::string> moves;
     std::vector<std::string> topMoves;
     bool hasTopMoves = false;
+    std::vector<std::string> dead;
+    bool hasDead = false;
     std::string log;
 };
 
@@ -207,7 +211,12 @@ class Engine {
                 std::string list =
                     "= boardsize\nclear_board\ngenmove\nkomi\nlist_commands\nplay\nquit\nundo";
                 if (o_.hasTopMoves) list += "\ntop_moves_black\ntop_moves_white";
+                if (o_.hasDead) list += "\nfinal_status_list";
                 Respond(list);
+            } else if (o_.hasDead && line == "final_status_list dead") {
+                std::string answer = "=";
+                for (const std::string& v : o_.dead) answer += " " + v;
+                Respond(answer);
             } else if (o_.hasTopMoves && command.rfind("top_moves_", 0) == 0) {
                 std::string answer = "=";
                 int value = 30;
@@ -284,6 +293,10 @@ int main(int argc, char** argv) {
         } else if (a == "--moves" && i + 1 < argc) {
             std::istringstream list(argv[++i]);
             for (std::string w; std::getline(list, w, ',');) o.moves.push_back(w);
+        } else if (a == "--dead" && i + 1 < argc) {
+            o.hasDead = true;
+            std::istringstream list(argv[++i]);
+            for (std::string w; std::getline(list, w, ',');) o.dead.push_back(w);
         } else if (a == "--top-moves" && i + 1 < argc) {
             o.hasTopMoves = true;
             std::istringstream list(argv[++i]);

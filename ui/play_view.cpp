@@ -91,6 +91,15 @@ bool CPlayView::EndsInTwoPasses() const {
 void CPlayView::OnCount() {
     if (Counting() || EngineBusy() || PreparingInSteps()) return;
     dead_.emplace();
+    // A running engine proposes its dead stones, black and white strings only; the user corrects.
+    if (const auto proposed = engine_.DeadStones()) {
+        const Layer& holo = doc_.Current().m_holoBoard;
+        for (MovePoint p : *proposed) {
+            const int v = holo.At(p);
+            if ((v == kBlack || v == kWhite) && !dead_->Has(Layer::Index(p.col, p.row)))
+                ToggleDead(*dead_, holo, doc_.BoardSize(), p);
+        }
+    }
     ShowCountMarks();
 }
 
