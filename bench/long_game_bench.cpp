@@ -50,10 +50,6 @@ const LongGame& Game(int entries) {
     auto [it, made] = Games().try_emplace(entries);
     if (made) {
         it->second.record = LongGameRecord(entries);
-        // The clicks need a point where a click at the end plays; a record whose game froze
-        // there (every free point forbidden) is made again from the next seed.
-        for (uint32_t seed = 2; seed < 10 && !FreePointAtEnd(it->second.record); ++seed)
-            it->second.record = LongGameRecord(entries, seed);
         it->second.path =
             "/tmp/weyra-long-" + std::to_string(getpid()) + "-" + std::to_string(entries) + ".wyr";
         std::ofstream(it->second.path, std::ios::binary) << EncodeRecord(it->second.record, 19);

@@ -72,13 +72,16 @@ void FloodFillBoard::Replay(const std::vector<MovePoint>& record) {
     for (size_t i = 0; i < record.size(); ++i) Play(record[i], i % 2 == 0 ? kBlack : kWhite);
 }
 
-std::vector<MovePoint> LongGameRecord(int entries, uint32_t seed,
-                                      std::vector<MovePoint>* emptyAtEnd) {
+namespace {
+
+// One game of the rhythm; false when its end has no point where a click plays.
+bool PlayLongGame(int entries, uint32_t seed, std::vector<MovePoint>& record,
+                  std::vector<MovePoint>* emptyAtEnd) {
     constexpr int n = FloodFillBoard::kSize;
     std::mt19937 rng(seed);
     CTessikDoc doc;
     doc.SelectBoardSize(n);
-    std::vector<MovePoint> record;
+    record.clear();
     record.reserve(entries);
     const auto empty = [&doc](MovePoint p) { return doc.Current().m_shownBoard.At(p) == kEmpty; };
     const auto playable = [&](MovePoint p) { return empty(p) && !doc.TestUserStone(p.col, p.row); };
@@ -108,9 +111,27 @@ std::vector<MovePoint> LongGameRecord(int entries, uint32_t seed,
             record.push_back(PassPoint(n));
         }
     }
-    if (emptyAtEnd)
+    if (emptyAtEnd) {
+        emptyAtEnd->clear();
         for (int c = 1; c <= n; ++c)
             for (int r = 1; r <= n; ++r)
                 if (empty({c, r})) emptyAtEnd->push_back({c, r});
+    }
+    for (int c = 1; c <= n; ++c)
+        for (int r = 1; r <= n; ++r)
+            if (playable({c, r})) return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<MovePoint> LongGameRecord(int entries, uint32_t seed,
+                                      std::vector<MovePoint>* emptyAtEnd) {
+    // A game that froze at its end (every free point forbidden) leaves the clicks there nothing
+    // to measure: the next seed plays it again.
+    std::vector<MovePoint> record;
+    for (uint32_t tries = 0; !PlayLongGame(entries, seed + tries, record, emptyAtEnd) && tries < 8;
+         ++tries) {
+    }
     return record;
 }

@@ -11,6 +11,8 @@
 // else a dud bomb every 10th, else a stone on a random point where a click plays (the
 // forbidden-move tests asked), a pass when there is none. The same seed gives the same record
 // as long as the rules compute what they compute now.
+// A game whose end leaves no point where a click plays is played again from the next seed (up
+// to eight times), so that the clicks at its end have something to measure.
 // `emptyAtEnd`, when given, gets the points that are empty at the end, in scan order.
 std::vector<MovePoint> LongGameRecord(int entries, uint32_t seed = 17,
                                       std::vector<MovePoint>* emptyAtEnd = nullptr);

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -351,6 +352,10 @@ void WindowGoToEndAfterEdit(benchmark::State& state) {
 // entries sets up for several seconds.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Settings and autosaves of its own: the user's next start must not be offered these games.
+    const QTemporaryDir config, state;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    qputenv("XDG_STATE_HOME", state.path().toUtf8());
     int qtArgc = 1;
     char name[] = "window_pause_bench";
     char* qtArgv[] = {name, nullptr};

@@ -20,7 +20,7 @@ trap 'rm -rf "$work"' EXIT
 
 cat >"$work/session.sh" <<'SESSION'
 set -euo pipefail
-export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime"
+export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$WORK/config" XDG_STATE_HOME="$WORK/state" XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -m 700 "$WORK/runtime"
 "$WEYRA" --engine "$FAKE --moves hang" 2>"$WORK/stderr.txt" &
 pid=$!

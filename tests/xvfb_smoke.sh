@@ -18,7 +18,8 @@ trap 'rm -rf "$work"' EXIT
 
 cat >"$work/session.sh" <<'SESSION'
 set -euo pipefail
-export QT_QPA_PLATFORM=xcb
+# Settings and autosaves of its own, so that no other run of the program is seen.
+export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$WORK/config" XDG_STATE_HOME="$WORK/state"
 "$WEYRA" "$WORK/game.wyr" 2>"$WORK/stderr.txt" &
 pid=$!
 win=$(timeout 30 xdotool search --sync --onlyvisible --name 'Korvel三色围棋Weyra' | head -n 1)
