@@ -301,8 +301,12 @@ TEST(Differential, PositionRulesInAnyOrderAgreeWithTheLiteralRules) {
 // Replay entries on a filling board, many of them over stones still standing: the fast rules
 // skip the capture step there when they can tell it takes nothing, and must never skip one that
 // takes something.
-TEST(Differential, StonesReplacedByReplayCaptureAsTheLiteralRules) {
-    for (uint32_t seed = 0; seed < kGames; ++seed) {
+// The longest of these: in parts that ctest runs side by side, each over every size.
+class StonesReplacedByReplay : public ::testing::TestWithParam<uint32_t> {};
+constexpr uint32_t kStonesReplacedParts = 4;
+
+TEST_P(StonesReplacedByReplay, CaptureAsTheLiteralRules) {
+    for (uint32_t seed = GetParam(); seed < kGames; seed += kStonesReplacedParts) {
         RandomInts uniform(seed);
         const int n = BoardSizeOf(seed);
         Position fast(n, Algorithms::kFast), ref(n, Algorithms::kLiteral);
@@ -336,6 +340,9 @@ TEST(Differential, StonesReplacedByReplayCaptureAsTheLiteralRules) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Differential, StonesReplacedByReplay,
+                         ::testing::Range<uint32_t>(0, kStonesReplacedParts));
 
 // The fast rebuilds form again only the strings that changed cells reach. Layers changed a few
 // cells at a time (stones added and taken off, values swapped, big connected groups split and
