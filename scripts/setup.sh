@@ -12,12 +12,13 @@ program_packages=(
   qt6-base-dev libgl-dev libx11-dev qt6-translations-l10n fonts-wqy-microhei
   gnugo
 )
-# The tests, benchmarks and fuzzers, and the install checks.
+# The tests, benchmarks and fuzzers, clang-tidy, and the install and package checks.
 test_packages=(
   pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils shared-mime-info
   xvfb xauth xdotool
-  clang libclang-rt-14-dev clang-format
+  clang libclang-rt-14-dev clang-format clang-tidy
+  lintian appstream
 )
 
 case "${1:-all}" in
