@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "model/restrict_false_positive.h"
+
 namespace {
 
 std::string Fill(std::string_view text, const std::string& path) {
@@ -183,7 +185,7 @@ FileResult WriteFileReplacing(const std::string& path, std::string_view bytes) {
     }
 
     std::string folder = std::filesystem::path(target).parent_path().string();
-    if (folder.empty()) folder = ".";
+    if (folder.empty()) WEYRA_NO_WRESTRICT(folder = ".";)  // GCC bug 105329
     TempFile temp(folder);
     if (temp.CreateError() != 0) return Fail(temp.CreateError(), path, kW);
     if (!WriteAll(temp.Fd(), bytes)) return Fail(errno, path, kW);
