@@ -48,7 +48,7 @@ class CTessikView : public QWidget {
     bool ShowsBottomLayer() const { return m_bShowBottomLayer; }
     // While counting: dead strings faded, and a small square of its owner's colour on every
     // point of an area that holds no living stone. Nothing: the position alone.
-    void SetCountMarks(std::optional<CountMarks> marks) { countMarks_ = std::move(marks); }
+    void SetCountMarks(const std::optional<CountMarks>& marks) { countMarks_ = marks; }
     const std::optional<CountMarks>& GetCountMarks() const { return countMarks_; }
 
     // --- Painting ---------------------------------------------------------------------------
