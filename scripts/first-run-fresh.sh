@@ -61,5 +61,9 @@ then
 fi
 end=$(date +%s.%N)
 echo "the first ./run.sh showed the window after $(awk "BEGIN { printf \"%.0f\", $end - $start }") s"
-echo "packages installed: $(grep -c '^Setting up' "$root/run.log")," \
-  "build steps: $(grep -Eo '^\[[0-9]+/[0-9]+\]' "$root/run.log" | tail -n 1)"
+# ./run.sh itself prints a line per step; apt's output and the build's are in their logs.
+setup_log=$(ls "$root"/tmp/weyra-setup.*.log 2>/dev/null | head -n 1)
+echo "packages installed: $(cat "$setup_log" 2>/dev/null | grep -c '^Setting up')," \
+  "build steps: $(grep -Eo '^\[[0-9]+/[0-9]+\]' "$root/root/weyra/build/run-build.log" | tail -n 1)," \
+  "lines ./run.sh printed: $(wc -l <"$root/run.log")"
+sed 's/^/  | /' "$root/run.log"
