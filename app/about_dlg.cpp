@@ -20,7 +20,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QString::fromUtf8("关于Korvel三色围棋Weyra"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(Units(0, 0, 235, 62).size());
+    setFixedSize(Units(0, 0, 235, 70).size());
 
     auto* icon = new QLabel(this);
     icon->setPixmap(QPixmap::fromImage(WeyraIconImage(32)));
@@ -32,11 +32,11 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* licence = new QLabel(
-        QString::fromUtf8("版本 %1\n%2\n按 GNU GPL 第 3 版或更新版本发布，不提供任何担保。")
+        QString::fromUtf8("版本 %1\n%2\n按 GNU GPL 第 3 版或更新版本发布，\n不提供任何担保。")
             .arg(kWeyraVersion, kWeyraCopyright),
         this);
     licence->setObjectName("licenceLabel");
-    licence->setGeometry(Units(41, 22, 190, 36));
+    licence->setGeometry(Units(41, 22, 190, 44));
     licence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* ok = new QPushButton(QString::fromUtf8("确定"), this);
