@@ -121,6 +121,7 @@ fi
 
 dpkg -r weyra >/dev/null 2>&1
 check "removed without leftovers" nothing_left
+echo "note  $(apt-get -s autoremove 2>/dev/null | grep -c '^Remv') packages it brought in are left for apt autoremove"
 install_package >/dev/null && dpkg -P weyra >/dev/null 2>&1
 check "purged without leftovers" nothing_left
 check "dpkg forgets the package" bash -c '! dpkg-query -W weyra >/dev/null 2>&1'
