@@ -16,7 +16,10 @@ mapfile -t files < <(grep -o '"file": "[^"]*"' "$build/compile_commands.json" |
   sed 's/^"file": "//; s/"$//' | grep "^$root/" | grep -v "^$root/build" | sort -u)
 log=$build/clang-tidy.log
 echo "clang-tidy: ${#files[@]} files (log: $log)"
-if run-clang-tidy -quiet -p "$build" -j "$(nproc)" "${files[@]}" >"$log" 2>&1; then
+# The compiler's warnings count too; the one the build turns off for clang (CMakeLists.txt) is
+# off here as well, since the compile commands may be GCC's.
+if run-clang-tidy -quiet -p "$build" -j "$(nproc)" -extra-arg=-Wno-bitwise-instead-of-logical \
+  "${files[@]}" >"$log" 2>&1; then
   echo "clang-tidy: no findings"
 else
   sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -E '^/.*: (error|warning): ' | sort -u
