@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup.sh
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DWEYRA_FUZZ=ON >/dev/null
+  -DWEYRA_FUZZ=ON -DWEYRA_WERROR="${WEYRA_WERROR:-OFF}" >/dev/null
 cmake --build build-fuzz
 
 if [ "${1:-}" = soak ]; then

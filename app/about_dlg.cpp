@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "view/app_icon.h"
+#include "weyra_version.h"
 
 namespace {
 
@@ -19,15 +20,24 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QString::fromUtf8("关于Korvel三色围棋Weyra"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(Units(0, 0, 235, 46).size());
+    setFixedSize(Units(0, 0, 235, 70).size());
 
     auto* icon = new QLabel(this);
     icon->setPixmap(QPixmap::fromImage(WeyraIconImage(32)));
     icon->setGeometry(QRect(Units(11, 11, 0, 0).topLeft(), QSize(32, 32)));
 
-    auto* text = new QLabel(QString::fromUtf8("Korvel三色围棋Weyra3.0版"), this);
-    text->setGeometry(Units(41, 10, 130, 24));
+    auto* text =
+        new QLabel(QString::fromUtf8("Korvel三色围棋Weyra%1版").arg(kWeyraShownVersion), this);
+    text->setGeometry(Units(41, 10, 130, 12));
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto* licence = new QLabel(
+        QString::fromUtf8("版本 %1\n%2\n按 GNU GPL 第 3 版或更新版本发布，\n不提供任何担保。")
+            .arg(kWeyraVersion, kWeyraCopyright),
+        this);
+    licence->setObjectName("licenceLabel");
+    licence->setGeometry(Units(41, 22, 190, 44));
+    licence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* ok = new QPushButton(QString::fromUtf8("确定"), this);
     ok->setObjectName("okButton");

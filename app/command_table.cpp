@@ -7,6 +7,7 @@
 #include "app/main_frame.h"
 #include "app/recent_files.h"
 #include "ui/command_ids.h"
+#include "weyra_version.h"
 
 namespace {
 
@@ -601,7 +602,8 @@ std::vector<int> ToolbarLayout() {
 }
 
 QString MainFrameTitle() {
-    return QString::fromUtf8("Korvel三色围棋Weyra3.0  …… Korvel围棋Sarketon打谱及人机对弈软件 ……");
+    return QString::fromUtf8("Korvel三色围棋Weyra%1  …… Korvel围棋Sarketon打谱及人机对弈软件 ……")
+        .arg(kWeyraShownVersion);
 }
 QString IdleText() {
     return QString::fromUtf8("就绪");

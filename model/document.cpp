@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "model/handicap.h"
+#include "model/restrict_false_positive.h"
 
 CTessikDoc::CTessikDoc(Algorithms algorithms)
     : algorithms_(algorithms), position_(boardSize_, algorithms) {}
@@ -25,7 +26,7 @@ void CTessikDoc::DeleteContents() {
     m_bManualStars = false;
     m_bManualCapture = false;
     m_nMoveCount = 0;
-    m_strStarMode = " ";
+    WEYRA_NO_WRESTRICT(m_strStarMode = " ";)  // GCC bug 105329
     m_starIndexByMove.clear();
     m_moveList.clear();
     m_moveList.shrink_to_fit();

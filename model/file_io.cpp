@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "model/restrict_false_positive.h"
+
 namespace {
 
 std::string Fill(std::string_view text, const std::string& path) {
@@ -259,7 +261,7 @@ FileResult WriteFileReplacing(const std::string& path, std::string_view bytes) {
     }
 
     std::string folder = std::filesystem::path(target).parent_path().string();
-    if (folder.empty()) folder = ".";
+    if (folder.empty()) WEYRA_NO_WRESTRICT(folder = ".";)  // GCC bug 105329
     // What saves killed on the way left here goes first.
     RemoveStaleSaveFiles(folder);
     TempFile temp(folder);

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "model/restrict_false_positive.h"
+
 NotationChars PointNotation(MovePoint p, int n) {
     const int m = (n + 1) / 2;
     NotationChars c{};
@@ -19,7 +21,8 @@ int GtpNumber(int row, int n) {
 }
 
 std::string GtpVertex(MovePoint p, int n) {
-    return std::string(1, GtpLetter(p.col)) + std::to_string(GtpNumber(p.row, n));
+    WEYRA_NO_WRESTRICT(return std::string(1, GtpLetter(p.col)) +
+                                  std::to_string(GtpNumber(p.row, n));)  // GCC bug 105329
 }
 
 std::optional<MovePoint> ParseGtpVertex(const std::string& word, int n) {

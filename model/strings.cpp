@@ -4,6 +4,7 @@
 #include <bitset>
 
 #include "model/position.h"
+#include "model/restrict_false_positive.h"
 
 namespace {
 
@@ -257,7 +258,7 @@ int Position::CapturePass() {
 void Position::RunCaptureStep(bool manualCapture) {
     if (!manualCapture) {
         CapturePass();
-        m_strCaptureMode = " ";
+        WEYRA_NO_WRESTRICT(m_strCaptureMode = " ";)  // GCC bug 105329
     } else {
         m_strCaptureMode = "全局手动提吃";
     }
@@ -321,7 +322,7 @@ bool Position::ReplaceStoneBeforeHoloRebuild(MovePoint p, int stone) {
     bottomScan_.FormThenAdd(m_bottomStrings, m_bottomBoard, size_, p, stone);
     m_bottomBoard.Set(p, stone);
     m_shownBoard.Set(p, stone);
-    m_strCaptureMode = " ";
+    WEYRA_NO_WRESTRICT(m_strCaptureMode = " ";)  // GCC bug 105329
     return true;
 }
 
@@ -335,7 +336,7 @@ bool Position::RebuildHoloStringsAndCapture(MovePoint tail, bool manualCapture) 
     // The strings are exactly those of the layer: when none lacks a liberty the pass would take
     // nothing. Either way every black and white string left has a liberty.
     if (libertyWitness_.EveryStringHasLiberty(m_holoBoard, size_))
-        m_strCaptureMode = " ";
+        WEYRA_NO_WRESTRICT(m_strCaptureMode = " ";)  // GCC bug 105329
     else
         RunCaptureStep(false);
     libertyWitness_.Keep(m_holoBoard, size_);

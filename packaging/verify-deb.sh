@@ -67,6 +67,23 @@ dpkg -L weyra >"$work/files"
 
 check "desktop entry validates" desktop-file-validate /usr/share/applications/weyra.desktop
 
+# Debian's games are in /usr/games, which a user's PATH holds and root's does not.
+export PATH=$PATH:/usr/games
+check "programs in /usr/games" test -x /usr/games/weyra-tool
+version=$(dpkg-deb -f "$deb" Version)
+check "weyra-tool --version is the package's version" \
+    bash -c "weyra-tool --version | head -n 1 | grep -qx 'weyra-tool $version'"
+check "weyra-tool --help exits 0" bash -c 'weyra-tool --help >/dev/null'
+check "manual page weyra-tool(6)" test -s /usr/share/man/man6/weyra-tool.6.gz
+check "copyright file" grep -q '^License: GPL-3+' /usr/share/doc/weyra/copyright
+check "changelog of this version" bash -c "zcat /usr/share/doc/weyra/changelog.gz | head -n 1 | grep -q '($version)'"
+if command -v lintian >/dev/null; then
+    check "lintian: no errors, no warnings" \
+        bash -c "lintian --fail-on error,warning '$deb' 2>&1 | grep -v 'root privileges'; exit \${PIPESTATUS[0]}"
+else
+    echo "note  lintian is not installed: the package was not linted"
+fi
+
 (cd "$work" && printf '(;SZ[19];B[pd];W[dp];B[pp])' >game.sgf && weyra-tool convert game.sgf x.wyr)
 check "record type of x.wyr" \
     test "$(xdg-mime query filetype "$work/x.wyr")" = application/x-weyra-record
@@ -82,9 +99,17 @@ printf 'size 9\nclick 5 5\nclick 4 4\ndump\n' >"$work/game.script"
 check "weyra-tool script from PATH" \
     bash -c "cd / && weyra-tool script '$work/game.script' | grep -q ."
 
-if grep -qx /usr/bin/weyra "$work/files"; then
+if grep -qx /usr/games/weyra "$work/files"; then
     check "help document" test -r /usr/share/weyra/weyra-help.html
     check "help document in share/doc" test -r /usr/share/doc/weyra/weyra-help.html
+    check "weyra --version without a display" \
+        bash -c "env -u DISPLAY -u WAYLAND_DISPLAY weyra --version | head -n 1 | grep -qx 'weyra $version'"
+    check "manual page weyra(6)" test -s /usr/share/man/man6/weyra.6.gz
+    check "AppStream metadata" test -s /usr/share/metainfo/org.example.weyra.metainfo.xml
+    if command -v appstreamcli >/dev/null; then
+        check "AppStream metadata validates" \
+            appstreamcli validate --no-net /usr/share/metainfo/org.example.weyra.metainfo.xml
+    fi
     if command -v xvfb-run >/dev/null; then
         # Still running after five seconds: it opened the record and waits for the user.
         (cd / && xvfb-run -a timeout 5 weyra "$work/x.wyr" >"$work/weyra.log" 2>&1)
@@ -96,6 +121,7 @@ fi
 
 dpkg -r weyra >/dev/null 2>&1
 check "removed without leftovers" nothing_left
+echo "note  $(apt-get -s autoremove 2>/dev/null | grep -c '^Remv') packages it brought in are left for apt autoremove"
 install_package >/dev/null && dpkg -P weyra >/dev/null 2>&1
 check "purged without leftovers" nothing_left
 check "dpkg forgets the package" bash -c '! dpkg-query -W weyra >/dev/null 2>&1'

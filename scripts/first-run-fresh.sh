@@ -2,7 +2,8 @@
 # Measures the first ./run.sh on a fresh Debian 12 system: a minimal bookworm chroot made with
 # debootstrap (from Debian's default mirror), the committed tree copied in, the window shown on
 # an Xvfb of this machine. Prints the seconds until the window appears, then removes the chroot.
-# As root, with Xvfb and xdotool installed here.
+# As root, with Xvfb and xdotool installed here. With WEYRA_FRESH_TESTS=1, ./test.sh then runs
+# twice in the same chroot, each run timed.
 #   scripts/first-run-fresh.sh [COMMIT]   (default HEAD)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -61,5 +62,20 @@ then
 fi
 end=$(date +%s.%N)
 echo "the first ./run.sh showed the window after $(awk "BEGIN { printf \"%.0f\", $end - $start }") s"
-echo "packages installed: $(grep -c '^Setting up' "$root/run.log")," \
-  "build steps: $(grep -Eo '^\[[0-9]+/[0-9]+\]' "$root/run.log" | tail -n 1)"
+# ./run.sh itself prints a line per step; apt's output and the build's are in their logs.
+setup_log=$(ls "$root"/tmp/weyra-setup.*.log 2>/dev/null | head -n 1)
+echo "packages installed: $(cat "$setup_log" 2>/dev/null | grep -c '^Setting up')," \
+  "build steps: $(grep -Eo '^\[[0-9]+/[0-9]+\]' "$root/root/weyra/build/run-build.log" | tail -n 1)," \
+  "lines ./run.sh printed: $(wc -l <"$root/run.log")"
+sed 's/^/  | /' "$root/run.log"
+
+if [ "${WEYRA_FRESH_TESTS:-0}" = 1 ]; then
+  for round in 1 2; do
+    t0=$(date +%s)
+    result=passed
+    chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
+      DISPLAY="$display" bash -c 'cd /root/weyra && ./test.sh' >"$root/test.log" 2>&1 || result=FAILED
+    echo "./test.sh, run $round: $result after $(($(date +%s) - t0)) s, $(wc -l <"$root/test.log") lines"
+    sed 's/^/  | /' "$root/test.log"
+  done
+fi

@@ -1,7 +1,7 @@
 # Installs the build into PREFIX and checks the result as a desktop would see it: exactly the
 # EXPECTED files ("|" between paths under PREFIX), icons of the pixel sizes their folders name,
 # a desktop entry that validates (VALIDATE, when found), a MIME database that maps *.wyr to the
-# record type (UPDATE_MIME, when found), and an installed weyra-tool that runs SCRIPT as
+# record type (UPDATE_MIME, when found), and an installed weyra-tool (in BINDIR) that runs SCRIPT as
 # EXPECTED_OUTPUT says.
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" expected "${EXPECTED}")
@@ -67,7 +67,7 @@ if(UPDATE_MIME)
   endif()
 endif()
 
-execute_process(COMMAND ${PREFIX}/bin/weyra-tool script ${SCRIPT} RESULT_VARIABLE rc
+execute_process(COMMAND ${PREFIX}/${BINDIR}/weyra-tool script ${SCRIPT} RESULT_VARIABLE rc
                 OUTPUT_VARIABLE out ERROR_VARIABLE err)
 file(READ ${EXPECTED_OUTPUT} want)
 if(NOT rc EQUAL 0 OR NOT out STREQUAL want)

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -68,6 +69,8 @@ class WindowStateTest : public ::testing::Test {
     }
 
     DialogAnswers dialogs;
+    // Files of the test's own: never fixed names in the temporary folder other users share.
+    QTemporaryDir folder_;
     std::unique_ptr<CMainFrame> frame;
 };
 
@@ -91,7 +94,8 @@ TEST_F(WindowStateTest, TogglesShowTheirStateHoweverItChanges) {
          [](CMainFrame& f) { return f.View().m_nFlowerStyle == 1; }, false},
     };
     const std::string record = EncodeRecord({{2, 2}, {4, 4}}, 9);
-    const std::string file = ::testing::TempDir() + "toggle-state.wyr";
+    ASSERT_TRUE(folder_.isValid());
+    const std::string file = folder_.filePath("toggle-state.wyr").toStdString();
     std::ofstream(file, std::ios::binary) << record;
 
     for (const Case& c : cases) {
@@ -275,7 +279,8 @@ TEST_F(WindowStateTest, StatusPanesShowNameModeAndSideToMove) {
     ClickPoint(*frame, 5, 5);  // the flower stone; then white, by parity
     EXPECT_EQ(Panes(), QString::fromUtf8("Weyra *|人人对弈|白方"));
 
-    dialogs.files = {QString::fromStdString(::testing::TempDir() + "panes")};
+    ASSERT_TRUE(folder_.isValid());
+    dialogs.files = {folder_.filePath("panes")};
     Trigger(kFileSaveAs);
     EXPECT_EQ(Panes(), QString::fromUtf8("panes.wyr|人人对弈|白方"));
     Trigger(kPass);

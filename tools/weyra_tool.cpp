@@ -15,15 +15,19 @@
 #include "tools/convert.h"
 #include "tools/script_runner.h"
 #include "view/render.h"
+#include "weyra_version.h"
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: weyra-tool script [--engine \"COMMAND\"] [FILE]\n"
+    "       weyra-tool convert IN OUT [--size 19|13|9]\n"
+    "       weyra-tool render IN OUT.png|OUT.svg [--size 19|13|9] [--move K]\n"
+    "                  [--numbers none|last|ten|all] [--layer holo|bottom] [--flowers 0|1]\n"
+    "       weyra-tool --help | --version\n";
+
 int Usage() {
-    std::cerr << "usage: weyra-tool script [--engine \"COMMAND\"] [FILE]\n"
-                 "       weyra-tool convert IN OUT [--size 19|13|9]\n"
-                 "       weyra-tool render IN OUT.png|OUT.svg [--size 19|13|9] [--move K]\n"
-                 "                  [--numbers none|last|ten|all] [--layer holo|bottom] [--flowers "
-                 "0|1]\n";
+    std::cerr << kUsage;
     return 2;
 }
 
@@ -129,6 +133,20 @@ int RunRender(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     const std::string sub = argv[1];
+    if (sub == "--help" || sub == "-h") {
+        std::cout << kUsage
+                  << "\nscript  运行剧本文件（FILE 缺省或为 - 时读标准输入）\n"
+                     "convert 在棋谱文件 .wyr 和 SGF 文件 .sgf 之间转换\n"
+                     "render  把棋局画成 PNG 图片\n"
+                     "详见 man weyra-tool。\n";
+        return 0;
+    }
+    if (sub == "--version") {
+        std::cout << "weyra-tool " << kWeyraVersion << '\n'
+                  << kWeyraCopyright << '\n'
+                  << kWeyraLicenceText;
+        return 0;
+    }
     if (sub == "script") {
         // The engine process needs Qt's process support, which lives in the application object.
         int qtArgc = 1;

@@ -58,7 +58,9 @@ const QColor kStrongLabel(62, 38, 14);
 const QColor kFaintLabel(138, 118, 92);
 
 QRgb ToRgb(Rgb c, double shade) {
-    auto ch = [shade](double v) { return std::clamp(static_cast<int>(v * shade + 0.5), 0, 255); };
+    auto ch = [shade](double v) {
+        return std::clamp(static_cast<int>(std::lround(v * shade)), 0, 255);
+    };
     return qRgb(ch(c.r), ch(c.g), ch(c.b));
 }
 

@@ -295,6 +295,7 @@ void CTessikView::DrawCountMarks(QPainter& p, const BoardGeometry& g, const QIma
                 p.drawImage(at, board, at);
                 p.setOpacity(1);
             }
+            // NOLINTNEXTLINE(bugprone-signed-char-misuse): int8_t holds an owner here, no character
             const int owner = countMarks_->owners[cell];
             if (owner == 0 || (!dead && doc_->Current().m_holoBoard.At(c, r) != kEmpty)) continue;
             const QPoint centre = Scaled(PointCentre(g, c, r), scale);

@@ -49,7 +49,7 @@ class CTessikView : public QWidget {
     bool ShowsBottomLayer() const { return m_bShowBottomLayer; }
     // While counting: dead strings faded, and a small square of its owner's colour on every
     // point of an area that holds no living stone. Nothing: the position alone.
-    void SetCountMarks(std::optional<CountMarks> marks) { countMarks_ = std::move(marks); }
+    void SetCountMarks(const std::optional<CountMarks>& marks) { countMarks_ = marks; }
     const std::optional<CountMarks>& GetCountMarks() const { return countMarks_; }
     // 查看 → 坐标: the board's labels and the status line's point in either notation.
     void SetBoardLabels(BoardLabels labels) { labels_ = labels; }
