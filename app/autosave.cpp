@@ -30,7 +30,7 @@ QJsonArray Points(const std::vector<MovePoint>& points) {
 std::optional<std::vector<MovePoint>> PointsOf(const QJsonValue& v) {
     if (!v.isArray()) return std::nullopt;
     std::vector<MovePoint> points;
-    for (const QJsonValue& p : v.toArray()) {
+    for (const auto& p : v.toArray()) {
         const QJsonArray pair = p.toArray();
         if (pair.size() != 2) return std::nullopt;
         points.push_back({pair[0].toInt(), pair[1].toInt()});
@@ -99,17 +99,17 @@ bool DecodeAutosave(const QByteArray& bytes, CTessikDoc& doc) {
     for (MovePoint p : *record)
         if (!IsOnBoard(p, size) && p != DudPoint(size) && p != PassPoint(size)) return false;
     CTessikDoc::Snapshot s;
-    for (const QJsonValue& v : game["starPoints"].toArray()) {
+    for (const auto& v : game["starPoints"].toArray()) {
         const auto points = PointsOf(v);
         if (!points) return false;
         s.starPoints.push_back(*points);
     }
-    for (const QJsonValue& v : game["starValues"].toArray()) {
+    for (const auto& v : game["starValues"].toArray()) {
         std::vector<int> values;
-        for (const QJsonValue& c : v.toArray()) values.push_back(c.toInt());
+        for (const auto& c : v.toArray()) values.push_back(c.toInt());
         s.starValues.push_back(values);
     }
-    for (const QJsonValue& v : game["starMoves"].toArray())
+    for (const auto& v : game["starMoves"].toArray())
         s.starIndexByMove[v.toArray()[0].toInt()] = v.toArray()[1].toInt();
     if (s.starPoints.size() != s.starValues.size()) return false;
     for (size_t i = 0; i < s.starPoints.size(); ++i)

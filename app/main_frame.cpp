@@ -160,7 +160,7 @@ void CMainFrame::FillRecentMenu() {
     recentMenu_->clear();
     const QStringList files = RecentFiles::List();
     for (qsizetype i = 0; i < files.size(); ++i) {
-        const QString path = files[i];
+        const QString& path = files[i];
         QAction* item = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(path));
         connect(item, &QAction::triggered, this, [this, path] { OpenRecent(path); });
     }

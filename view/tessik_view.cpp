@@ -243,7 +243,8 @@ void CTessikView::PaintVector(QPainter& p) {
     }
     if (flash_ && doc_->IsOnBoard(*flash_)) {
         const QPointF c = PointCentre(*g, flash_->col, flash_->row);
-        const double half = g->cell / 2;
+        const int halfCell = g->cell / 2;  // whole pixels, as the window draws it
+        const double half = halfCell;
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(kFrameColour, 3));
         p.drawRect(QRectF(c - QPointF(half, half), QSizeF(2 * half, 2 * half)));
