@@ -1,5 +1,6 @@
 #include "app/about_dlg.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -16,7 +17,7 @@ QRect Units(int x, int y, int w, int h) {
 }  // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QString::fromUtf8("关于Korvel三色围棋Weyra"));
+    setWindowTitle(QCoreApplication::translate("AboutBox", "关于Korvel三色围棋Weyra"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(Units(0, 0, 235, 46).size());
@@ -25,11 +26,12 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     icon->setPixmap(QPixmap::fromImage(WeyraIconImage(32)));
     icon->setGeometry(QRect(Units(11, 11, 0, 0).topLeft(), QSize(32, 32)));
 
-    auto* text = new QLabel(QString::fromUtf8("Korvel三色围棋Weyra3.0版"), this);
+    auto* text =
+        new QLabel(QCoreApplication::translate("AboutBox", "Korvel三色围棋Weyra3.0版"), this);
     text->setGeometry(Units(41, 10, 130, 24));
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto* ok = new QPushButton(QString::fromUtf8("确定"), this);
+    auto* ok = new QPushButton(QCoreApplication::translate("AboutBox", "确定"), this);
     ok->setObjectName("okButton");
     ok->setGeometry(Units(178, 7, 50, 14));
     ok->setDefault(true);
