@@ -74,3 +74,8 @@ Language InstallTranslations(Language run, const QString& folder, QTranslator& o
     SetRunLanguage(shown);
     return shown;
 }
+
+QString HelpFileName(Language run) {
+    return run == Language::kEnglish ? QStringLiteral("weyra-help.en.html")
+                                     : QStringLiteral("weyra-help.html");
+}

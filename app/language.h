@@ -33,3 +33,6 @@ void SetRunLanguage(Language run);
 // as the run's language.
 Language InstallTranslations(Language run, const QString& folder, QTranslator& own,
                              QTranslator& qt);
+
+// The help document's file name for the language.
+QString HelpFileName(Language run);

@@ -659,7 +659,9 @@ void CMainFrame::OnGtpLog() {
 void CMainFrame::OnHelp() {
     const QString folder =
         helpFolder_.isEmpty() ? QCoreApplication::applicationDirPath() : helpFolder_;
-    const QString path = FindHelpDocument(folder);
+    // The document of the run's language; the Chinese one where the English one is missing.
+    QString path = FindHelpDocument(folder, HelpFileName(RunLanguageNow()));
+    if (path.isEmpty()) path = FindHelpDocument(folder);
     if (path.isEmpty()) return;  // as ever: no help document, nothing to show
     if (!help_) help_ = std::make_unique<CHelpWindow>();
     if (!help_->ShowDocument(path, this)) help_->hide();

@@ -12,9 +12,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <QXmlStreamReader>
+#include <set>
 
 #include "app/about_dlg.h"
 #include "app/command_table.h"
@@ -216,6 +218,35 @@ TEST_F(EnglishTest, Dialogs) {
     });
     EXPECT_FALSE(AskNewGame(frame.get(), NewGameChoice{}));
     EXPECT_EQ(newGame, QStringList());
+}
+
+TEST_F(EnglishTest, HelpInTheRunsLanguage) {
+    frame->SetHelpFolder(WEYRA_HELP_FOLDER);
+    SetRunLanguage(Language::kEnglish);
+    frame->Action(kHelpDocument)->trigger();
+    ASSERT_NE(frame->HelpWindow(), nullptr);
+    EXPECT_EQ(ChineseTexts(*frame->HelpWindow()), QStringList());
+    const QString text = frame->HelpWindow()->toPlainText();
+    for (const char* words : {"dud bomb", "Forbidden! Ko!", "holographic", "bottom layer"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(words), Qt::CaseInsensitive)) << words;
+    // The same pictures as the Chinese document, drawn by the program.
+    const auto pictures = [](const char* document) {
+        QFile file(QStringLiteral(WEYRA_SOURCE_DIR "/resources/") + document);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << document;
+        static const QRegularExpression image(QStringLiteral("src=\"(artwork:[^\"]+)\""));
+        std::set<QString> names;
+        for (auto it = image.globalMatch(QString::fromUtf8(file.readAll())); it.hasNext();)
+            names.insert(it.next().captured(1));
+        return names;
+    };
+    EXPECT_EQ(pictures("weyra-help.en.html"), pictures("weyra-help.html"));
+    // Without the English document the Chinese one is shown.
+    QTemporaryDir chineseOnly;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(WEYRA_SOURCE_DIR "/resources/weyra-help.html"),
+                            chineseOnly.filePath("weyra-help.html")));
+    frame->SetHelpFolder(chineseOnly.path());
+    frame->Action(kHelpDocument)->trigger();
+    EXPECT_TRUE(frame->HelpWindow()->toPlainText().contains(QString::fromUtf8("禁手!打劫!")));
 }
 
 TEST(Language, FollowsTheSystemOrTheChoice) {
