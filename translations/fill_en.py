@@ -181,7 +181,7 @@ EN = {
     # Counting panel
     "点击棋串，标记为死子或取消标记。": "Click a string to mark it dead, or to take the mark off.",
     "黑方：%1 子\n白方：%2 子\n贴目：%3\n结果：%4":
-        "Black: %1 points\nWhite: %2 points\nKomi: %3\nResult: %4",
+        "Black's points: %1\nWhite's points: %2\nKomi: %3\nResult: %4",
     # Engine settings
     "执黑（电脑执白）": "play Black (the computer White)",
     "执白（电脑执黑）": "play White (the computer Black)",

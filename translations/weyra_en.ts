@@ -653,8 +653,8 @@
 白方：%2 子
 贴目：%3
 结果：%4</source>
-        <translation>Black: %1 points
-White: %2 points
+        <translation>Black&apos;s points: %1
+White&apos;s points: %2
 Komi: %3
 Result: %4</translation>
     </message>
