@@ -1,5 +1,6 @@
 #include "app/about_dlg.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -17,7 +18,7 @@ QRect Units(int x, int y, int w, int h) {
 }  // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QString::fromUtf8("关于Korvel三色围棋Weyra"));
+    setWindowTitle(QCoreApplication::translate("AboutBox", "关于Korvel三色围棋Weyra"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(Units(0, 0, 235, 70).size());
@@ -26,20 +27,22 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     icon->setPixmap(QPixmap::fromImage(WeyraIconImage(32)));
     icon->setGeometry(QRect(Units(11, 11, 0, 0).topLeft(), QSize(32, 32)));
 
-    auto* text =
-        new QLabel(QString::fromUtf8("Korvel三色围棋Weyra%1版").arg(kWeyraShownVersion), this);
+    auto* text = new QLabel(
+        QCoreApplication::translate("AboutBox", "Korvel三色围棋Weyra%1版").arg(kWeyraShownVersion),
+        this);
     text->setGeometry(Units(41, 10, 130, 12));
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* licence = new QLabel(
-        QString::fromUtf8("版本 %1\n%2\n按 GNU GPL 第 3 版或更新版本发布，\n不提供任何担保。")
+        QCoreApplication::translate(
+            "AboutBox", "版本 %1\n%2\n按 GNU GPL 第 3 版或更新版本发布，\n不提供任何担保。")
             .arg(kWeyraVersion, kWeyraCopyright),
         this);
     licence->setObjectName("licenceLabel");
     licence->setGeometry(Units(41, 22, 190, 44));
     licence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto* ok = new QPushButton(QString::fromUtf8("确定"), this);
+    auto* ok = new QPushButton(QCoreApplication::translate("AboutBox", "确定"), this);
     ok->setObjectName("okButton");
     ok->setGeometry(Units(178, 7, 50, 14));
     ok->setDefault(true);

@@ -189,7 +189,8 @@ void OfferRecovery(CMainFrame& frame) {
     if (DecodeAutosave(bytes, game)) {
         const QString when = QFileInfo(left.front()).lastModified().toString("yyyy-MM-dd HH:mm:ss");
         const QString text =
-            QString::fromUtf8("上次运行没有正常结束。%1 自动保存的棋局“%2”（%3 手）可以恢复。")
+            QCoreApplication::translate(
+                "Recovery", "上次运行没有正常结束。%1 自动保存的棋局“%2”（%3 手）可以恢复。")
                 .arg(when, QString::fromStdString(game.Title()))
                 .arg(game.Record().size());
         // Before the window shows: the box stands alone, in the middle of the screen.

@@ -1,6 +1,7 @@
 // 复制 and 粘贴: the game on the clipboard as SGF text and as the picture of the board, and SGF
 // text from it as a new game.
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -34,7 +35,8 @@ void CMainFrame::OnEditPaste() {
         bytes = data->text().toUtf8();
     if (bytes.trimmed().isEmpty()) {
         ShowMessageBox({this, QMessageBox::Warning, AppCaption(),
-                        QString::fromUtf8("剪贴板中没有SGF棋谱。"), QMessageBox::Ok});
+                        QCoreApplication::translate("Clipboard", "剪贴板中没有SGF棋谱。"),
+                        QMessageBox::Ok});
         return;
     }
     // Read as a file is read, before the question to save, so that refused text costs nothing.

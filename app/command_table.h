@@ -21,7 +21,8 @@ enum class ExclusiveGroup {
     kRightClickMode,
     kBoardSize,
     kCoordinates,
-    kRefusalFeedback
+    kRefusalFeedback,
+    kLanguage
 };
 
 // A button's place: buttons are ordered by group, then by order within it, with a gap between

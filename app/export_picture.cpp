@@ -1,5 +1,6 @@
 // 文件 → 导出图片…: the board as displayed (layer, flower style, move numbers, status line) as a
 // PNG picture drawn at the chosen width, or as an SVG document of lines, shapes and text.
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QSaveFile>
 
@@ -10,7 +11,10 @@
 
 namespace {
 
-const QString kPictureFilters = QString::fromUtf8("PNG 图片 (*.png);;SVG 图片 (*.svg)");
+// A function: the translation is loaded after static initialisation.
+QString PictureFilters() {
+    return QCoreApplication::translate("ExportPicture", "PNG 图片 (*.png);;SVG 图片 (*.svg)");
+}
 
 }  // namespace
 
@@ -27,22 +31,26 @@ bool ExportPicture(CTessikView& view, const QString& path, int width) {
 
 void CMainFrame::OnExportPicture() {
     const auto path = ChooseFile(
-        this, {FileDialogRequest::Kind::kSave, QString::fromUtf8("导出图片"), kPictureFilters,
-               QString::fromStdString(doc_.Title()) + ".png", QStringLiteral("png")});
+        this,
+        {FileDialogRequest::Kind::kSave, QCoreApplication::translate("ExportPicture", "导出图片"),
+         PictureFilters(), QString::fromStdString(doc_.Title()) + ".png", QStringLiteral("png")});
     if (!path) return;
     std::optional<int> width;
     if (pictureWidth_) {
         width = pictureWidth_();
     } else {
         bool ok = false;
-        const int chosen = QInputDialog::getInt(this, QString::fromUtf8("导出图片"),
-                                                QString::fromUtf8("图片宽度（像素，高度按比例）："),
-                                                lastPictureWidth_, 100, 10000, 100, &ok);
+        const int chosen = QInputDialog::getInt(
+            this, QCoreApplication::translate("ExportPicture", "导出图片"),
+            QCoreApplication::translate("ExportPicture", "图片宽度（像素，高度按比例）："),
+            lastPictureWidth_, 100, 10000, 100, &ok);
         if (ok) width = chosen;
     }
     if (!width) return;
     lastPictureWidth_ = *width;
     if (!ExportPicture(view_, *path, *width))
-        ShowMessageBox({this, QMessageBox::Critical, AppCaption(),
-                        QString::fromUtf8("无法写入图片文件 %1").arg(*path), QMessageBox::Ok});
+        ShowMessageBox(
+            {this, QMessageBox::Critical, AppCaption(),
+             QCoreApplication::translate("ExportPicture", "无法写入图片文件 %1").arg(*path),
+             QMessageBox::Ok});
 }

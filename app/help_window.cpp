@@ -1,5 +1,6 @@
 #include "app/help_window.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -84,10 +85,11 @@ QImage ToolbarGroup(int group, qreal ratio) {
 
 }  // namespace
 
-QString FindHelpDocument(const QString& exeDir) {
+QString FindHelpDocument(const QString& exeDir, const QString& fileName) {
     const QDir dir(exeDir);
+    const QString name = fileName.isEmpty() ? QString::fromLatin1(kHelpFile) : fileName;
     for (const QString& candidate :
-         {dir.filePath(kHelpFile), dir.filePath(QStringLiteral("../share/weyra/") + kHelpFile)}) {
+         {dir.filePath(name), dir.filePath(QStringLiteral("../share/weyra/") + name)}) {
         const QFileInfo info(candidate);
         if (info.isFile() && info.isReadable()) return info.canonicalFilePath();
     }
@@ -157,7 +159,7 @@ QImage HelpPicture(const QString& name, qreal ratio) {
 CHelpWindow::CHelpWindow(QWidget* parent) : QTextBrowser(parent) {
     setWindowFlag(Qt::Window, true);
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowTitle(QString::fromUtf8("Weyra软件帮助文档"));
+    setWindowTitle(QCoreApplication::translate("HelpWindow", "Weyra软件帮助文档"));
     setWindowIcon(WeyraIcon());
     setOpenExternalLinks(true);
     resize(kHelpWidth, 760);

@@ -10,7 +10,7 @@ class QKeyEvent;
 
 // The help document beside the executable in exeDir, else in the installed data folder
 // (exeDir/../share/weyra); empty when neither is there.
-QString FindHelpDocument(const QString& exeDir);
+QString FindHelpDocument(const QString& exeDir, const QString& fileName = {});
 
 // Where the help window opens (its frame), beside the game window's frame `game` on a screen
 // whose free area is `screen`: on the side with room for it, else on the roomier side as far

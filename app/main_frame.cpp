@@ -34,15 +34,22 @@
 #include "ui/file_dialog.h"
 #include "ui/game_info_dlg.h"
 #include "ui/message_box.h"
+#include "ui/message_texts.h"
 #include "ui/new_game_dlg.h"
 #include "view/app_icon.h"
 
 namespace {
 
-const QString kRecordFilters = QString::fromUtf8("Qipu Files(*.wyr);;所有文件 (*.*)");
+// Functions, not constants: the translation is loaded after static initialisation.
+QString RecordFilters() {
+    return QCoreApplication::translate("MainFrame", "Qipu Files(*.wyr);;所有文件 (*.*)");
+}
 const QString kSgfFilter = QStringLiteral("Weyra File (*.sgf)");
-const QString kOpenFilters = QString::fromUtf8(
-    "棋谱文件 (*.wyr *.sgf *.mgt);;Qipu Files(*.wyr);;SGF (*.sgf *.mgt);;所有文件 (*.*)");
+QString OpenFilters() {
+    return QCoreApplication::translate(
+        "MainFrame",
+        "棋谱文件 (*.wyr *.sgf *.mgt);;Qipu Files(*.wyr);;SGF (*.sgf *.mgt);;所有文件 (*.*)");
+}
 
 // SGF, and MGT (SGF under an older name), by the name's ending in any letter case.
 bool IsSgfName(const QString& path) {
@@ -113,14 +120,14 @@ QAction* CMainFrame::Action(int id) const {
 
 void CMainFrame::CreateActions() {
     for (const Command& command : Commands()) {
-        const QString text =
-            QString::fromUtf8(command.menu == Menu::kNone ? command.tooltip : command.text);
+        const QString text = QCoreApplication::translate(
+            "Command", command.menu == Menu::kNone ? command.tooltip : command.text);
         auto action = std::make_unique<QAction>(text, this);
         const int id = command.id;
         action->setData(id);
         action->setShortcuts(command.keys);
-        action->setStatusTip(QString::fromUtf8(command.prompt));
-        action->setToolTip(QString::fromUtf8(command.tooltip));
+        action->setStatusTip(QCoreApplication::translate("Command", command.prompt));
+        action->setToolTip(QCoreApplication::translate("Command", command.tooltip));
         action->setCheckable(command.checked != nullptr);
         // In a menu the check mark, not the button's picture, shows the state.
         action->setIconVisibleInMenu(!command.checked);
@@ -139,7 +146,7 @@ void CMainFrame::CreateMenus() {
     std::map<Menu, QMenu*> menus;
     for (Menu m : {Menu::kFile, Menu::kEdit, Menu::kFunctions, Menu::kReplay, Menu::kSettings,
                    Menu::kView, Menu::kHelp}) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(MenuTitle(m)));
+        QMenu* menu = menuBar()->addMenu(QCoreApplication::translate("Command", MenuTitle(m)));
         menu->setSeparatorsCollapsible(false);
         menus[m] = menu;
     }
@@ -170,9 +177,11 @@ void CMainFrame::OpenRecent(const QString& path) {
     if (!CommandEnabled(kFileOpen)) return;  // the game may not change now
     if (!QFileInfo::exists(path)) {
         RecentFiles::Remove(path);
-        ShowMessageBox({this, QMessageBox::Warning, AppCaption(),
-                        QString::fromUtf8("找不到文件 %1，已将它从最近文件中删去。").arg(path),
-                        QMessageBox::Ok});
+        ShowMessageBox(
+            {this, QMessageBox::Warning, AppCaption(),
+             QCoreApplication::translate("MainFrame", "找不到文件 %1，已将它从最近文件中删去。")
+                 .arg(path),
+             QMessageBox::Ok});
         FillRecentMenu();
         UpdateCommandUI();
         return;
@@ -182,7 +191,7 @@ void CMainFrame::OpenRecent(const QString& path) {
 }
 
 void CMainFrame::CreateToolBar() {
-    m_wndToolBar.setWindowTitle(QString::fromUtf8("工具栏"));
+    m_wndToolBar.setWindowTitle(QCoreApplication::translate("MainFrame", "工具栏"));
     m_wndToolBar.setObjectName("toolbar");
     m_wndToolBar.setMovable(false);
     m_wndToolBar.setFloatable(false);
@@ -208,26 +217,31 @@ void CMainFrame::CreateStatusBar() {
     messagePane_.setObjectName("messagePane");
     m_wndStatusBar.addWidget(&messagePane_, 1);
     // Wide enough for their longest text, so that the panes do not jump as the game goes on.
-    const std::pair<QLabel*, const char*> panes[] = {{&playersPane_, ""},
-                                                     {&documentPane_, ""},
-                                                     {&playModePane_, "人机对弈（电脑执白）"},
-                                                     {&gameInfoPane_, "贴目 -10.5  让9子"},
-                                                     {&sidePane_, "花子"}};
+    const std::pair<QLabel*, const char*> panes[] = {
+        {&playersPane_, ""},
+        {&documentPane_, ""},
+        {&playModePane_, QT_TRANSLATE_NOOP("MainFrame", "人机对弈（电脑执白）")},
+        {&gameInfoPane_, QT_TRANSLATE_NOOP("MainFrame", "贴目 -10.5  让9子")},
+        {&sidePane_, QT_TRANSLATE_NOOP("MainFrame", "花子")}};
     for (auto [pane, longest] : panes) {
         pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         pane->setAlignment(Qt::AlignCenter);
-        pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(QString::fromUtf8(longest)) +
+        pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(
+                                  QCoreApplication::translate("MainFrame", longest)) +
                               12);
         m_wndStatusBar.addPermanentWidget(pane);
     }
-    const char* texts[] = {"大写", "数字", "滚动"};
+    const char* texts[] = {QT_TRANSLATE_NOOP("MainFrame", "大写"),
+                           QT_TRANSLATE_NOOP("MainFrame", "数字"),
+                           QT_TRANSLATE_NOOP("MainFrame", "滚动")};
     for (size_t i = 0; i < indicators_.size(); ++i) {
         QLabel& pane = indicators_[i];
         pane.setFrameStyle(QFrame::Panel | QFrame::Sunken);
         pane.setAlignment(Qt::AlignCenter);
-        pane.setMinimumWidth(pane.fontMetrics().horizontalAdvance(QString::fromUtf8(texts[i])) +
+        pane.setMinimumWidth(pane.fontMetrics().horizontalAdvance(
+                                 QCoreApplication::translate("MainFrame", texts[i])) +
                              12);
-        pane.setProperty("lockText", QString::fromUtf8(texts[i]));
+        pane.setProperty("lockText", QCoreApplication::translate("MainFrame", texts[i]));
         m_wndStatusBar.addPermanentWidget(&pane);
     }
     setStatusBar(&m_wndStatusBar);
@@ -276,18 +290,21 @@ void CMainFrame::UpdateStatusPanes() {
     QString name = QString::fromStdString(doc_.Title());
     if (doc_.IsModified()) name += QStringLiteral(" *");
     documentPane_.setText(name);
-    playModePane_.setText(QString::fromUtf8(!view_.Engine().ComputerMode() ? "人人对弈"
-                                            : view_.Engine().ComputerColour() == kBlack
-                                                ? "人机对弈（电脑执黑）"
-                                                : "人机对弈（电脑执白）"));
-    QString komi =
-        QString::fromUtf8("贴目 %1").arg(QString::fromStdString(doc_.GetKomi().ToString()));
-    if (doc_.Handicap() > 0) komi += QString::fromUtf8("  让%1子").arg(doc_.Handicap());
+    playModePane_.setText(QCoreApplication::translate(
+        "MainFrame", !view_.Engine().ComputerMode() ? QT_TRANSLATE_NOOP("MainFrame", "人人对弈")
+                     : view_.Engine().ComputerColour() == kBlack
+                         ? QT_TRANSLATE_NOOP("MainFrame", "人机对弈（电脑执黑）")
+                         : QT_TRANSLATE_NOOP("MainFrame", "人机对弈（电脑执白）")));
+    QString komi = QCoreApplication::translate("MainFrame", "贴目 %1")
+                       .arg(QString::fromStdString(doc_.GetKomi().ToString()));
+    if (doc_.Handicap() > 0)
+        komi += QCoreApplication::translate("MainFrame", "  让%1子").arg(doc_.Handicap());
     gameInfoPane_.setText(komi);
     const int stone = doc_.StoneOfMove(doc_.MoveCount() + 1);
-    sidePane_.setText(QString::fromUtf8(stone == kFlower  ? "花子"
-                                        : stone == kBlack ? "黑方"
-                                                          : "白方"));
+    sidePane_.setText(QCoreApplication::translate(
+        "MainFrame", stone == kFlower  ? QT_TRANSLATE_NOOP("MainFrame", "花子")
+                     : stone == kBlack ? QT_TRANSLATE_NOOP("MainFrame", "黑方")
+                                       : QT_TRANSLATE_NOOP("MainFrame", "白方")));
     const GameInfo& info = doc_.Info();
     const QString players = PlayersText(info);
     playersPane_.setText(players);
@@ -365,22 +382,22 @@ void CMainFrame::OnEditRedo() {
 
 bool CMainFrame::ReportFailure(const FileResult& result) {
     if (result.ok) return false;
-    ShowMessageBox({this, QMessageBox::Critical, AppCaption(),
-                    QString::fromStdString(result.message), QMessageBox::Ok});
+    ShowMessageBox({this, QMessageBox::Critical, AppCaption(), TranslatedMessage(result.message),
+                    QMessageBox::Ok});
     return true;
 }
 
 void CMainFrame::ReportNotice(const std::string& text) {
     if (text.empty()) return;
-    ShowMessageBox({this, QMessageBox::Information, AppCaption(), QString::fromStdString(text),
-                    QMessageBox::Ok});
+    ShowMessageBox(
+        {this, QMessageBox::Information, AppCaption(), TranslatedMessage(text), QMessageBox::Ok});
 }
 
 bool CMainFrame::SaveModified() {
     if (!doc_.IsModified()) return true;
     const std::string& name = doc_.PathName().empty() ? doc_.Title() : doc_.PathName();
-    const QString question =
-        QString::fromUtf8("将改动保存到 %1？").arg(QString::fromStdString(name));
+    const QString question = QCoreApplication::translate("MainFrame", "将改动保存到 %1？")
+                                 .arg(QString::fromStdString(name));
     switch (ShowMessageBox({this, QMessageBox::Warning, AppCaption(), question,
                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel})) {
         case QMessageBox::Yes:
@@ -411,8 +428,11 @@ void CMainFrame::OnFileNew() {
 
 void CMainFrame::OnFileOpen() {
     if (!SaveModified()) return;
-    const auto path = ChooseFile(
-        this, {FileDialogRequest::Kind::kOpen, QString::fromUtf8("打开"), kOpenFilters, {}, {}});
+    const auto path = ChooseFile(this, {FileDialogRequest::Kind::kOpen,
+                                        QCoreApplication::translate("MainFrame", "打开"),
+                                        OpenFilters(),
+                                        {},
+                                        {}});
     if (!path) return;
     ReadGameFile(*path);
 }
@@ -476,8 +496,9 @@ bool CMainFrame::OnFileSave() {
 bool CMainFrame::OnFileSaveAs() {
     const QString proposed = doc_.PathName().empty() ? QString::fromStdString(doc_.Title()) + ".wyr"
                                                      : QString::fromStdString(doc_.PathName());
-    const auto path = ChooseFile(this, {FileDialogRequest::Kind::kSave, QString::fromUtf8("保存为"),
-                                        kRecordFilters, proposed, QStringLiteral("wyr")});
+    const auto path = ChooseFile(
+        this, {FileDialogRequest::Kind::kSave, QCoreApplication::translate("MainFrame", "保存为"),
+               RecordFilters(), proposed, QStringLiteral("wyr")});
     if (!path) return false;
     return DoSave(*path);
 }
@@ -487,9 +508,10 @@ bool CMainFrame::DoSave(const QString& path) {
     // Said once a game: the record file holds the moves and the board alone.
     if (saved && !doc_.Info().Empty() && !toldRecordKeepsMovesOnly_) {
         toldRecordKeepsMovesOnly_ = true;
-        ReportNotice(
+        ReportNotice(QT_TRANSLATE_NOOP(
+            "Message",
             "棋谱文件（.wyr）只保存着法和棋盘大小，不保存对局信息和评论；要保留它们，"
-            "请另存为SGF文件。");
+            "请另存为SGF文件。"));
     }
     if (saved) RecentFiles::Add(path);
     UpdateCommandUI();
@@ -497,8 +519,11 @@ bool CMainFrame::DoSave(const QString& path) {
 }
 
 void CMainFrame::OnImportSgf() {
-    const auto path = ChooseFile(
-        this, {FileDialogRequest::Kind::kOpen, QString::fromUtf8("打开"), kSgfFilter, {}, {}});
+    const auto path = ChooseFile(this, {FileDialogRequest::Kind::kOpen,
+                                        QCoreApplication::translate("MainFrame", "打开"),
+                                        kSgfFilter,
+                                        {},
+                                        {}});
     if (!path) return;
     const std::string file = path->toStdString();
     SgfParse parse;
@@ -513,7 +538,7 @@ void CMainFrame::OnImportSgf() {
 
 void CMainFrame::OnSaveAsSgf() {
     const auto path = ChooseFile(this, {FileDialogRequest::Kind::kSave,
-                                        QString::fromUtf8("另存为"),
+                                        QCoreApplication::translate("MainFrame", "另存为"),
                                         kSgfFilter,
                                         {},
                                         QStringLiteral("sgf")});
@@ -581,13 +606,13 @@ void CMainFrame::PrintBoard(QPrinter& printer) {
 
 void CMainFrame::OnFilePrint() {
     QPrintDialog dialog(&Printer(), this);
-    dialog.setWindowTitle(QString::fromUtf8("打印"));
+    dialog.setWindowTitle(QCoreApplication::translate("MainFrame", "打印"));
     if (dialog.exec() == QDialog::Accepted) PrintBoard(Printer());
 }
 
 void CMainFrame::OnFilePrintPreview() {
     QPrintPreviewDialog preview(&Printer(), this);
-    preview.setWindowTitle(QString::fromUtf8("打印预览"));
+    preview.setWindowTitle(QCoreApplication::translate("MainFrame", "打印预览"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* printer) { PrintBoard(*printer); });
     preview.resize(800, 900);
@@ -596,13 +621,21 @@ void CMainFrame::OnFilePrintPreview() {
 
 void CMainFrame::OnFilePrintSetup() {
     QPageSetupDialog dialog(&Printer(), this);
-    dialog.setWindowTitle(QString::fromUtf8("打印设置"));
+    dialog.setWindowTitle(QCoreApplication::translate("MainFrame", "打印设置"));
     dialog.exec();
 }
 
 void CMainFrame::OnAppAbout() {
     CAboutDlg about(this);
     about.exec();
+}
+
+void CMainFrame::OnChooseLanguage(Language language) {
+    SetChosenLanguage(language);
+    UpdateCommandUI();
+    ShowMessageBox({this, QMessageBox::Information, AppCaption(),
+                    QCoreApplication::translate("MainFrame", "新的语言从下次启动起生效。"),
+                    QMessageBox::Ok});
 }
 
 void CMainFrame::OnEngineSettings() {
@@ -626,7 +659,9 @@ void CMainFrame::OnGtpLog() {
 void CMainFrame::OnHelp() {
     const QString folder =
         helpFolder_.isEmpty() ? QCoreApplication::applicationDirPath() : helpFolder_;
-    const QString path = FindHelpDocument(folder);
+    // The document of the run's language; the Chinese one where the English one is missing.
+    QString path = FindHelpDocument(folder, HelpFileName(RunLanguageNow()));
+    if (path.isEmpty()) path = FindHelpDocument(folder);
     if (path.isEmpty()) return;  // as ever: no help document, nothing to show
     if (!help_) help_ = std::make_unique<CHelpWindow>();
     if (!help_->ShowDocument(path, this)) help_->hide();

@@ -18,6 +18,7 @@
 
 #include "app/autosave.h"
 #include "app/command_table.h"
+#include "app/language.h"
 #include "engine/engine_command.h"
 #include "model/document.h"
 #include "model/file_result.h"
@@ -115,6 +116,7 @@ class CMainFrame : public QMainWindow {
     void OnGtpLog();          // 引擎通信记录
     void OnEngineSettings();  // 引擎设置…
     void OnGameInfo();        // 棋局信息…
+    void OnChooseLanguage(Language language);
     // The option or the environment variable named this run's engine: the settings dialog's
     // choice waits for the next run.
     void SetEngineGivenForThisRun(bool given) { engineGivenForThisRun_ = given; }

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <QFile>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
 #include <QTimer>
@@ -17,6 +16,7 @@
 #include <optional>
 
 #include "app/autosave.h"
+#include "app/language.h"
 #include "app/main_frame.h"
 #include "app/termination_signals.h"
 #include "engine/engine_command.h"
@@ -37,10 +37,14 @@ CTessikApp::CTessikApp(int& argc, char** argv) : QApplication(argc, argv) {
         if (runLock_ >= 0) ::flock(runLock_, LOCK_EX | LOCK_NB);
     }
     RemoveStaleRunFolders(QDir::tempPath());
-    // Qt's own dialogs (files, printing) in Chinese, when its translations are installed.
-    if (qtTranslator_.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
-                           QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(&qtTranslator_);
+    // The program's own texts are Chinese in the code; English needs its translation. Qt's own
+    // dialogs (files, printing) follow, with Qt's translations where they are installed (its
+    // own texts are English).
+    const Language run = RunLanguage(ChosenLanguage(), QLocale::system());
+    if (InstallTranslations(run, TranslationsFolder(applicationDirPath()), translator_,
+                            qtTranslator_) != run)
+        std::cerr << "weyra: the English translation (weyra_en.qm) is missing; the program "
+                     "shows its Chinese texts.\n";
 }
 
 void CTessikApp::ExitAfterTheWindow() {

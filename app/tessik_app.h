@@ -8,6 +8,8 @@
 #include <QTranslator>
 #include <memory>
 
+#include "app/language.h"
+
 class CMainFrame;
 class TerminationSignals;
 
@@ -42,6 +44,7 @@ class CTessikApp : public QApplication {
     QTemporaryDir qtSettings_{QDir::tempPath() + "/" + kRunFolderPrefix + "XXXXXX"};
     int runLock_ = -1;  // held while the run lives
     QTranslator qtTranslator_;
+    QTranslator translator_;  // the program's own texts, in English
     std::unique_ptr<CMainFrame> frame_;
     std::unique_ptr<TerminationSignals> signals_;
 };

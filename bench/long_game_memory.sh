@@ -49,7 +49,10 @@ done
 cat >"$work/session.sh" <<'SESSION'
 set -euo pipefail
 export QT_QPA_PLATFORM=xcb
-/usr/bin/time -f "%M %e" -o "$WORK/window.time" "$WEYRA" "$WORK/long.wyr" 2>"$WORK/stderr.txt" &
+# The Chinese program, whose window title is searched for below, chosen in its settings.
+mkdir -p "$WORK/config/Weyra"
+printf '[ui]\nlanguage=zh\n' >"$WORK/config/Weyra/weyra.conf"
+XDG_CONFIG_HOME="$WORK/config" /usr/bin/time -f "%M %e" -o "$WORK/window.time" "$WEYRA" "$WORK/long.wyr" 2>"$WORK/stderr.txt" &
 timer=$!
 # The program is GNU time's child; it may not be there yet when time has just started.
 program=

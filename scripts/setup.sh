@@ -7,12 +7,14 @@
 set -euo pipefail
 
 # Building and running the desktop program: compiler and build tools, Qt with the OpenGL and
-# X11 headers it builds against, Qt SVG for the board's pictures, Qt's own Chinese texts, the
-# board's font, GNU Go to play against, and a virtual X display for a machine without one
+# X11 headers it builds against, Qt SVG for the board's pictures, Qt's own translations, Qt's
+# LinguistTools (its CMake package and lupdate/lrelease) for the English translation, the board's
+# font, GNU Go to play against, and a virtual X display for a machine without one
 # (xvfb-run -a ./run.sh).
 program_packages=(
   cmake ninja-build g++
   qt6-base-dev qt6-svg-dev libgl-dev libx11-dev qt6-translations-l10n fonts-wqy-microhei
+  qt6-tools-dev qt6-l10n-tools
   gnugo
   xvfb xauth
 )

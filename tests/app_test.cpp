@@ -116,7 +116,8 @@ TEST_F(AppTest, MenusCarryEveryItem) {
             "切换自动和手动提吃棋串#32800|切换自动和手动加删黑白星#32807|切换为19路棋盘#32817|"
             "切换为13路棋盘#32818|切换为9路棋盘#32819|禁手提示：对话框#32833|禁手提示：状态栏#"
             "32834|"
-            "切换显示全息棋局花子图案#32821|"
+            "切换显示全息棋局花子图案#32821|语言：中文#32842|语言：English#32843|语言：跟随系统#"
+            "32844|"
             "查看(&V)|不显示手数(&O)#32801|显示最后1手手数(&A)#32791|显示最后10手手数(&J)#32787|"
             "显示全部手数(&N)#32790|坐标：本程序记法(&W)#32830|坐标：A–T 和 1–19(&G)#32831|-|"
             "引擎通信记录(&L)#32824|工具栏(&T)#59392|状态栏(&S)#59393|"
@@ -142,7 +143,10 @@ TEST_F(AppTest, MenusCarryEveryItem) {
                                   kCoordinatesOwn,
                                   kCoordinatesGtp,
                                   kViewToolbar,
-                                  kViewStatusBar};
+                                  kViewStatusBar,
+                                  kLanguageChinese,
+                                  kLanguageEnglish,
+                                  kLanguageSystem};
     for (const auto& menu : frame->menuBar()->actions())
         for (QAction* item : menu->menu()->actions()) {
             const int id = item->data().toInt();

@@ -63,14 +63,17 @@ TEST(KeysTest, PassHasItsKeyAndTheHelpNamesEveryKey) {
     ASSERT_EQ(frame->Document().Record().size(), 1u);
     EXPECT_EQ(frame->Document().Record()[0], frame->Document().PassPoint());
 
-    QFile help(WEYRA_SOURCE_DIR "/resources/weyra-help.html");
-    ASSERT_TRUE(help.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(help.readAll());
-    for (const Command& c : Commands())
-        for (const QKeySequence& key : c.keys) {
-            const QString name = key.toString(QKeySequence::PortableText);
-            EXPECT_TRUE(text.contains(name)) << name.toStdString() << " of " << c.text;
-        }
+    for (const char* document : {"weyra-help.html", "weyra-help.en.html"}) {
+        QFile help(QStringLiteral(WEYRA_SOURCE_DIR "/resources/") + document);
+        ASSERT_TRUE(help.open(QIODevice::ReadOnly)) << document;
+        const QString text = QString::fromUtf8(help.readAll());
+        for (const Command& c : Commands())
+            for (const QKeySequence& key : c.keys) {
+                const QString name = key.toString(QKeySequence::PortableText);
+                EXPECT_TRUE(text.contains(name))
+                    << name.toStdString() << " of " << c.text << " in " << document;
+            }
+    }
 }
 
 }  // namespace

@@ -18,8 +18,13 @@ trap 'rm -rf "$work"' EXIT
 
 cat >"$work/session.sh" <<'SESSION'
 set -euo pipefail
-# Settings and autosaves of its own, so that no other run of the program is seen.
-export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$WORK/config" XDG_STATE_HOME="$WORK/state"
+export QT_QPA_PLATFORM=xcb
+# The Chinese program, as the window's title below names it, chosen in its settings rather than
+# by a locale the machine may not have; its settings and autosaves stay in the work folder, so
+# that no other run of the program is seen.
+mkdir -p "$WORK/config/Weyra"
+printf '[ui]\nlanguage=zh\n' >"$WORK/config/Weyra/weyra.conf"
+export XDG_CONFIG_HOME="$WORK/config" XDG_STATE_HOME="$WORK/state"
 "$WEYRA" "$WORK/game.wyr" 2>"$WORK/stderr.txt" &
 pid=$!
 win=$(timeout 30 xdotool search --sync --onlyvisible --name 'Korvel三色围棋Weyra' | head -n 1)

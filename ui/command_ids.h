@@ -66,4 +66,7 @@ enum CommandId : int {
     kRefusalDialog = 32833,
     kRefusalStatusBar = 32834,
     kHint = 32826,
+    kLanguageChinese = 32842,
+    kLanguageEnglish = 32843,
+    kLanguageSystem = 32844,
 };

@@ -1,5 +1,6 @@
 #include "ui/count_panel.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QScreen>
@@ -9,17 +10,20 @@
 
 CCountPanel::CCountPanel(CPlayView& view, QWidget* parent)
     : QDialog(parent, Qt::Tool), view_(view) {
-    setWindowTitle(QString::fromUtf8("数子"));
+    setWindowTitle(QCoreApplication::translate("CountPanel", "数子"));
     setModal(false);
     auto* layout = new QVBoxLayout(this);
-    auto* hint = new QLabel(QString::fromUtf8("点击棋串，标记为死子或取消标记。"), this);
+    auto* hint = new QLabel(
+        QCoreApplication::translate("CountPanel", "点击棋串，标记为死子或取消标记。"), this);
     hint->setWordWrap(true);
     layout->addWidget(hint);
     figures_.setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(&figures_);
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QString::fromUtf8("确定"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QString::fromUtf8("取消"), QDialogButtonBox::RejectRole);
+    buttons->addButton(QCoreApplication::translate("CountPanel", "确定"),
+                       QDialogButtonBox::AcceptRole);
+    buttons->addButton(QCoreApplication::translate("CountPanel", "取消"),
+                       QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
@@ -36,11 +40,12 @@ void CCountPanel::Follow() {
     }
     const AreaCount count = view_.CurrentCount();
     const CTessikDoc& doc = *view_.GetDocument();
-    figures_.setText(QString::fromUtf8("黑方：%1 子\n白方：%2 子\n贴目：%3\n结果：%4")
-                         .arg(count.black)
-                         .arg(count.white)
-                         .arg(QString::fromStdString(doc.GetKomi().ToString()))
-                         .arg(QString::fromStdString(view_.CurrentResult())));
+    figures_.setText(
+        QCoreApplication::translate("CountPanel", "黑方：%1 子\n白方：%2 子\n贴目：%3\n结果：%4")
+            .arg(count.black)
+            .arg(count.white)
+            .arg(QString::fromStdString(doc.GetKomi().ToString()))
+            .arg(QString::fromStdString(view_.CurrentResult())));
     if (isVisible()) return;
     // Beside the window, so that the board stays in sight for the clicks.
     if (QWidget* owner = parentWidget()) {

@@ -1,5 +1,6 @@
 #include "ui/game_info_dlg.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QPushButton>
@@ -30,36 +31,37 @@ QString PlayersText(const GameInfo& info) {
                                                    : Player(info.blackPlayer, info.blackRank);
     const QString white = info.whitePlayer.empty() ? QString::fromUtf8("？")
                                                    : Player(info.whitePlayer, info.whiteRank);
-    return QString::fromUtf8("黑 %1 对 白 %2").arg(black, white);
+    return QCoreApplication::translate("GameInfo", "黑 %1 对 白 %2").arg(black, white);
 }
 
 CGameInfoDlg::CGameInfoDlg(const GameInfo& info, const Komi& komi, QWidget* parent)
     : QDialog(parent), given_(info) {
-    setWindowTitle(QString::fromUtf8("棋局信息"));
+    setWindowTitle(QCoreApplication::translate("GameInfo", "棋局信息"));
     auto* form = new QFormLayout;
     const std::pair<QLineEdit*, std::pair<const char*, const std::string*>> fields[] = {
-        {&blackPlayer_, {"黑方(&B)：", &info.blackPlayer}},
-        {&blackRank_, {"黑方段位：", &info.blackRank}},
-        {&whitePlayer_, {"白方(&W)：", &info.whitePlayer}},
-        {&whiteRank_, {"白方段位：", &info.whiteRank}},
-        {&result_, {"结果(&R)：", &info.result}},
-        {&date_, {"日期(&D)：", &info.date}},
-        {&event_, {"赛事(&E)：", &info.event}},
-        {&gameName_, {"棋局名称(&N)：", &info.gameName}},
+        {&blackPlayer_, {QT_TRANSLATE_NOOP("GameInfo", "黑方(&B)："), &info.blackPlayer}},
+        {&blackRank_, {QT_TRANSLATE_NOOP("GameInfo", "黑方段位："), &info.blackRank}},
+        {&whitePlayer_, {QT_TRANSLATE_NOOP("GameInfo", "白方(&W)："), &info.whitePlayer}},
+        {&whiteRank_, {QT_TRANSLATE_NOOP("GameInfo", "白方段位："), &info.whiteRank}},
+        {&result_, {QT_TRANSLATE_NOOP("GameInfo", "结果(&R)："), &info.result}},
+        {&date_, {QT_TRANSLATE_NOOP("GameInfo", "日期(&D)："), &info.date}},
+        {&event_, {QT_TRANSLATE_NOOP("GameInfo", "赛事(&E)："), &info.event}},
+        {&gameName_, {QT_TRANSLATE_NOOP("GameInfo", "棋局名称(&N)："), &info.gameName}},
     };
     for (const auto& [field, label] : fields) {
         field->setText(Q(*label.second));
-        form->addRow(QString::fromUtf8(label.first), field);
+        form->addRow(QCoreApplication::translate("GameInfo", label.first), field);
         if (field == &whiteRank_) {
             komi_.setText(Q(komi.ToString()));
-            form->addRow(QString::fromUtf8("贴目(&K)："), &komi_);
+            form->addRow(QCoreApplication::translate("GameInfo", "贴目(&K)："), &komi_);
         }
     }
     comment_.setPlainText(Q(info.comment));
-    form->addRow(QString::fromUtf8("评论(&C)："), &comment_);
+    form->addRow(QCoreApplication::translate("GameInfo", "评论(&C)："), &comment_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QString::fromUtf8("确定"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QString::fromUtf8("取消"));
+    buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("GameInfo", "确定"));
+    buttons->button(QDialogButtonBox::Cancel)
+        ->setText(QCoreApplication::translate("GameInfo", "取消"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
@@ -88,9 +90,10 @@ std::optional<Komi> CGameInfoDlg::KomiValue() const {
 void CGameInfoDlg::done(int result) {
     // A komi that is no number keeps the dialog open, with the reason.
     if (result == QDialog::Accepted && !KomiValue()) {
-        ShowMessageBox({this, QMessageBox::Warning, QString::fromUtf8(kAppCaption),
-                        QString::fromUtf8("贴目应是一个数，例如 7.5、6.5 或 0。"),
-                        QMessageBox::Ok});
+        ShowMessageBox(
+            {this, QMessageBox::Warning, QString::fromUtf8(kAppCaption),
+             QCoreApplication::translate("GameInfo", "贴目应是一个数，例如 7.5、6.5 或 0。"),
+             QMessageBox::Ok});
         komi_.setFocus();
         return;
     }

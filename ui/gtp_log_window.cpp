@@ -1,5 +1,6 @@
 #include "ui/gtp_log_window.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -13,7 +14,7 @@ constexpr int kFollowMs = 250;
 
 CGtpLogWindow::CGtpLogWindow(const GtpLog& log, QWidget* parent)
     : QWidget(parent, Qt::Window), log_(log) {
-    setWindowTitle(QString::fromUtf8("引擎通信记录"));
+    setWindowTitle(QCoreApplication::translate("GtpLog", "引擎通信记录"));
     resize(560, 420);
     text_.setReadOnly(true);
     text_.setLineWrapMode(QPlainTextEdit::NoWrap);

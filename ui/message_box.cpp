@@ -1,6 +1,7 @@
 #include "ui/message_box.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 
 namespace {
 
@@ -20,11 +21,15 @@ QMessageBox::StandardButton ShowMessageBox(const MessageBoxRequest& request) {
     QMessageBox box(request.icon, request.caption, request.text, request.buttons, request.owner);
     // The texts of the buttons the program uses, whether or not Qt's own translations are there.
     const std::pair<QMessageBox::StandardButton, const char*> texts[] = {
-        {QMessageBox::Ok, "确定"},       {QMessageBox::Yes, "是(&Y)"},
-        {QMessageBox::No, "否(&N)"},     {QMessageBox::Cancel, "取消"},
-        {QMessageBox::Open, "恢复(&R)"}, {QMessageBox::Discard, "放弃(&D)"},
+        {QMessageBox::Ok, QT_TRANSLATE_NOOP("MessageBox", "确定")},
+        {QMessageBox::Yes, QT_TRANSLATE_NOOP("MessageBox", "是(&Y)")},
+        {QMessageBox::No, QT_TRANSLATE_NOOP("MessageBox", "否(&N)")},
+        {QMessageBox::Cancel, QT_TRANSLATE_NOOP("MessageBox", "取消")},
+        {QMessageBox::Open, QT_TRANSLATE_NOOP("MessageBox", "恢复(&R)")},
+        {QMessageBox::Discard, QT_TRANSLATE_NOOP("MessageBox", "放弃(&D)")},
     };
     for (const auto& [button, text] : texts)
-        if (QAbstractButton* b = box.button(button)) b->setText(QString::fromUtf8(text));
+        if (QAbstractButton* b = box.button(button))
+            b->setText(QCoreApplication::translate("MessageBox", text));
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }

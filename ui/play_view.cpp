@@ -1,11 +1,13 @@
 #include "ui/play_view.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <algorithm>
 
 #include "ui/message_box.h"
+#include "ui/message_texts.h"
 #include "view/geometry.h"
 
 namespace {
@@ -181,11 +183,11 @@ void CPlayView::PlayClick(MovePoint p) {
         SetFlash(p);
         RepaintBoard();
         flash_.start(kFlashMs);
-        emit refused(QString::fromStdString(*refusal));
+        emit refused(TranslatedMessage(*refusal));
         return;
     }
     ShowMessageBox({window(), QMessageBox::Warning, QString::fromUtf8(kAppCaption),
-                    QString::fromStdString(*refusal), QMessageBox::Ok});
+                    TranslatedMessage(*refusal), QMessageBox::Ok});
 }
 
 void CPlayView::OnHint() {
@@ -199,9 +201,10 @@ void CPlayView::HintAnswered() {
     const auto hint = engine_.CurrentHint();
     RepaintBoard();
     if (hint && !hint->point)
-        ShowMessageBox({window(), QMessageBox::Information, QString::fromUtf8(kAppCaption),
-                        QString::fromUtf8("提示：电脑认为这一手应当虚着（Pass）。"),
-                        QMessageBox::Ok});
+        ShowMessageBox(
+            {window(), QMessageBox::Information, QString::fromUtf8(kAppCaption),
+             QCoreApplication::translate("PlayView", "提示：电脑认为这一手应当虚着（Pass）。"),
+             QMessageBox::Ok});
 }
 
 void CPlayView::OnRButtonDown(int x, int y) {
@@ -299,8 +302,8 @@ void CPlayView::StartInSteps(int entries) {
     if (!progress_) {
         progress_ = std::make_unique<QProgressDialog>(this);
         progress_->setWindowTitle(QString::fromUtf8(kAppCaption));
-        progress_->setLabelText(QString::fromUtf8("正在计算棋谱局面…"));
-        progress_->setCancelButtonText(QString::fromUtf8("取消"));
+        progress_->setLabelText(QCoreApplication::translate("PlayView", "正在计算棋谱局面…"));
+        progress_->setCancelButtonText(QCoreApplication::translate("PlayView", "取消"));
         progress_->setMinimumDuration(300);
         progress_->setAutoClose(false);
         progress_->setAutoReset(false);

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "engine/message_sink.h"
+#include "ui/message_texts.h"
 
 class WindowMessageSink : public MessageSink {
   public:
@@ -14,9 +15,11 @@ class WindowMessageSink : public MessageSink {
     void ShowInformation(const std::string& text) override;
     void ShowMessageWithAdvice(const std::string& caption, const std::string& text,
                                const std::string& advice) override {
-        ShowMessage(caption, text + "\n" + advice);
+        ShowBox(caption, TranslatedMessage(text) + "\n" + TranslatedMessage(advice));
     }
 
   private:
+    void ShowBox(const std::string& caption, const QString& text);
+
     QPointer<QWidget> boardWindow_;
 };

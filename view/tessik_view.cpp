@@ -1,5 +1,6 @@
 #include "view/tessik_view.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
@@ -19,6 +20,20 @@ constexpr int kStatusPixels = 14;
 constexpr int kStatusColourX = 20;
 constexpr int kStatusCaptureX = 200;
 constexpr int kStatusStarsX = 330;
+
+// The status line's words come from the game in Chinese; the batch tool loads no translation,
+// so its pictures keep them.
+[[maybe_unused]] const char* const kStatusWords[] = {
+    QT_TRANSLATE_NOOP("StatusLine", "黑"),
+    QT_TRANSLATE_NOOP("StatusLine", "白"),
+    QT_TRANSLATE_NOOP("StatusLine", "花"),
+    QT_TRANSLATE_NOOP("StatusLine", "全局手动提吃"),
+    QT_TRANSLATE_NOOP("StatusLine", "手动加删黑白星"),
+};
+
+QString StatusText(const std::string& word) {
+    return QCoreApplication::translate("StatusLine", word.c_str());
+}
 
 // Top-left of a move number's shadow relative to its point's centre; the number itself is
 // written one pixel up and to the left of it.
@@ -203,14 +218,18 @@ void CTessikView::DrawBoard(QImage& target, double scale) {
 QString CTessikView::MoveText() const {
     if (!doc_) return {};
     const int count = doc_->MoveCount();
+    const std::string& colour = doc_->Current().m_strMoveColour;
     if (labels_ == BoardLabels::kGtp && count > 0 &&
         count <= static_cast<int>(doc_->Record().size())) {
         const MovePoint p = doc_->Record()[count - 1];
         if (doc_->IsOnBoard(p))
-            return QString::fromStdString(doc_->Current().m_strMoveColour + std::to_string(count) +
-                                          "." + GtpVertex(p, doc_->BoardSize()));
+            return StatusText(colour) + QString::number(count) + "." +
+                   QString::fromStdString(GtpVertex(p, doc_->BoardSize()));
     }
-    return QString::fromStdString(doc_->MoveLabel());
+    const std::string label = doc_->MoveLabel();
+    if (label.empty() || label.compare(0, colour.size(), colour) != 0)
+        return QString::fromStdString(label);
+    return StatusText(colour) + QString::fromStdString(label.substr(colour.size()));
 }
 
 void CTessikView::PaintVector(QPainter& p) {
@@ -255,9 +274,8 @@ void CTessikView::PaintVector(QPainter& p) {
         p.setFont(BoardFont(kStatusPixels));
         p.setPen(Qt::black);
         TextAt(p, kStatusColourX, kStatusTop, MoveText());
-        TextAt(p, kStatusCaptureX, kStatusTop,
-               QString::fromStdString(doc_->Current().m_strCaptureMode));
-        TextAt(p, kStatusStarsX, kStatusTop, QString::fromStdString(doc_->StarModeLabel()));
+        TextAt(p, kStatusCaptureX, kStatusTop, StatusText(doc_->Current().m_strCaptureMode));
+        TextAt(p, kStatusStarsX, kStatusTop, StatusText(doc_->StarModeLabel()));
     }
     // The move numbers as text, where the picture lays its labels.
     const int numbered = std::min<int>(count, static_cast<int>(doc_->Record().size()));
@@ -322,9 +340,8 @@ void CTessikView::DrawNumbersAndStatus(QImage& target, double scale) {
         p.setFont(BoardFont(kStatusPixels));
         p.setPen(Qt::black);
         TextAt(p, kStatusColourX, kStatusTop, MoveText());
-        TextAt(p, kStatusCaptureX, kStatusTop,
-               QString::fromStdString(doc_->Current().m_strCaptureMode));
-        TextAt(p, kStatusStarsX, kStatusTop, QString::fromStdString(doc_->StarModeLabel()));
+        TextAt(p, kStatusCaptureX, kStatusTop, StatusText(doc_->Current().m_strCaptureMode));
+        TextAt(p, kStatusStarsX, kStatusTop, StatusText(doc_->StarModeLabel()));
     }
 
     const auto g = GeometryOf(doc_->BoardSize());
