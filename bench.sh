@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2027 The Weyra developers
 # Builds optimised and runs every benchmark, reporting the median of repeated runs.
 set -euo pipefail
 cd "$(dirname "$0")"

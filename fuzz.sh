@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2027 The Weyra developers
 # Builds the fuzz targets with clang and runs each on its corpus.
 #   ./fuzz.sh [SECONDS]   run every target for SECONDS (default 60)
 #   ./fuzz.sh soak [N]    run the long random-game soak (N games, default 10000)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2027 The Weyra developers
 # Installs what is missing, builds optimised and makes the Debian package in build-package/.
 set -euo pipefail
 cd "$(dirname "$0")"

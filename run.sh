@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2027 The Weyra developers
 # Installs what is missing for the desktop program, builds it and starts it. Arguments go to
 # the program (a record file .wyr or an SGF file .sgf to open, --engine "COMMAND").
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2027 The Weyra developers
 # Installs what is missing, builds and runs every test. Prints ctest's summary and the failed
 # tests' output; the build's and ctest's full output are in build/build.log and build/ctest.log.
 # Exits with ctest's status. WEYRA_WERROR=ON (as CI sets it) makes every warning an error.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // Autosave: after every change the game is written, at most once a second, to a file of this
 // window in the user's state folder, and a clean end removes it again. A file whose program is
 // gone is left from a run that did not end cleanly; the next start offers to restore it.

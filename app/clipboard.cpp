@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // 复制 and 粘贴: the game on the clipboard as SGF text and as the picture of the board, and SGF
 // text from it as a new game.
 #include <QClipboard>

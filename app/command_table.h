@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The program's command vocabulary, one row per command: where it sits in the menus and on the
 // toolbar, its keys, its prompt and tooltip, what runs it and when it may run. The menus, the
 // toolbar, the shortcuts, the prompts and the enabling are all built from these rows, so a new

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // 文件 → 导出图片…: the board as displayed (layer, flower style, move numbers, status line) as a
 // PNG picture drawn at the chosen width, or as an SVG document of lines, shapes and text.
 #include <QCoreApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The state of the Caps Lock, Num Lock and Scroll Lock keys for the status bar's indicators.
 // Known on an X11 display; elsewhere all three read as off.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The language of the window's texts: Simplified Chinese (the texts as the code has them) or
 // English (translations/weyra_en.ts). The user's choice is kept between runs and applied at the
 // next start; the system's language decides by default.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // CMainFrame: the main window. Menus, toolbar and status bar carry the command vocabulary; the
 // frame routes every command to the board window or handles it itself (files, printing, help),
 // asks to save a modified game before it is replaced or the window closes, and brings every

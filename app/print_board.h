@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // Printing the board window's picture: board and status line, drawn on the page's painter.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The program's settings kept between runs (~/.config/Weyra/weyra.conf, beside the engine's
 // choice), and the list of the last files opened or saved.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // SIGTERM, SIGINT and SIGHUP (a logout, kill, Ctrl+C in the terminal) end the desktop program
 // the way closing its window does, from the event loop: the handler itself only writes the
 // signal's number to a pipe that the event loop watches.

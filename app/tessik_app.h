@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // CTessikApp: the application. Reads the command line, makes the main window with its board
 // window and game, opens the file named on the command line and shows the window.
 #pragma once

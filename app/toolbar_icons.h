@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The toolbar's 16 x 15 pictures, drawn by the program itself.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // What the main window keeps between runs: its geometry, the board size, the folder of the file
 // dialogs, the flower style and the move-number mode. The rules' modes (capture, stars) start
 // from their defaults every time.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // One repaint of the board window: board, stones, frame, numbers and status line.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // Heap accounting for the benchmark binary that links counting_allocator.cpp: every operator
 // new and delete is counted, so a benchmark can report the bytes a document holds.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // How GNU Go's answers end in our rules: a fixed set of 9 x 9 games at level 1, Black on random
 // points that our tests permit (fixed seeds) with a dud bomb every seventh turn, until the
 // engine has answered at least 200 times. Prints the share of answers our rules refuse and of

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The engine exchange's own cost with an engine that answers at once: from the user's stone to
 // the engine's stone on the board, the engine's thinking excluded.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // Long games: replay, clicks and steps on records of 100 to 100,000 entries, each beside a plain
 // flood-fill Go replay of the same record measured in the same run, and the heap the document
 // holds for its caches.

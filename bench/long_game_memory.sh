@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2027 The Weyra developers
 # Peak memory of a long game: open a record of ENTRIES entries (10,000 by default), go to the
 # end, click ten times (where a click plays), step back ten and forward ten, go to the start
 # and to the end again.

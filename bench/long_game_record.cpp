@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // Writes a long record for trying long games by hand or by script:
 //   long_game_record ENTRIES FILE
 // FILE gets the .wyr record that the long-game benchmarks measure; standard output gets ten

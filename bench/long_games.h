@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // Long records for the long-game benchmarks, and the plain Go board they are measured against.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // Speed of the rules on full games: a click, replay steps, going to the end.
 #include <benchmark/benchmark.h>
 #include <unistd.h>

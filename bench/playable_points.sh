@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2027 The Weyra developers
 # Prints the first COUNT points, "C R" a line, in scan order where a click at the end of the
 # 19 x 19 record RECORD plays, each after the ones before have been played, as weyra-tool
 # finds them: each click is followed by the open of a file that does not exist, whose error line

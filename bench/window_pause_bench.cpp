@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The desktop program's pauses on long records: each command runs from the event loop of the
 // main window (offscreen) while a 1 ms timer records the longest gap between its ticks, the
 // longest time the window could answer nothing. Counters: the longest pause (ms) over the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // How long a window keeps its user waiting, measured from outside: pings the window's client
 // with _NET_WM_PING (which Qt answers from its event loop) every 10 ms, each as soon as the
 // last is answered, and writes the time of every answer that took longer than 20 ms.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2027 The Weyra developers
 # The desktop program on a long record as a user meets it, in an X server of its own (Xvfb):
 # started with a record of ENTRIES entries (100,000 by default) on the command line, then End
 # and a click as soon as the end shows (before the idle preparation is over), then Home, End,

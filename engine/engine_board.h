@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // What the engine's board holds, as far as the commands sent to it and its answers tell: a
 // plain Go board (captures, no suicide) with the engine's move history for undo. Before every
 // genmove the game compares it with the position the engine should see, and brings the engine

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The engine's answer to one move of the user, as a state machine fed with complete replies.
 // The user's stone or pass is told to the engine ("play black ..."), or, when the engine's
 // board may differ from the game, the engine is brought in step (clear_board and the stones of

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The play-mode side of the board window: human-human or human-computer play, the engine's
 // start and stop, and the user's moves with the engine's answers. Every conversation with the
 // engine (the start, each move, the stop) runs either blocking (batch tool) or from the event

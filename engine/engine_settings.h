@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The engine the user chose in the settings dialog, remembered between runs in the user's
 // configuration folder, and the check that a command starts a GTP engine.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The engine process and the byte channel to it: commands go to its standard input, replies
 // (with its standard error merged in) come back framed into GTP responses. No messages here:
 // callers decide what the user is told.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // Cuts the engine's output into GTP responses. A response starts with a line that begins with
 // '=' or '?' and ends at the next empty line; lines before it (diagnostics on the merged
 // standard error) are dropped, bytes after it are kept for the next response.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 #include "engine/gtp_log.h"
 
 void GtpLog::Add(bool sent, std::string_view bytes) {

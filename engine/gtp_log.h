@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The conversation with the engine as the user may read it: every command sent and every line
 // received (replies and the engine's diagnostics alike), newest last. Bounded, so that an
 // engine that talks for ever cannot fill memory: old lines go, and over-long lines are cut.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // Where the engine bridge sends the messages the user must see. The desktop program shows them
 // in message boxes; the batch tool and the tests record them.
 #pragma once

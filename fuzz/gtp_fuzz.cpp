@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // GTP reply framing and the reading of a move reply, on arbitrary engine output cut into
 // arbitrary pieces: every response framed is whole, nothing is lost or made up.
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The record-file loader on arbitrary bytes: refused cleanly, or loaded, exactly as Open takes
 // it, into a game that replays to its end with the invariants intact.
 #include <cstdlib>

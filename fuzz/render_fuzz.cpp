@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // weyra-tool render on arbitrary files and options: a picture of the board window's size, or a
 // message for the user, never both and never neither.
 #include <stdlib.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // Shared by the file fuzzers: a loaded record replayed on an n x n board keeps the invariants.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // Arbitrary command sequences on the document, invariants checked after every line. The file
 // commands work on a few names in a folder of the fuzzer's own, so that a game saved, exported,
 // opened and imported again, files of the other kind and a folder in place of a file are all

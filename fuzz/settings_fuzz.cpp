@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The engine settings file on arbitrary bytes: whatever it holds, the choice read from it is a
 // usable one (a level GNU Go takes, a command that splits), and saving that choice and reading it
 // back gives the same choice.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // SGF import on arbitrary text: refused with a message, or its entries, exactly as the import
 // takes them, replay with the invariants intact, and the program's own export of them reads
 // back unchanged.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2027 The Weyra developers
 # Runs every fuzz target once over its seed corpus, prints the edges it covers at start and fails
 # when one covers fewer than its floor in fuzz/coverage_floors.txt: a target that stops seeing
 # the code it tests (the libraries built without coverage, a harness that skips the code) falls

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // A set of a layer's cells by Layer::Index, walked in index (scan) order.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The end of a game: area counting on the holographic position, as Chinese rules count a game
 // of Go, with the flowers as they count.
 //

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // CTessikDoc: the game as the window, the engine bridge and the tools see it. Standard C++ only,
 // so that it runs and is tested without a window.
 //

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // Go to end from an edited position in parts, for a caller that must not block.
 #include <algorithm>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // Eye answers kept from one flower decision to the next. An answer depends on the string's
 // points and colour and on the cells of the bottom layer its search read; a move changes few
 // cells, so most strings keep their answers.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The eye test of one string, searching only the regions next to it: a region stops being
 // searched at its first stone of the string's colour that belongs to another string, which on
 // a crowded board comes within a few cells, so that regions spanning the board cost little.

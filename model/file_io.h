@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // Whole-file reads and replacing writes for the record and SGF files, with the texts the user
 // sees when the file system refuses.
 #pragma once

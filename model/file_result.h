@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // Outcome of a file command: success, or the text the user is shown.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // What the fast flower colours keep between calls on one position. The decisions depend on the
 // bottom layer, its strings and the board size alone, so the same inputs give the last decisions
 // again without deciding. It also lends the eye search its storage. A copy starts empty, so that

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // Flower colours: which colour each flower group counts as, from its neighbours' eyes.
 #include <algorithm>
 #include <array>

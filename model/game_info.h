@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // What a game says about itself beside its moves: players, event, result and the comments that
 // SGF files carry. Texts are UTF-8; an empty one is not set.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // A holographic layer on which every black and white string had a liberty, kept by replay right
 // after a capture pass over strings just formed from the layer. On a later layer a black or white
 // string without a liberty must then hold or touch a cell that differs from the kept one, so only

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The two textual forms of a point: centre-relative notation and the GTP vertex.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The steps that make every position of the game: a move played, replayed, or tried by the ko
 // test goes through them alike, so that a position never depends on how it was reached.
 #include "model/document.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // Position: one point of the game's history, and the rules that act on it alone.
 //
 // A position is the board size, the three main layers (shown, bottom, holographic), the string

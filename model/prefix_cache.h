@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // States after the prefixes of a record (the replay positions, which the ko test reads too),
 // made by applying the entries one by one from the state of the empty board.
 //

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The program's own record file (.wyr): the game record and the board it was played on.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // Replay: every position is produced again from the record.
 #include <algorithm>
 #include <cstdint>

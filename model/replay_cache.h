@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // Positions that replay produces, kept per move number. Replay rebuilds a position from the
 // record alone, under the board size, capture mode, star mode and star records of the moment,
 // so a position stays valid while those and the entries before it are unchanged.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The forbidden-move tests (each answers true when the move is forbidden) and the one entry
 // point that applies them.
 #include <algorithm>

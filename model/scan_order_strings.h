@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The strings of a layer's interior in scan order, kept from one forming to the next.
 //
 // Forming them from nothing walks every cell of the board, and replay forms them several times

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // Undo and redo of the game's changes. A change alters the record, the stars set by hand, or at
 // the same move the stones on the board (a hand edit); replay steps only move through the
 // record and are no change. The history is not told of changes: it compares the game with what

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2027 The Weyra developers
 # Runs lintian on the newest package of the version given; exits 77 (skipped) without lintian
 # or without such a package, and fails on any error or warning.
 #   packaging/check-lintian.sh FOLDER VERSION

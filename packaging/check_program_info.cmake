@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2027 The Weyra developers
 # Both programs answer --help with their usage and --version with the project's version and the
 # licence, exiting 0, without a display.
 cmake_minimum_required(VERSION 3.25)

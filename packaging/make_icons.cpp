@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // Writes the program's icon as the PNG files of the hicolor icon theme, at build time.
 #include <QDir>
 #include <QGuiApplication>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2027 The Weyra developers
 # Runs verify-deb.sh on a fresh Debian 12 system: a minimal bookworm chroot made with
 # debootstrap (a few minutes, from Debian's default mirror) and removed afterwards. As root.
 #   packaging/verify-deb-fresh.sh [build-package/weyra_*.deb]

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2027 The Weyra developers
 # Installs the Debian package on this machine as root, checks it as a desktop would use it, then
 # removes and purges it and checks that nothing of it is left. Changes the system: run it on a
 # machine or in a chroot where that is wanted.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2027 The Weyra developers
 # Puts the licence header (SPDX identifier and copyright line) at the top of every source file
 # that lacks it, after a shebang line; files that have it stay as they are, so running it again
 # changes nothing.

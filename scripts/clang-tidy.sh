@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2027 The Weyra developers
 # Runs clang-tidy with the checked-in .clang-tidy over every project source file the build
 # compiles, and fails on any finding. Prints the findings; the full output is in
 # BUILD_DIR/clang-tidy.log.

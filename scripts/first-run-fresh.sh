@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2027 The Weyra developers
 # Measures the first ./run.sh on a fresh Debian 12 system: a minimal bookworm chroot made with
 # debootstrap (from Debian's default mirror), the committed tree copied in, the window shown on
 # an Xvfb of this machine. Prints the seconds until the window appears, then removes the chroot.

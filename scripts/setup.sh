@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2027 The Weyra developers
 # Installs the Debian packages the project needs; quick and silent when all are present. Says
 # what it does in one line per step; apt's and dpkg's output goes to a log, shown in full when a
 # step fails. Needs root rights only to install: as root, or as a user who may use sudo.

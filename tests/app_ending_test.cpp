@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // How the desktop program ends: by a signal (SIGTERM, SIGINT, SIGHUP) as by closing its window,
 // with the engine killed and reaped whatever it is doing.
 #include <gtest/gtest.h>

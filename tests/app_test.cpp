@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The application shell: window, menus, toolbar, status bar, enabling, keys, the save question,
 // files, help, About and printing.
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // Shared pieces of the desktop program's tests: a main window on the offscreen platform whose
 // message boxes and file dialogs are answered by the test, and clicks at board points.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // Autosave and recovery: a program killed with SIGKILL in the middle of a game, started again;
 // separate files for two windows; a clean end leaves none; at most one write a second.
 #include "app/autosave.h"

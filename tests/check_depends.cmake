@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2027 The Weyra developers
 # Checks a Debian package's Depends against its programs: every library that one of PROGRAMS
 # links directly must come from a package in DEPENDS ("|" between items in both). A package in
 # DEPENDS that no program links is only reported.

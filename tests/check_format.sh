@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2027 The Weyra developers
 # Fails when a C++ file of the project differs from what clang-format makes of it.
 set -u
 cd "$1" || exit 2

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2027 The Weyra developers
 # Installs the build into PREFIX and checks the result as a desktop would see it: exactly the
 # EXPECTED files ("|" between paths under PREFIX), icons of the pixel sizes their folders name,
 # a desktop entry that validates (VALIDATE, when found), a MIME database that maps *.wyr to the

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2027 The Weyra developers
 # Configures SOURCE afresh in BUILD without the tests and with GoogleTest and Google Benchmark
 # unfindable (a required one then fails the configuration), and lists what building the desktop
 # program would run (NINJA -t commands): the program and its libraries, and no test, benchmark,

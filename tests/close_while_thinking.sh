@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2027 The Weyra developers
 # The desktop program in a real X window under Xvfb, against an engine that thinks for ever:
 # keys and menu keys while it thinks, the save dialog cancelled, a close cancelled at the
 # question to save, then a close answered 否. The window stays as long as the program lives, and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // 查看 → 坐标: the board's labels and the status line in either notation; the pass key; the help
 // names every key of the command table.
 #include <gtest/gtest.h>

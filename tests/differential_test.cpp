@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The fast paths against the literal algorithms: random games on all sizes, compared after
 // every command, strings and labels included.
 #include <gtest/gtest.h>

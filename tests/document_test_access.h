@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // What tests and benchmarks set up by hand inside a document: its position, record, move count
 // and star records. The game's own commands never need this.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The engine bridge against the project's fake engine: framing, faults, start and stop.
 #include "engine/engine_link.h"
 

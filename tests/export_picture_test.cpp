@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // 导出图片…: PNG at a chosen width and SVG, each held against the offscreen rendering of the
 // board as displayed; weyra-tool render writes SVG too.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // A GTP engine for tests that misbehaves on request. It answers every command with an empty
 // success, name and version with its own, and genmove with the next word of --moves (then the
 // first point it thinks free).

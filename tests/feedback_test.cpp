@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // 禁手提示: a refusal in a box (the default) or in the status bar with a brief red frame on the
 // point; the engine's pass as an information box under the program's caption.
 #include <gtest/gtest.h>

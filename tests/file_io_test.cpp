@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The file system refusing a save or an open: the message names the cause and the file, the old
 // file stays as it was, and nothing is left behind. Root ignores permission bits, so there the
 // read-only cases use the immutable flag and read-only mounts, and are skipped without them;

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The model's invariants, checked by the soak test and the fuzz targets after every command.
 #pragma once
 

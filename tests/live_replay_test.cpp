@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // Live play equals replay: random games played by clicks, passes and dud bombs under one capture
 // mode and one star mode, without right-click edits; at checkpoints the dump of the live game must
 // equal, line for line, the dump after each way of replaying it to the end.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // Small fixtures for the model tests: positions drawn as text.
 #pragma once
 

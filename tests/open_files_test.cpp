@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // Open and drop of record and SGF files, and the recent-file list.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The process's peak resident memory, for tests that a hostile input costs little memory.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // A Go board with nothing but the plain rules (captures, suicide refused, undo), written apart
 // from the program's own, to replay what an engine was sent and see what its board holds.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The board window in the main window: clicks, right clicks, every game command through its
 // action, replay's repaints and the engine's answer from the event loop.
 #include <gtest/gtest.h>

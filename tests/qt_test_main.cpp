@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The painting and window tests run on the offscreen platform with one application object, which
 // exists while the tests run (not while ctest lists them). No message box or file dialog ever
 // waits for a user: the tests answer them through hooks.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // Random command lines for the scenario script, biased toward play near existing stones so
 // that captures, kos, flower groups and refusals happen often.
 #pragma once

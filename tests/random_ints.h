@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // Whole numbers in [lo, hi] from a seeded generator, for the tests' random games.
 #pragma once
 

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2027 The Weyra developers
 # Runs one scenario script through weyra-tool and compares its output with the expected file.
 cmake_minimum_required(VERSION 3.25)
 set(engine_args)

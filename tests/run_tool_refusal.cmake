@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2027 The Weyra developers
 # Runs weyra-tool with ARGS ("|" between words) and expects it to refuse: exit code RC, a message
 # matching MESSAGE on stderr, and OUT (written with a known text beforehand) left untouched.
 string(REPLACE "|" ";" args "${ARGS}")

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2027 The Weyra developers
 # weyra-tool render without --move draws the end of the game: the picture that --move gives for
 # the last move and not the one before it, 600 x 630 pixels.
 set(game ${WORK}/render_end.sgf)

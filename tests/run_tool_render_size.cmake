@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2027 The Weyra developers
 # weyra-tool render of an SGF file without SZ draws it on 19 x 19: the picture of the same game
 # with SZ[19], not that with SZ[9].
 function(render name content)

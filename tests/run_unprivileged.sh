@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2027 The Weyra developers
 # Runs the named cases of a test binary as a user without privileges: root ignores permission
 # bits, so the cases that need a file or a folder it may not write would not test them as root.
 # Fails when a case is skipped or none runs.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // What the window keeps between runs, in the tests' own configuration folder: geometry, board
 // size, the file dialogs' folder, flower style, number mode; the rules' modes start afresh.
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2027 The Weyra developers
 # The desktop program in a real X window under Xvfb, playing against an engine that thinks for
 # ever and ignores the end of its input: SIGTERM, SIGINT and SIGHUP each end the program at once,
 # with the engine killed and reaped and the run's temporary folder removed. Exits 77 (skipped)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // Long random games under every command, with the model's invariants checked after each one.
 // WEYRA_SOAK_GAMES raises the number of games for campaigns.
 #include <gtest/gtest.h>

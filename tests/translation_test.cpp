@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The window's languages: with the English translation loaded no text the window shows holds a
 // Chinese character, every marked text has its translation, and the texts the game gives in
 // Chinese are translated where they are shown; under Chinese no translation is loaded.

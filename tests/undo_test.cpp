@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // Undo and redo in the window: every kind of change, in order, and the two-move undo against
 // the computer.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // Pixel tests of the composed board window picture.
 #include <gtest/gtest.h>
 

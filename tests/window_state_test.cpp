@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // What the window shows of its state: check marks and pressed buttons for every toggle and
 // mode, the status panes, and replay from the keyboard and the mouse wheel.
 #include <gtest/gtest.h>

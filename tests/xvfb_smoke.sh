@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2027 The Weyra developers
 # The desktop program in a real X window under Xvfb: start it on an empty record file, click
 # three points of the 9 x 9 board, save with Ctrl+S, quit through the File menu, and check the
 # saved record. Exits 77 (skipped) when Xvfb or xdotool is not installed.

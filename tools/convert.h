@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // weyra-tool convert: a record file to SGF or an SGF file to a record, for many files at once.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The scenario script: one game driven by text commands, exactly as the board window's
 // commands and clicks would drive it.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // weyra-tool: the game's batch interface.
 #include <QApplication>
 #include <QCoreApplication>

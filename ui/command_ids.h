@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The command ids of the menus, the toolbar and the accelerators. The numbers are the ones the
 // program has always used, so that a command keeps its identity everywhere it is named.
 #pragma once

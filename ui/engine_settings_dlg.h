@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The dialog 引擎设置: the engine's command line, GNU Go's strength, the user's colour against
 // the computer, and a check that starts the command and reports its name and version or why it
 // failed.

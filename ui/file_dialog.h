@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The file dialogs of the file commands, behind one seam so that tests can choose the file.
 #pragma once
 

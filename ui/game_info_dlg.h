@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The dialog 棋局信息: players and their ranks, komi, result, date, event, the game's name and
 // its comment, as the game keeps them and SGF writes them.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The window 引擎通信记录: the conversation with the engine, newest last, for users who wire up
 // their own engines. It follows the log while it is shown.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // Every message box of the program goes through here, so that tests can answer them instead of
 // a user (a modal box would block a test for ever).
 #pragma once

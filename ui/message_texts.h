@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The texts that the model and the engine bridge give in Chinese. They stay Chinese there, as
 // the batch tool prints them; the window translates them where it shows them.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The dialog of 新建: board size, handicap stones and komi of the new game, behind a seam so
 // that tests can answer it.
 #pragma once

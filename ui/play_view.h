@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // CPlayView: the board window with its mouse and command handlers. A left click plays a stone
 // (and in human-computer mode starts the engine's answer, which runs from the event loop so that
 // the window keeps painting), a right click edits by the selected right-click mode, and every

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The engine bridge's messages as message boxes: start failures belong to the board window,
 // channel failures to no window, as the program has always shown them.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The program's icon: a flower stone of the board's artwork on a square of its wood.
 #pragma once
 

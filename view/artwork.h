@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // The board window's pictures, drawn by the program itself once at start-up and kept.
 // Every picture has the numeric id the resource table gives it; the table from (board size,
 // flower style, cell value) to id lives in artwork.cpp and reads like that table.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // Pixel geometry of the three boards: where a point lies in the board window, which square a
 // stone or the last-move frame covers, and which point a mouse position hits. The painter and
 // the click handlers share these so that a stone is always drawn where it is clicked.

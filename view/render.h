@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // Pictures of the board window without a window: for diagrams, tests and reviews.
 // A QApplication must exist (the offscreen platform will do).
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
 // CTessikView: the board window. It paints the document's shown layer with the board and stone
 // pictures, the last-move frame, the move numbers and the status line, and keeps the display
 // modes. Mouse and command handling is built on top of it; this class only draws and holds state.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2027 The Weyra developers
 """Whether a game is finished: every empty region (GNU Go's dead stones taken off) that GNU Go
 counts for a side touches that side only, and every one touching both is all dame."""
 import subprocess, sys

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2027 The Weyra developers
 """GNU Go plays itself; the game is written as SGF with GNU Go's dead stones and final score."""
 import subprocess, sys
 def gtp(p, cmd):
