@@ -39,7 +39,9 @@ const char* const kTemplates[] = {
     QT_TRANSLATE_NOOP("Message", "“%1”拒绝了 %2 命令：%3"),
 };
 
-// The fixed texts; lupdate finds them here, TranslatedMessage looks them up by their text.
+// The fixed texts; lupdate finds them here, TranslatedMessage looks them up by their text. The
+// long ones are one message written on two lines, not two messages short of a comma.
+// NOLINTBEGIN(bugprone-suspicious-missing-comma)
 [[maybe_unused]] const char* const kFixed[] = {
     QT_TRANSLATE_NOOP("Message", "禁手!有棋子!"),
     QT_TRANSLATE_NOOP("Message", "禁手!自提!"),
@@ -68,6 +70,7 @@ const char* const kTemplates[] = {
                       "棋谱文件（.wyr）只保存着法和棋盘大小，不保存对局信息和评论；要保留它们，"
                       "请另存为SGF文件。"),
 };
+// NOLINTEND(bugprone-suspicious-missing-comma)
 
 struct Pattern {
     const char* source;
