@@ -60,7 +60,7 @@ bool Running(qint64 pid) {
 
 QString AutosaveFolder() {
     const QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    // Relative paths are to be ignored, as the base directory specification says.
+    // Relative paths are to be ignored, as the XDG base directory rules say.
     const QString base = !state.isEmpty() && QDir::isAbsolutePath(state)
                              ? state
                              : QDir::homePath() + "/.local/state";
