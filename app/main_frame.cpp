@@ -412,7 +412,7 @@ bool CMainFrame::SaveModified() {
 }
 
 void CMainFrame::OnFileNew() {
-    const auto choice = AskNewGame(this, {doc_.BoardSize(), 0, Komi::FromHalves(15)});
+    const auto choice = AskNewGame(this, {doc_.BoardSize(), 0, Komi::Default()});
     if (!choice || !SaveModified()) return;
     // The question to save has been asked already.
     if (choice->boardSize != doc_.BoardSize() && !view_.SelectBoard(choice->boardSize, false))

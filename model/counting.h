@@ -32,6 +32,8 @@ class Komi {
     // trailing zeros are gone; nothing for any other text.
     static std::optional<Komi> Parse(std::string_view text);
     static Komi FromHalves(int halves) { return Komi(int64_t{halves} * (kUnit / 2)); }
+    // 7.5: a game's komi until it is set, and the one SGF leaves unwritten.
+    static Komi Default() { return FromHalves(15); }
 
     // The shortest decimal form: 7.5, 7, -3, 0.5.
     std::string ToString() const;

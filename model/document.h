@@ -246,7 +246,7 @@ class CTessikDoc {
     // The entries before this index are as they were when the cache last compared.
     size_t replayUnchangedBefore_ = 0;
 
-    Komi komi_ = Komi::FromHalves(15);
+    Komi komi_ = Komi::Default();
     GameInfo info_;
     int entriesRecorded_ = 0;
     int generation_ = 0;

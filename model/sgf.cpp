@@ -661,7 +661,7 @@ std::string SgfCollectionText(const SgfParse& parse, const std::string& path) {
 FileResult ExportSgfFile(const CTessikDoc& doc, const std::string& path) {
     SgfHeader header;
     header.info = doc.Info();
-    if (!(doc.GetKomi() == Komi::FromHalves(15))) header.komi = doc.GetKomi().ToString();
+    if (!(doc.GetKomi() == Komi::Default())) header.komi = doc.GetKomi().ToString();
     header.handicap = doc.Handicap();
     return WriteFileReplacing(path, SgfText(doc.Record(), doc.BoardSize(), header));
 }

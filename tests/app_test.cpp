@@ -855,8 +855,8 @@ TEST_F(AppTest, NewGameDialogMakesHandicapGamesWithKomi) {
     EXPECT_EQ(Doc().BoardSize(), 13);
     EXPECT_EQ(Doc().Record().size(), 0u);
     EXPECT_EQ(frame->GameInfoPane().text(), QString::fromUtf8("贴目 -3"));
-    const NewGameChoice nineFirst{9, 0, Komi::FromHalves(15)};
-    const NewGameChoice nineteen{19, 0, Komi::FromHalves(15)};
+    const NewGameChoice nineFirst{9, 0, Komi::Default()};
+    const NewGameChoice nineteen{19, 0, Komi::Default()};
     EXPECT_EQ(dialogs.newGameProposals,
               (std::vector<NewGameChoice>{nineFirst, nineFirst, nineteen}));
     Trigger(kBoard9);  // the board-size commands keep the komi, as before

@@ -133,7 +133,7 @@ TEST(Counting, KomiKeepsItsDigitsAndResultsAreWrittenAsSgfDoes) {
         EXPECT_EQ(komi->ToString(), c.shortest);
         EXPECT_EQ(komi->Result(c.margin), c.result) << c.text;
     }
-    EXPECT_EQ(Komi::FromHalves(15).ToString(), "7.5");
+    EXPECT_EQ(Komi::Default().ToString(), "7.5");
 }
 
 }  // namespace

@@ -9,15 +9,7 @@ set -euo pipefail
 
 weyra=$1
 fake=$2
-for tool in xvfb-run xdotool; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "$tool is not installed: skipped"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/xvfb_common.sh"
 
 cat >"$work/session.sh" <<'SESSION'
 set -euo pipefail

@@ -197,7 +197,7 @@ TEST(TranslatedMessage, FixedTextsTemplatesAndOthers) {
 TEST_F(EnglishTest, Dialogs) {
     CEngineSettingsDlg engine(EngineChoice{}, true);
     EXPECT_EQ(ChineseTexts(engine), QStringList());
-    CGameInfoDlg info(GameInfo{}, Komi::FromHalves(15));
+    CGameInfoDlg info(GameInfo{}, Komi::Default());
     EXPECT_EQ(ChineseTexts(info), QStringList());
     CAboutDlg about;
     EXPECT_EQ(ChineseTexts(about), QStringList());

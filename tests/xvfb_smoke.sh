@@ -7,15 +7,7 @@
 set -euo pipefail
 
 weyra=$1
-for tool in xvfb-run xdotool; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "$tool is not installed: skipped"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/xvfb_common.sh"
 : >"$work/game.wyr"
 
 cat >"$work/session.sh" <<'SESSION'

@@ -14,7 +14,7 @@ class QWidget;
 struct NewGameChoice {
     int boardSize = 9;
     int handicap = 0;  // 0, or 2 to 9
-    Komi komi = Komi::FromHalves(15);
+    Komi komi = Komi::Default();
     friend bool operator==(const NewGameChoice&, const NewGameChoice&) = default;
 };
 
