@@ -244,7 +244,7 @@ std::optional<GtpRequest> EngineExchange::AskRestricted() {
     for (int c = 1; c <= size_; ++c)
         for (int r = 1; r <= size_; ++r)
             if (doc_.Current().m_shownBoard.At(c, r) == kEmpty && !doc_.TestUserStone(c, r))
-                command += " " + Vertex({c, r});
+                command.append(" ").append(Vertex({c, r}));  // not " " + Vertex: GCC bug 105329
     return Ask(Step::kRestrictedGenmove, command + "\n", ReplyWait::kMove);
 }
 
