@@ -16,6 +16,10 @@ if [ -z "$deb" ]; then
   exit 77
 fi
 echo "lintian $deb"
+# lintian leaves a file of its own in the temporary folder; this one is removed.
+TMPDIR=$(mktemp -d)
+export TMPDIR
+trap 'rm -rf "$TMPDIR"' EXIT
 # As root, lintian says it would rather not run so; that is no finding of the package's.
 lintian --fail-on error,warning --display-info "$deb" 2>&1 | grep -v 'running with root privileges'
 exit "${PIPESTATUS[0]}"

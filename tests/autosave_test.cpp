@@ -83,6 +83,9 @@ TEST(AutosaveTest, KilledInTheMiddleOfAGameAndRestored) {
     env.insert("XDG_STATE_HOME", state.Path());
     env.insert("WEYRA_TEST_KEEP_STATE", "1");
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    // The temporary folders the killed child cannot remove, inside this test's own.
+    ASSERT_TRUE(QDir(state.Path()).mkdir("tmp"));
+    env.insert("TMPDIR", state.Path() + "/tmp");
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(),
                 {"--gtest_also_run_disabled_tests",
