@@ -19,10 +19,13 @@ set +e
 ctest --test-dir build --output-on-failure -j "$(nproc)" "$@" >build/ctest.log 2>&1
 status=$?
 set -e
-# A failed test's result line and its output, then the summary from "N% tests passed" on.
+# A failed test's result line and its output, then the summary from "N% tests passed" on (which
+# lists the skipped and disabled ones).
 awk '
   /^ *Start +[0-9]+: / { show = 0; next }
-  /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / { show = !/ Passed +[0-9.]+ sec$/ && !/\*\*\*Skipped/ }
+  /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / {
+    show = !/ Passed +[0-9.]+ sec$/ && !/\*\*\*Skipped/ && !/Not Run \(Disabled\)/
+  }
   /tests passed, .* tests failed/ { summary = 1 }
   show || summary { print }
 ' build/ctest.log
