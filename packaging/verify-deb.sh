@@ -20,9 +20,10 @@ check() {  # check WHAT COMMAND...
     if "$@"; then echo "ok    $what"; else echo "FAIL  $what"; failed=1; fi
 }
 
-# The tools a desktop brings, so that the package's triggers run as they would there.
+# The tools a desktop brings, so that the package's triggers run as they would there, and
+# xdotool to find the program's window.
 export DEBIAN_FRONTEND=noninteractive
-tools=(desktop-file-utils xdg-utils libfile-mimeinfo-perl shared-mime-info)
+tools=(desktop-file-utils xdg-utils libfile-mimeinfo-perl shared-mime-info xdotool)
 missing=()
 for p in "${tools[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -33,9 +34,14 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The program's settings and autosaves, away from root's own, and the runtime folder a login
+# session would have.
+export XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$work/runtime"
 
+# As the README has users install it: with what it depends on and what it recommends.
 install_package() {
-    dpkg -i "$deb" >"$work/dpkg.log" 2>&1 || apt-get install -f -y -qq >>"$work/dpkg.log" 2>&1
+    apt-get install -y -q "$deb" >"$work/dpkg.log" 2>&1
     dpkg-query -W -f='${Status}' weyra 2>/dev/null | grep -q "install ok installed"
 }
 
@@ -66,6 +72,10 @@ if ! install_package; then
 fi
 echo "ok    package installs"
 dpkg -L weyra >"$work/files"
+for p in $(dpkg-deb -f "$deb" Recommends | tr -d ,); do
+    check "recommended $p installed with it" \
+        bash -c "dpkg-query -W -f='\${Status}' $p 2>/dev/null | grep -q 'install ok installed'"
+done
 
 check "desktop entry validates" desktop-file-validate /usr/share/applications/weyra.desktop
 
@@ -116,6 +126,21 @@ if grep -qx /usr/games/weyra "$work/files"; then
         # Still running after five seconds: it opened the record and waits for the user.
         (cd / && xvfb-run -a timeout 5 weyra "$work/x.wyr" >"$work/weyra.log" 2>&1)
         check "weyra x.wyr starts and stays up" test $? -eq 124
+    fi
+    check "English translation" test -r /usr/share/weyra/translations/weyra_en.qm
+    check "English help document" test -r /usr/share/weyra/weyra-help.en.html
+    if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
+        # The window's title in the system's language: the translation beside the program is
+        # found for English, and Chinese needs none. xdotool's own matching knows no Chinese.
+        title() {  # title LANG: the title of the window of weyra started with LANG
+            (cd / && xvfb-run -a bash -c 'LANG=$0 weyra & LANG=C.UTF-8 timeout 30 xdotool search \
+                --sync --onlyvisible --name "^Korvel" getwindowname; kill $!; wait' "$1" 2>/dev/null)
+        }
+        starts_with() { [ "${1#"$2"}" != "$1" ]; }
+        check "window in English (LANG=C.UTF-8)" \
+            starts_with "$(title C.UTF-8)" 'Korvel Three-Colour Go Weyra'
+        check "window in Chinese (LANG=zh_CN.UTF-8)" \
+            starts_with "$(title zh_CN.UTF-8)" 'Korvel三色围棋Weyra'
     fi
 else
     echo "note  the package holds no weyra program: only weyra-tool was checked"
