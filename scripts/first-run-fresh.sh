@@ -5,9 +5,10 @@
 # measures it. The machine has sudo and git, a user ana in the group sudo with a password (typed
 # at sudo's prompt on a terminal of her own) and a user ben without sudo rights. ana clones
 # BRANCH of this repository and runs ./run.sh without a display (it must stop at once), then
-# scripts/setup.sh program and xvfb-run -a ./run.sh until the window shows, then ./test.sh twice;
-# ben clones it and runs ./test.sh, and ana runs it once more after him. Prints each step's
-# result, seconds and lines, then what it printed. As root, with python3 and xdotool.
+# scripts/setup.sh program (which ben, who clones it too, is refused) and xvfb-run -a ./run.sh
+# until the window shows, then ./test.sh twice; ben runs ./test.sh, and ana once more after
+# him. Prints each step's result, seconds and lines, then what it printed. As root, with
+# python3 and xdotool.
 #   scripts/first-run-fresh.sh [BRANCH]   (default the branch checked out here)
 # WEYRA_CHROOT_CACHE=DIR keeps the fresh system for the next run; WEYRA_KEEP_CHROOT=1 keeps
 # the chroot afterwards.
@@ -108,6 +109,9 @@ step() {  # step NAME EXPECTED_STATUS USER COMMAND: the command to its end
 }
 
 step "ana: git clone" 0 ana "git clone -q -b $branch /tmp/weyra.bundle weyra"
+step "ben: git clone" 0 ben "git clone -q -b $branch /tmp/weyra.bundle weyra"
+# Without sudo rights, it names what is missing and installs nothing.
+step "ben: scripts/setup.sh program" 1 ben 'cd weyra && scripts/setup.sh program'
 # Without a display, it says so before installing or building anything.
 step "ana: ./run.sh, no display" 1 ana 'cd weyra && ./run.sh'
 step "ana: scripts/setup.sh program" 0 ana 'cd weyra && scripts/setup.sh program'
@@ -151,7 +155,6 @@ report "$name" "$([ "$shown" = "window shown" ] && echo ok || echo FAIL)" "$seco
 
 step "ana: ./test.sh" 0 ana 'cd weyra && ./test.sh'
 step "ana: ./test.sh again" 0 ana 'cd weyra && ./test.sh'
-step "ben: git clone" 0 ben "git clone -q -b $branch /tmp/weyra.bundle weyra"
 step "ben: ./test.sh" 0 ben 'cd weyra && ./test.sh'
 step "ana: ./test.sh after ben" 0 ana 'cd weyra && ./test.sh'
 echo "left in /tmp: $(find "$root/tmp" -mindepth 1 -maxdepth 1 -newer "$root/tmp/weyra.bundle" \
