@@ -97,7 +97,7 @@ CMainFrame::CMainFrame(EngineCommand engine, QWidget* parent)
     connect(&view_, &CPlayView::engineBusyChanged, this, &CMainFrame::OnEngineBusy);
     connect(&view_, &CPlayView::countingChanged, &countPanel_, &CCountPanel::Follow);
     connect(&view_, &CPlayView::refused, this,
-            [this](const QString& text) { m_wndStatusBar.showMessage(text, 4000); });
+            [this](const QString& text) { statusBar_.showMessage(text, 4000); });
     view_.installEventFilter(this);
     setAcceptDrops(true);
     UpdateCommandUI();
@@ -193,31 +193,31 @@ void CMainFrame::OpenRecent(const QString& path) {
 }
 
 void CMainFrame::CreateToolBar() {
-    m_wndToolBar.setWindowTitle(QCoreApplication::translate("MainFrame", "工具栏"));
-    m_wndToolBar.setObjectName("toolbar");
-    m_wndToolBar.setMovable(false);
-    m_wndToolBar.setFloatable(false);
-    m_wndToolBar.setIconSize(QSize(kToolbarIconWidth, kToolbarIconHeight));
-    m_wndToolBar.layout()->setSpacing(0);
+    toolBar_.setWindowTitle(QCoreApplication::translate("MainFrame", "工具栏"));
+    toolBar_.setObjectName("toolbar");
+    toolBar_.setMovable(false);
+    toolBar_.setFloatable(false);
+    toolBar_.setIconSize(QSize(kToolbarIconWidth, kToolbarIconHeight));
+    toolBar_.layout()->setSpacing(0);
     for (int id : ToolbarLayout()) {
         if (id == 0) {
-            m_wndToolBar.addSeparator();
+            toolBar_.addSeparator();
             continue;
         }
         QAction* action = Action(id);
         action->setIcon(QIcon(ToolbarPicture(id)));
-        m_wndToolBar.addAction(action);
+        toolBar_.addAction(action);
         // Buttons of 21 x 22, narrower than the classic 23, so that all 27 fit the window's
         // width.
-        if (QWidget* button = m_wndToolBar.widgetForAction(action)) button->setFixedSize(21, 22);
+        if (QWidget* button = toolBar_.widgetForAction(action)) button->setFixedSize(21, 22);
     }
-    addToolBar(Qt::TopToolBarArea, &m_wndToolBar);
+    addToolBar(Qt::TopToolBarArea, &toolBar_);
 }
 
 void CMainFrame::CreateStatusBar() {
     messagePane_.setText(IdleText());
     messagePane_.setObjectName("messagePane");
-    m_wndStatusBar.addWidget(&messagePane_, 1);
+    statusBar_.addWidget(&messagePane_, 1);
     // Wide enough for their longest text, so that the panes do not jump as the game goes on.
     const std::pair<QLabel*, const char*> panes[] = {
         {&playersPane_, ""},
@@ -231,7 +231,7 @@ void CMainFrame::CreateStatusBar() {
         pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(
                                   QCoreApplication::translate("MainFrame", longest)) +
                               12);
-        m_wndStatusBar.addPermanentWidget(pane);
+        statusBar_.addPermanentWidget(pane);
     }
     const char* texts[] = {QT_TRANSLATE_NOOP("MainFrame", "大写"),
                            QT_TRANSLATE_NOOP("MainFrame", "数字"),
@@ -244,9 +244,9 @@ void CMainFrame::CreateStatusBar() {
                                  QCoreApplication::translate("MainFrame", texts[i])) +
                              12);
         pane.setProperty("lockText", QCoreApplication::translate("MainFrame", texts[i]));
-        m_wndStatusBar.addPermanentWidget(&pane);
+        statusBar_.addPermanentWidget(&pane);
     }
-    setStatusBar(&m_wndStatusBar);
+    setStatusBar(&statusBar_);
     UpdateIndicators();
     WatchKeyLocks(this, [this] { UpdateIndicators(); });
 }

@@ -58,8 +58,8 @@ class CMainFrame : public QMainWindow {
     // The action of a command id of the menus, toolbar or keys; null for an unknown id.
     QAction* Action(int id) const;
     QLabel& MessagePane() { return messagePane_; }
-    QToolBar& ToolBar() { return m_wndToolBar; }
-    const QToolBar& ToolBar() const { return m_wndToolBar; }
+    QToolBar& ToolBar() { return toolBar_; }
+    const QToolBar& ToolBar() const { return toolBar_; }
     // The status bar's panes beside the message: the document's name (with " *" while it has
     // unsaved changes), the play mode and the side to move.
     const QLabel& DocumentPane() const { return documentPane_; }
@@ -179,8 +179,8 @@ class CMainFrame : public QMainWindow {
     std::tuple<int, size_t, int, bool, std::string, std::string, bool, bool, int> autosaved_;
     CPlayView view_;
     CCountPanel countPanel_{view_, this};
-    QStatusBar m_wndStatusBar;
-    QToolBar m_wndToolBar;
+    QStatusBar statusBar_;
+    QToolBar toolBar_;
     QLabel messagePane_;
     QLabel documentPane_;
     QLabel playModePane_;

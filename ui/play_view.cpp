@@ -217,20 +217,20 @@ void CPlayView::OnRButtonDown(int x, int y) {
 }
 
 RightClickMode CPlayView::RightMode() const {
-    if (m_bRightDeleteString) return RightClickMode::kDeleteString;
-    if (m_bRightDeleteStone) return RightClickMode::kDeleteStone;
-    if (m_bRightAddBlackStar) return RightClickMode::kAddBlackStar;
-    if (m_bRightAddWhiteStar) return RightClickMode::kAddWhiteStar;
-    if (m_bRightDeleteStars) return RightClickMode::kDeleteStars;
+    if (rightDeleteString_) return RightClickMode::kDeleteString;
+    if (rightDeleteStone_) return RightClickMode::kDeleteStone;
+    if (rightAddBlackStar_) return RightClickMode::kAddBlackStar;
+    if (rightAddWhiteStar_) return RightClickMode::kAddWhiteStar;
+    if (rightDeleteStars_) return RightClickMode::kDeleteStars;
     return RightClickMode::kNone;
 }
 
 void CPlayView::SelectRightMode(RightClickMode mode) {
-    m_bRightDeleteString = mode == RightClickMode::kDeleteString;
-    m_bRightDeleteStone = mode == RightClickMode::kDeleteStone;
-    m_bRightAddBlackStar = mode == RightClickMode::kAddBlackStar;
-    m_bRightAddWhiteStar = mode == RightClickMode::kAddWhiteStar;
-    m_bRightDeleteStars = mode == RightClickMode::kDeleteStars;
+    rightDeleteString_ = mode == RightClickMode::kDeleteString;
+    rightDeleteStone_ = mode == RightClickMode::kDeleteStone;
+    rightAddBlackStar_ = mode == RightClickMode::kAddBlackStar;
+    rightAddWhiteStar_ = mode == RightClickMode::kAddWhiteStar;
+    rightDeleteStars_ = mode == RightClickMode::kDeleteStars;
     emit gameChanged();
 }
 

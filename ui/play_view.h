@@ -118,13 +118,6 @@ class CPlayView : public CTessikView {
     const EngineLink& Engine() const { return engine_; }
     RightClickMode RightMode() const;
 
-    // --- Right-click mode flags (at most one set; none at start) ----------------------------
-    bool m_bRightDeleteString = false;
-    bool m_bRightDeleteStone = false;
-    bool m_bRightAddBlackStar = false;
-    bool m_bRightAddWhiteStar = false;
-    bool m_bRightDeleteStars = false;
-
   signals:
     // The game or a mode may have changed: the frame brings the commands' enabling up to date.
     void gameChanged();
@@ -183,5 +176,11 @@ class CPlayView : public CTessikView {
     std::optional<CellSet> dead_;  // while counting: the strings marked dead
     int entriesSeen_ = 0;          // the document's recorded entries at the last change
     RefusalFeedback feedback_ = RefusalFeedback::kDialog;
+    // The right-click mode: at most one set, none at start.
+    bool rightDeleteString_ = false;
+    bool rightDeleteStone_ = false;
+    bool rightAddBlackStar_ = false;
+    bool rightAddWhiteStar_ = false;
+    bool rightDeleteStars_ = false;
     QTimer flash_;
 };

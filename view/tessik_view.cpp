@@ -77,20 +77,20 @@ QSize CTessikView::sizeHint() const {
 }
 
 void CTessikView::SetNumberMode(NumberMode mode) {
-    m_bShowLastNumber = mode == NumberMode::kLast;
-    m_bShowLastTenNumbers = mode == NumberMode::kLastTen;
-    m_bShowAllNumbers = mode == NumberMode::kAll;
+    showLastNumber_ = mode == NumberMode::kLast;
+    showLastTenNumbers_ = mode == NumberMode::kLastTen;
+    showAllNumbers_ = mode == NumberMode::kAll;
 }
 
 NumberMode CTessikView::GetNumberMode() const {
-    if (m_bShowLastNumber) return NumberMode::kLast;
-    if (m_bShowLastTenNumbers) return NumberMode::kLastTen;
-    if (m_bShowAllNumbers) return NumberMode::kAll;
+    if (showLastNumber_) return NumberMode::kLast;
+    if (showLastTenNumbers_) return NumberMode::kLastTen;
+    if (showAllNumbers_) return NumberMode::kAll;
     return NumberMode::kNone;
 }
 
 void CTessikView::ToggleLayerDisplay() {
-    m_bShowBottomLayer = !m_bShowBottomLayer;
+    showBottomLayer_ = !showBottomLayer_;
     if (doc_) doc_->ShowPosition(ShowsBottomLayer());
 }
 
@@ -281,10 +281,10 @@ void CTessikView::PaintVector(QPainter& p) {
     }
     // The move numbers as text, where the picture lays its labels.
     const int numbered = std::min<int>(count, static_cast<int>(doc_->Record().size()));
-    const int first = m_bShowAllNumbers       ? 1
-                      : m_bShowLastTenNumbers ? std::max(1, numbered - 9)
-                      : m_bShowLastNumber     ? numbered
-                                              : numbered + 1;
+    const int first = showAllNumbers_       ? 1
+                      : showLastTenNumbers_ ? std::max(1, numbered - 9)
+                      : showLastNumber_     ? numbered
+                                            : numbered + 1;
     p.setFont(BoardFont(NumberPixels(g->n)));
     Layer numberedPoints;
     for (int k = numbered; k >= first && k >= 1; --k) {
@@ -351,25 +351,24 @@ void CTessikView::DrawNumbersAndStatus(QImage& target, double scale) {
     // Labels are laid in device pixels, already drawn at the scale.
     p.resetTransform();
     const int count = std::min<int>(doc_->MoveCount(), static_cast<int>(doc_->Record().size()));
-    if (m_bShowLastNumber && count > 0)
-        LabelPoint(doc_->Record()[count - 1], count, false, p, scale);
+    if (showLastNumber_ && count > 0) LabelPoint(doc_->Record()[count - 1], count, false, p, scale);
     auto labelNewest = [&](int k) {
-        m_numberDrawn = Layer();
+        numberDrawn_ = Layer();
         for (int i = 0; i < k; ++i)
             LabelPoint(doc_->Record()[count - i - 1], count - i, true, p, scale);
     };
-    if (m_bShowLastTenNumbers) labelNewest(std::min(count, 10));
-    if (m_bShowAllNumbers) labelNewest(count);
+    if (showLastTenNumbers_) labelNewest(std::min(count, 10));
+    if (showAllNumbers_) labelNewest(count);
 }
 
 void CTessikView::LabelPoint(MovePoint pt, int number, bool useDrawn, QPainter& p, double scale) {
     const auto g = GeometryOf(doc_->BoardSize());
     if (!g || pt.col > g->n || pt.row > g->n) return;  // passes and dud bombs lie off the board
     if (doc_->Current().m_shownBoard.At(pt) == kEmpty) return;
-    if (useDrawn && m_numberDrawn.At(pt) == 1) return;
+    if (useDrawn && numberDrawn_.At(pt) == 1) return;
     const QPoint shadow = PointCentre(*g, pt.col, pt.row) + ShadowOffset(g->n);
     p.drawImage(Scaled(shadow - QPoint(1, 1), scale), NumberLabel(g->n, number, scale));
-    if (useDrawn) m_numberDrawn.Set(pt, 1);
+    if (useDrawn) numberDrawn_.Set(pt, 1);
 }
 
 const QImage& CTessikView::NumberLabel(int boardSize, int n, double scale) {

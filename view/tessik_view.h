@@ -48,7 +48,7 @@ class CTessikView : public QWidget {
     // Counts one more switch between the holographic and the bottom-layer display and puts the
     // chosen display into the document's shown layer.
     void ToggleLayerDisplay();
-    bool ShowsBottomLayer() const { return m_bShowBottomLayer; }
+    bool ShowsBottomLayer() const { return showBottomLayer_; }
     // While counting: dead strings faded, and a small square of its owner's colour on every
     // point of an area that holds no living stone. Nothing: the position alone.
     void SetCountMarks(const std::optional<CountMarks>& marks) { countMarks_ = marks; }
@@ -89,18 +89,18 @@ class CTessikView : public QWidget {
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
-    // --- View state (names as the rest of the program knows them) ---------------------------
-    Layer m_numberDrawn;  // scratch of one numbering pass: 1 where a number is already written
-    bool m_bShowLastNumber = false;
-    bool m_bShowLastTenNumbers = false;
-    bool m_bShowAllNumbers = false;
-    bool m_bShowBottomLayer = false;  // else the holographic position
+    // --- View state set and read from outside: the settings, the commands, the export ------
     int m_nFlowerStyle = 0;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    Layer numberDrawn_;  // scratch of one numbering pass: 1 where a number is already written
+    bool showLastNumber_ = false;
+    bool showLastTenNumbers_ = false;
+    bool showAllNumbers_ = false;
+    bool showBottomLayer_ = false;  // else the holographic position
     BoardLabels labels_ = BoardLabels::kOwn;
     std::optional<MovePoint> flash_;
     void DrawBoard(QImage& target, double scale);
