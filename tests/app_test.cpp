@@ -38,11 +38,11 @@
 #include "app/print_board.h"
 #include "app/tessik_app.h"
 #include "app/toolbar_icons.h"
+#include "commands/command_ids.h"
 #include "model/record_file.h"
 #include "model/sgf.h"
 #include "tests/app_test_util.h"
 #include "tests/model_test_util.h"
-#include "ui/command_ids.h"
 #include "ui/engine_settings_dlg.h"
 #include "ui/game_info_dlg.h"
 
