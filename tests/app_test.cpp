@@ -156,6 +156,16 @@ TEST_F(AppTest, MenusCarryEveryItem) {
         }
 }
 
+// The handlers are keyed by the table's ids: a handler without its row is never reached, and a
+// second handler of one id would hide the first.
+TEST(CommandTable, EveryHandlerHasItsRowOnce) {
+    std::set<int> seen;
+    for (const CommandHandler& h : CommandHandlers()) {
+        EXPECT_NE(FindCommand(h.id), nullptr) << h.id;
+        EXPECT_TRUE(seen.insert(h.id).second) << h.id;
+    }
+}
+
 TEST_F(AppTest, ToolbarButtonsPromptsAndTooltips) {
     std::vector<int> ids;
     for (QAction* a : frame->ToolBar().actions()) {
