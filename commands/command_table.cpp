@@ -17,6 +17,7 @@ const std::vector<Command>& Commands() {
     static const std::vector<Command> commands{
         // 文件(&F)
         {.id = kFileNew,
+         .script = "new",
          .menu = Menu::kFile,
          .text = QT_TRANSLATE_NOOP("Command", "新建(&N)\tCtrl+N"),
          .keys = {"Ctrl+N"},
@@ -24,6 +25,8 @@ const std::vector<Command>& Commands() {
          .tooltip = QT_TRANSLATE_NOOP("Command", "新建"),
          .toolbar = {1, 1}},
         {.id = kFileOpen,
+         .script = "open",
+         .scriptArgs = ScriptArgs::kFile,
          .menu = Menu::kFile,
          .text = QT_TRANSLATE_NOOP("Command", "打开(&O)...\tCtrl+O"),
          .keys = {"Ctrl+O"},
@@ -31,6 +34,8 @@ const std::vector<Command>& Commands() {
          .tooltip = QT_TRANSLATE_NOOP("Command", "打开"),
          .toolbar = {1, 2}},
         {.id = kImportSgf,
+         .script = "import",
+         .scriptArgs = ScriptArgs::kFile,
          .menu = Menu::kFile,
          .text = QT_TRANSLATE_NOOP("Command", "导入SGF文件(&W)..."),
          .prompt = QT_TRANSLATE_NOOP("Command", "导入SGF棋谱文件"),
@@ -43,11 +48,15 @@ const std::vector<Command>& Commands() {
          .tooltip = QT_TRANSLATE_NOOP("Command", "保存"),
          .toolbar = {1, 3}},
         {.id = kFileSaveAs,
+         .script = "save",
+         .scriptArgs = ScriptArgs::kFile,
          .menu = Menu::kFile,
          .text = QT_TRANSLATE_NOOP("Command", "另存为(&A)..."),
          .prompt = QT_TRANSLATE_NOOP("Command", "用新名称保存活动文档"),
          .tooltip = QT_TRANSLATE_NOOP("Command", "另存为")},
         {.id = kSaveAsSgf,
+         .script = "export",
+         .scriptArgs = ScriptArgs::kFile,
          .menu = Menu::kFile,
          .text = QT_TRANSLATE_NOOP("Command", "另存为SGF文件(&F)..."),
          .separatorsAfter = 1,
@@ -123,6 +132,7 @@ const std::vector<Command>& Commands() {
 
         // 功能(&G)
         {.id = kPass,
+         .script = "pass",
          .menu = Menu::kFunctions,
          .text = QT_TRANSLATE_NOOP("Command", "虚着Pass(&P)\tCtrl+Shift+P"),
          .keys = {"Ctrl+Shift+P"},
@@ -130,6 +140,7 @@ const std::vector<Command>& Commands() {
          .tooltip = QT_TRANSLATE_NOOP("Command", "虚着Pass"),
          .toolbar = {3, 1}},
         {.id = kDudBomb,
+         .script = "dud",
          .menu = Menu::kFunctions,
          .text = QT_TRANSLATE_NOOP("Command", "扔虚弹(&D)\tCtrl+D"),
          .keys = {"Ctrl+D"},
@@ -137,11 +148,13 @@ const std::vector<Command>& Commands() {
          .tooltip = QT_TRANSLATE_NOOP("Command", "扔虚弹"),
          .toolbar = {3, 6}},
         {.id = kClearAllStars,
+         .script = "clearstars",
          .menu = Menu::kFunctions,
          .text = QT_TRANSLATE_NOOP("Command", "清空全部黑白星(&Q)"),
          .prompt = QT_TRANSLATE_NOOP("Command", "清空全部花棋串所加黑白星"),
          .tooltip = QT_TRANSLATE_NOOP("Command", "清空全部黑白星")},
         {.id = kCount,
+         .script = "count",
          .menu = Menu::kFunctions,
          .text = QT_TRANSLATE_NOOP("Command", "数子(&C)"),
          .prompt = QT_TRANSLATE_NOOP("Command", "数出双方的子数和结果：点击棋串标记死子"),
@@ -156,6 +169,7 @@ const std::vector<Command>& Commands() {
 
         // 打谱(&D)
         {.id = kStepBack,
+         .script = "back",
          .menu = Menu::kReplay,
          .text = QT_TRANSLATE_NOOP("Command", "后退一手(&B)\tCtrl+B"),
          .keys = {"Ctrl+B", "Left"},
@@ -163,6 +177,7 @@ const std::vector<Command>& Commands() {
          .tooltip = QT_TRANSLATE_NOOP("Command", "后退1手"),
          .toolbar = {2, 3}},
         {.id = kStepForward,
+         .script = "forward",
          .menu = Menu::kReplay,
          .text = QT_TRANSLATE_NOOP("Command", "前进一手(&F)\tCtrl+F"),
          .keys = {"Ctrl+F", "Right"},
@@ -170,6 +185,7 @@ const std::vector<Command>& Commands() {
          .tooltip = QT_TRANSLATE_NOOP("Command", "前进1手"),
          .toolbar = {2, 4}},
         {.id = kStepBackTen,
+         .script = "back10",
          .menu = Menu::kReplay,
          .text = QT_TRANSLATE_NOOP("Command", "后退十手"),
          .keys = {"PgUp"},
@@ -177,6 +193,7 @@ const std::vector<Command>& Commands() {
          .tooltip = QT_TRANSLATE_NOOP("Command", "后退10手"),
          .toolbar = {2, 2}},
         {.id = kStepForwardTen,
+         .script = "forward10",
          .menu = Menu::kReplay,
          .text = QT_TRANSLATE_NOOP("Command", "前进十手"),
          .keys = {"PgDown"},
@@ -184,6 +201,7 @@ const std::vector<Command>& Commands() {
          .tooltip = QT_TRANSLATE_NOOP("Command", "前进10手"),
          .toolbar = {2, 5}},
         {.id = kGoToStart,
+         .script = "start",
          .menu = Menu::kReplay,
          .text = QT_TRANSLATE_NOOP("Command", "后退到开局(&S)"),
          .keys = {"Home"},
@@ -191,6 +209,7 @@ const std::vector<Command>& Commands() {
          .tooltip = QT_TRANSLATE_NOOP("Command", "到开局"),
          .toolbar = {2, 1}},
         {.id = kGoToEnd,
+         .script = "end",
          .menu = Menu::kReplay,
          .text = QT_TRANSLATE_NOOP("Command", "前进到终局(&E)"),
          .keys = {"End"},
@@ -200,18 +219,21 @@ const std::vector<Command>& Commands() {
 
         // 设置(&S)
         {.id = kTogglePlayMode,
+         .script = "mode",
          .menu = Menu::kSettings,
          .text = QT_TRANSLATE_NOOP("Command", "切换人人和人机对弈模式"),
          .prompt = QT_TRANSLATE_NOOP("Command", "切换人人和人机对弈模式"),
          .tooltip = QT_TRANSLATE_NOOP("Command", "切换人人和人机对弈模式"),
          .toolbar = {5, 2}},
         {.id = kEngineMove,
+         .script = "engine-move",
          .menu = Menu::kSettings,
          .text = QT_TRANSLATE_NOOP("Command", "电脑走棋(&M)\tCtrl+E"),
          .keys = {"Ctrl+E"},
          .prompt = QT_TRANSLATE_NOOP("Command", "轮到电脑一方时让电脑走棋"),
          .tooltip = QT_TRANSLATE_NOOP("Command", "电脑走棋")},
         {.id = kHint,
+         .script = "hint",
          .menu = Menu::kSettings,
          .text = QT_TRANSLATE_NOOP("Command", "提示(&H)\tCtrl+H"),
          .keys = {"Ctrl+H"},
@@ -232,32 +254,38 @@ const std::vector<Command>& Commands() {
                                      "选择电脑引擎的命令行和 GNU Go 的棋力，并检查引擎能否使用"),
          .tooltip = QT_TRANSLATE_NOOP("Command", "引擎设置")},
         {.id = kToggleLayerDisplay,
+         .script = "layer",
          .menu = Menu::kSettings,
          .text = QT_TRANSLATE_NOOP("Command", "切换显示全息和底层棋局"),
          .prompt = QT_TRANSLATE_NOOP("Command", "切换显示全息和底层棋局"),
          .tooltip = QT_TRANSLATE_NOOP("Command", "切换显示全息和底层棋局"),
          .toolbar = {5, 3}},
         {.id = kToggleCaptureMode,
+         .script = "capture",
          .menu = Menu::kSettings,
          .text = QT_TRANSLATE_NOOP("Command", "切换自动和手动提吃棋串"),
          .prompt = QT_TRANSLATE_NOOP("Command", "切换自动和手动提吃棋串"),
          .tooltip = QT_TRANSLATE_NOOP("Command", "切换自动和手动提吃棋串"),
          .toolbar = {5, 4}},
         {.id = kToggleManualStars,
+         .script = "stars",
          .menu = Menu::kSettings,
          .text = QT_TRANSLATE_NOOP("Command", "切换自动和手动加删黑白星"),
          .prompt = QT_TRANSLATE_NOOP("Command", "切换自动和手动加删黑白星"),
          .tooltip = QT_TRANSLATE_NOOP("Command", "切换自动和手动加删黑白星"),
          .toolbar = {5, 1}},
         {.id = kBoard19,
+         .script = "size 19",
          .menu = Menu::kSettings,
          .text = QT_TRANSLATE_NOOP("Command", "切换为19路棋盘"),
          .group = ExclusiveGroup::kBoardSize},
         {.id = kBoard13,
+         .script = "size 13",
          .menu = Menu::kSettings,
          .text = QT_TRANSLATE_NOOP("Command", "切换为13路棋盘"),
          .group = ExclusiveGroup::kBoardSize},
         {.id = kBoard9,
+         .script = "size 9",
          .menu = Menu::kSettings,
          .text = QT_TRANSLATE_NOOP("Command", "切换为9路棋盘"),
          .group = ExclusiveGroup::kBoardSize},
@@ -370,32 +398,69 @@ const std::vector<Command>& Commands() {
 
         // The right-click modes, on the toolbar only.
         {.id = kRightDeleteString,
+         .script = "rmode string",
          .prompt = QT_TRANSLATE_NOOP("Command", "定义鼠标右键点击手动删除棋串"),
          .tooltip = QT_TRANSLATE_NOOP("Command", "定义鼠标右键点击手动删除棋串"),
          .toolbar = {4, 1},
          .group = ExclusiveGroup::kRightClickMode},
         {.id = kRightAddBlackStar,
+         .script = "rmode black",
          .prompt = QT_TRANSLATE_NOOP("Command", "定义鼠标右键点击花棋串加黑星"),
          .tooltip = QT_TRANSLATE_NOOP("Command", "定义鼠标右键点击花棋串加黑星"),
          .toolbar = {4, 2},
          .group = ExclusiveGroup::kRightClickMode},
         {.id = kRightAddWhiteStar,
+         .script = "rmode white",
          .prompt = QT_TRANSLATE_NOOP("Command", "定义鼠标右键点击花棋串加白星"),
          .tooltip = QT_TRANSLATE_NOOP("Command", "定义鼠标右键点击花棋串加白星"),
          .toolbar = {4, 3},
          .group = ExclusiveGroup::kRightClickMode},
         {.id = kRightDeleteStars,
+         .script = "rmode nostar",
          .prompt = QT_TRANSLATE_NOOP("Command", "定义鼠标右键点击花棋串删除其黑白星"),
          .tooltip = QT_TRANSLATE_NOOP("Command", "定义鼠标右键点击花棋串删除其黑白星"),
          .toolbar = {4, 4},
          .group = ExclusiveGroup::kRightClickMode},
         {.id = kRightDeleteStone,
+         .script = "rmode stone",
          .prompt = QT_TRANSLATE_NOOP("Command", "定义鼠标右键点击手动删除单个棋子"),
          .tooltip = QT_TRANSLATE_NOOP("Command", "定义鼠标右键点击手动删除单个棋子"),
          .toolbar = {4, 5},
          .group = ExclusiveGroup::kRightClickMode},
 
     };
+    return commands;
+}
+
+namespace {
+
+// The script's words that are no command of the window's, beside the table so that the script's
+// vocabulary is in one place.
+const std::vector<ScriptCommand>& ScriptOnlyCommands() {
+    static const std::vector<ScriptCommand> commands{
+        {kScriptClick, "click", ScriptArgs::kPoint},
+        {kScriptPlay, "play", ScriptArgs::kPoint},
+        {kScriptRightClick, "rclick", ScriptArgs::kPoint},
+        {kScriptDead, "dead", ScriptArgs::kPoint},
+        {kScriptKomi, "komi", ScriptArgs::kValue},
+        {kScriptHandicap, "handicap", ScriptArgs::kValue},
+        {kScriptComputerBlack, "computer black"},
+        {kScriptComputerWhite, "computer white"},
+        {kScriptDump, "dump"},
+    };
+    return commands;
+}
+
+}  // namespace
+
+const std::vector<ScriptCommand>& ScriptCommands() {
+    static const std::vector<ScriptCommand> commands = [] {
+        std::vector<ScriptCommand> all;
+        for (const Command& c : Commands())
+            if (c.script) all.push_back({c.id, c.script, c.scriptArgs});
+        all.insert(all.end(), ScriptOnlyCommands().begin(), ScriptOnlyCommands().end());
+        return all;
+    }();
     return commands;
 }
 

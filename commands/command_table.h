@@ -29,10 +29,21 @@ struct ToolbarPlace {
     int order = 0;
 };
 
+// What a scenario-script command takes after its words.
+enum class ScriptArgs {
+    kNone,
+    kPoint,  // C R: a column and a row, decimal integers
+    kFile,   // FILE: the rest of the line after the command word and one blank
+    kValue,  // one word that the command reads itself
+};
+
 // The texts are the untranslated source texts; the desktop program translates them in the
 // context "Command".
 struct Command {
     int id = 0;
+    // The scenario script's words for it, such as "pass" or "size 19"; null: the script has none.
+    const char* script = nullptr;
+    ScriptArgs scriptArgs = ScriptArgs::kNone;
     Menu menu = Menu::kNone;
     // The menu item's text; after "\t" the hint of the first key.
     const char* text = "";
@@ -54,3 +65,27 @@ const char* MenuTitle(Menu menu);
 
 // The toolbar's buttons in order, 0 where a gap separates two groups.
 std::vector<int> ToolbarLayout();
+
+// The script's commands that no menu or button gives: the mouse, the choices the new-game and
+// engine dialogs make, and the dump. Their ids lie below every command id.
+enum ScriptOnlyId : int {
+    kScriptClick = 1,
+    kScriptPlay,
+    kScriptRightClick,
+    kScriptDead,
+    kScriptKomi,
+    kScriptHandicap,
+    kScriptComputerBlack,
+    kScriptComputerWhite,
+    kScriptDump,
+};
+
+struct ScriptCommand {
+    int id = 0;  // a command id, or a ScriptOnlyId
+    const char* words = "";
+    ScriptArgs args = ScriptArgs::kNone;
+};
+
+// The scenario script's whole vocabulary: every command of the table that has script words, in
+// the table's order, then the script-only ones.
+const std::vector<ScriptCommand>& ScriptCommands();
