@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2027 The Weyra developers
-// The program's command vocabulary, one row per command: where it sits in the menus and on the
-// toolbar, its keys, its prompt and tooltip, what runs it and when it may run. The menus, the
-// toolbar, the shortcuts, the prompts and the enabling are all built from these rows, so a new
-// command is one new row.
+// What the desktop program does with the commands of the vocabulary (commands/command_table.h):
+// one handler row per command id, what runs it and when it may run. A command without a
+// handler row is always grey.
 #pragma once
 
 #include <QKeySequence>
@@ -11,40 +10,12 @@
 #include <QString>
 #include <vector>
 
+#include "commands/command_table.h"
+
 class CMainFrame;
 
-// The menus of the menu bar, in their order; kNone for the commands only the toolbar offers.
-enum class Menu { kFile, kEdit, kFunctions, kReplay, kSettings, kView, kHelp, kNone };
-
-// Commands of which exactly one holds at a time (none yet, for the right-click modes).
-enum class ExclusiveGroup {
-    kNone,
-    kMoveNumbers,
-    kRightClickMode,
-    kBoardSize,
-    kCoordinates,
-    kRefusalFeedback,
-    kLanguage
-};
-
-// A button's place: buttons are ordered by group, then by order within it, with a gap between
-// groups. Group 0: no button.
-struct ToolbarPlace {
-    int group = 0;
-    int order = 0;
-};
-
-struct Command {
+struct CommandHandler {
     int id = 0;
-    Menu menu = Menu::kNone;
-    // The menu item's text; after "\t" the hint of the first key.
-    const char* text = "";
-    int separatorsAfter = 0;  // separator lines below the item in its menu
-    QList<QKeySequence> keys = {};
-    const char* prompt = "";   // the status bar's message pane while the pointer rests on it
-    const char* tooltip = "";  // beside its toolbar button; a toolbar-only command's name
-    ToolbarPlace toolbar = {};
-    // Null for a command without a handler: it is always grey.
     void (*run)(CMainFrame&) = nullptr;
     // A command that changes the game is refused while the engine's answer is under way, as the
     // answer is played onto the position the engine was sent.
@@ -54,18 +25,15 @@ struct Command {
     // The state a toggle or mode is in: its menu item carries a check mark and its button looks
     // pressed while this holds. Null for the commands that are no state.
     bool (*checked)(const CMainFrame&) = nullptr;
-    ExclusiveGroup group = ExclusiveGroup::kNone;
 };
 
-// Every command, in menu order.
-const std::vector<Command>& Commands();
-// The row of a command id; null for an unknown id.
-const Command* FindCommand(int id);
+// Every handler, in menu order.
+const std::vector<CommandHandler>& CommandHandlers();
+// The handler of a command id; null for a command without one.
+const CommandHandler* FindHandler(int id);
 
-const char* MenuTitle(Menu menu);
-
-// The toolbar's buttons in order, 0 where a gap separates two groups.
-std::vector<int> ToolbarLayout();
+// A command's keys as Qt's shortcuts, the first one the menu's.
+QList<QKeySequence> CommandKeys(const Command& command);
 
 // Texts of the main window.
 QString MainFrameTitle();

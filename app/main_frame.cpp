@@ -29,9 +29,9 @@
 #include "app/print_board.h"
 #include "app/recent_files.h"
 #include "app/toolbar_icons.h"
+#include "commands/command_ids.h"
 #include "model/record_file.h"
 #include "model/sgf.h"
-#include "ui/command_ids.h"
 #include "ui/engine_settings_dlg.h"
 #include "ui/file_dialog.h"
 #include "ui/game_info_dlg.h"
@@ -127,12 +127,14 @@ void CMainFrame::CreateActions() {
         auto action = std::make_unique<QAction>(text, this);
         const int id = command.id;
         action->setData(id);
-        action->setShortcuts(command.keys);
+        action->setShortcuts(CommandKeys(command));
         action->setStatusTip(QCoreApplication::translate("Command", command.prompt));
         action->setToolTip(QCoreApplication::translate("Command", command.tooltip));
-        action->setCheckable(command.checked != nullptr);
+        const CommandHandler* handler = FindHandler(id);
+        const bool isState = handler && handler->checked;
+        action->setCheckable(isState);
         // In a menu the check mark, not the button's picture, shows the state.
-        action->setIconVisibleInMenu(!command.checked);
+        action->setIconVisibleInMenu(!isState);
         if (command.group != ExclusiveGroup::kNone) {
             auto& group = groups_[command.group];
             if (!group) group = std::make_unique<QActionGroup>(this);
@@ -259,12 +261,12 @@ void CMainFrame::UpdateIndicators() {
 }
 
 bool CMainFrame::CommandEnabled(int id) const {
-    const Command* command = FindCommand(id);
-    if (!command || !command->run) return false;
-    if (command->changesGame &&
+    const CommandHandler* handler = FindHandler(id);
+    if (!handler || !handler->run) return false;
+    if (handler->changesGame &&
         (view_.EngineBusy() || view_.PreparingInSteps() || view_.Counting()))
         return false;
-    return !command->enabled || command->enabled(*this);
+    return !handler->enabled || handler->enabled(*this);
 }
 
 void CMainFrame::UpdateCommandUI() {
@@ -283,7 +285,8 @@ void CMainFrame::UpdateCommandUI() {
     for (const Command& command : Commands()) {
         QAction* action = Action(command.id);
         action->setEnabled(CommandEnabled(command.id));
-        if (command.checked) action->setChecked(command.checked(*this));
+        const CommandHandler* handler = FindHandler(command.id);
+        if (handler && handler->checked) action->setChecked(handler->checked(*this));
     }
     UpdateStatusPanes();
 }
@@ -359,7 +362,7 @@ void CMainFrame::OnEngineBusy(bool busy) {
 
 void CMainFrame::OnCommand(int id) {
     if (!CommandEnabled(id)) return;
-    FindCommand(id)->run(*this);
+    FindHandler(id)->run(*this);
     UpdateCommandUI();
 }
 

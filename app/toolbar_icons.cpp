@@ -8,8 +8,8 @@
 #include <map>
 #include <string_view>
 
+#include "commands/command_ids.h"
 #include "model/types.h"
-#include "ui/command_ids.h"
 #include "view/artwork.h"
 
 namespace {

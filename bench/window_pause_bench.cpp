@@ -26,9 +26,9 @@
 
 #include "app/main_frame.h"
 #include "bench/long_games.h"
+#include "commands/command_ids.h"
 #include "model/record_file.h"
 #include "model/sgf.h"
-#include "ui/command_ids.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
 #include "view/geometry.h"

@@ -22,7 +22,7 @@ copyright="Copyright (C) 2027 The Weyra developers"
 # C++, CMake, shell and Python files of the project's own folders and its top-level scripts;
 # build folders, test data and seed corpora are no source.
 source_files() {
-  find app bench engine fuzz model packaging scripts tests tools ui view \
+  find app bench commands engine fuzz model packaging scripts tests tools ui view \
     -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.h.in' -o -name 'CMakeLists.txt' \
     -o -name '*.cmake' -o -name '*.sh' -o -name '*.py' \) 2>/dev/null
   find . -maxdepth 1 -type f \( -name '*.sh' -o -name 'CMakeLists.txt' \)

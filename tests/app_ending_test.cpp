@@ -11,8 +11,8 @@
 #include <cerrno>
 
 #include "app/termination_signals.h"
+#include "commands/command_ids.h"
 #include "tests/app_test_util.h"
-#include "ui/command_ids.h"
 
 namespace {
 

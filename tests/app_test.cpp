@@ -38,11 +38,11 @@
 #include "app/print_board.h"
 #include "app/tessik_app.h"
 #include "app/toolbar_icons.h"
+#include "commands/command_ids.h"
 #include "model/record_file.h"
 #include "model/sgf.h"
 #include "tests/app_test_util.h"
 #include "tests/model_test_util.h"
-#include "ui/command_ids.h"
 #include "ui/engine_settings_dlg.h"
 #include "ui/game_info_dlg.h"
 
@@ -154,6 +154,16 @@ TEST_F(AppTest, MenusCarryEveryItem) {
             const int id = item->data().toInt();
             EXPECT_EQ(item->isCheckable(), checkable.count(id) == 1) << id;
         }
+}
+
+// The handlers are keyed by the table's ids: a handler without its row is never reached, and a
+// second handler of one id would hide the first.
+TEST(CommandTable, EveryHandlerHasItsRowOnce) {
+    std::set<int> seen;
+    for (const CommandHandler& h : CommandHandlers()) {
+        EXPECT_NE(FindCommand(h.id), nullptr) << h.id;
+        EXPECT_TRUE(seen.insert(h.id).second) << h.id;
+    }
 }
 
 TEST_F(AppTest, ToolbarButtonsPromptsAndTooltips) {

@@ -16,8 +16,8 @@
 #include <iostream>
 
 #include "app/tessik_app.h"
+#include "commands/command_ids.h"
 #include "tests/app_test_util.h"
-#include "ui/command_ids.h"
 
 namespace {
 

@@ -11,6 +11,6 @@ while IFS= read -r -d '' f; do
     echo "not formatted: $f (clang-format -i $f)"
     status=1
   fi
-done < <(find model engine view ui app tools tests bench fuzz packaging \
+done < <(find model engine view ui app commands tools tests bench fuzz packaging \
            \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
 exit $status

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2027 The Weyra developers
 // 查看 → 坐标: the board's labels and the status line in either notation; the pass key; the help
-// names every key of the command table.
+// names every key of the command table, and the table's keys are keys.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -9,8 +9,8 @@
 #include <QTest>
 
 #include "app/command_table.h"
+#include "commands/command_ids.h"
 #include "tests/app_test_util.h"
-#include "ui/command_ids.h"
 #include "view/artwork.h"
 
 namespace {
@@ -70,11 +70,31 @@ TEST(KeysTest, PassHasItsKeyAndTheHelpNamesEveryKey) {
         ASSERT_TRUE(help.open(QIODevice::ReadOnly)) << document;
         const QString text = QString::fromUtf8(help.readAll());
         for (const Command& c : Commands())
-            for (const QKeySequence& key : c.keys) {
+            for (const QKeySequence& key : CommandKeys(c)) {
                 const QString name = key.toString(QKeySequence::PortableText);
                 EXPECT_TRUE(text.contains(name))
                     << name.toStdString() << " of " << c.text << " in " << document;
             }
+    }
+}
+
+// The keys are written as text in the table: a misspelt name would give a shortcut that no key
+// press matches, and the menu's hint would name a key the command does not have.
+TEST(KeysTest, EveryKeyNameIsQtsOwnAndTheMenuHintsTheFirst) {
+    for (const Command& c : Commands()) {
+        const QList<QKeySequence> keys = CommandKeys(c);
+        ASSERT_EQ(keys.size(), static_cast<qsizetype>(c.keys.size())) << c.text;
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            EXPECT_EQ(keys[i].count(), 1) << c.keys[i];
+            EXPECT_NE(keys[i][0].key(), Qt::Key_unknown) << c.keys[i];
+            EXPECT_EQ(keys[i].toString(QKeySequence::PortableText), c.keys[i]);
+        }
+        const QString text = QString::fromUtf8(c.text);
+        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+        if (tab >= 0) {
+            ASSERT_FALSE(keys.isEmpty()) << c.text;
+            EXPECT_EQ(text.mid(tab + 1), QString::fromLatin1(c.keys[0]));
+        }
     }
 }
 

@@ -13,8 +13,8 @@
 #include <QTemporaryDir>
 #include <fstream>
 
+#include "commands/command_ids.h"
 #include "tests/app_test_util.h"
-#include "ui/command_ids.h"
 #include "view/geometry.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include "commands/command_ids.h"
 #include "tests/app_test_util.h"
-#include "ui/command_ids.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include <fstream>
 
 #include "app/recent_files.h"
+#include "commands/command_ids.h"
 #include "model/record_file.h"
 #include "model/sgf.h"
 #include "tests/app_test_util.h"
-#include "ui/command_ids.h"
 
 namespace {
 

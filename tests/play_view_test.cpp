@@ -15,9 +15,9 @@
 #include <QTimer>
 
 #include "bench/long_games.h"
+#include "commands/command_ids.h"
 #include "tests/app_test_util.h"
 #include "tests/model_test_util.h"
-#include "ui/command_ids.h"
 #include "view/geometry.h"
 
 namespace {

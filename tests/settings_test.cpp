@@ -11,8 +11,8 @@
 
 #include "app/recent_files.h"
 #include "app/tessik_app.h"
+#include "commands/command_ids.h"
 #include "tests/app_test_util.h"
-#include "ui/command_ids.h"
 
 namespace {
 

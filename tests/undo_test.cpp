@@ -10,8 +10,8 @@
 #include <fstream>
 #include <functional>
 
+#include "commands/command_ids.h"
 #include "tests/app_test_util.h"
-#include "ui/command_ids.h"
 
 namespace {
 

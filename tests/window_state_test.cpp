@@ -15,10 +15,10 @@
 #include <fstream>
 #include <functional>
 
+#include "commands/command_ids.h"
 #include "model/record_file.h"
 #include "tests/app_test_util.h"
 #include "tests/model_test_util.h"
-#include "ui/command_ids.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <istream>
 #include <limits>
-#include <map>
 #include <optional>
 #include <ostream>
 
+#include "commands/command_ids.h"
 #include "model/record_file.h"
 #include "model/sgf.h"
 
@@ -51,31 +51,19 @@ std::string FileArgument(const std::string& line) {
     return at == std::string::npos ? std::string() : line.substr(at + 1);
 }
 
-const std::map<std::string, RightClickMode>& RightModes() {
-    static const std::map<std::string, RightClickMode> modes{
-        {"string", RightClickMode::kDeleteString}, {"stone", RightClickMode::kDeleteStone},
-        {"black", RightClickMode::kAddBlackStar},  {"white", RightClickMode::kAddWhiteStar},
-        {"nostar", RightClickMode::kDeleteStars},
-    };
-    return modes;
-}
-
-struct ReplayCommand {
-    void (CTessikDoc::*step)();
-    int times;
-    bool back;  // enabled as the back commands, else as the forward ones
+// The script's commands with their words split once.
+struct ScriptEntry {
+    std::vector<std::string> words;
+    const ScriptCommand* command;
 };
 
-const std::map<std::string, ReplayCommand>& ReplayCommands() {
-    static const std::map<std::string, ReplayCommand> commands{
-        {"back", {&CTessikDoc::StepBack, 1, true}},
-        {"back10", {&CTessikDoc::StepBack, 10, true}},
-        {"start", {&CTessikDoc::GoToStart, 1, true}},
-        {"forward", {&CTessikDoc::StepForward, 1, false}},
-        {"forward10", {&CTessikDoc::StepForward, 10, false}},
-        {"end", {&CTessikDoc::GoToEnd, 1, false}},
-    };
-    return commands;
+const std::vector<ScriptEntry>& ScriptEntries() {
+    static const std::vector<ScriptEntry> entries = [] {
+        std::vector<ScriptEntry> all;
+        for (const ScriptCommand& c : ScriptCommands()) all.push_back({SplitWords(c.words), &c});
+        return all;
+    }();
+    return entries;
 }
 
 }  // namespace
@@ -106,123 +94,196 @@ bool ScriptRunner::RunLine(const std::string& rawLine) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::vector<std::string> words = SplitWords(line);
     if (words.empty() || words[0][0] == '#') return true;
-    if (Dispatch(words, line)) {
-        AfterCommand(words[0]);
+    if (const ScriptCommand* command = Dispatch(words, line)) {
+        AfterCommand(*command);
         return true;
     }
     out_ << "error bad command: " << line << '\n';
     return false;
 }
 
-void ScriptRunner::AfterCommand(const std::string& command) {
+void ScriptRunner::AfterCommand(const ScriptCommand& command) {
     doc_.ShowPosition(showBottomLayer_);
     // The marks belong to the position they were made on; these commands leave it as it is.
-    static const char* const kKeepMarks[] = {"count", "dead",  "dump", "komi",
-                                             "layer", "rmode", "save", "export"};
-    if (std::find(std::begin(kKeepMarks), std::end(kKeepMarks), command) == std::end(kKeepMarks))
+    static const int kKeepMarks[] = {kCount,
+                                     kScriptDead,
+                                     kScriptDump,
+                                     kScriptKomi,
+                                     kToggleLayerDisplay,
+                                     kRightDeleteString,
+                                     kRightDeleteStone,
+                                     kRightAddBlackStar,
+                                     kRightAddWhiteStar,
+                                     kRightDeleteStars,
+                                     kFileSaveAs,
+                                     kSaveAsSgf};
+    if (std::find(std::begin(kKeepMarks), std::end(kKeepMarks), command.id) == std::end(kKeepMarks))
         dead_ = {};
 }
 
-bool ScriptRunner::Dispatch(const std::vector<std::string>& words, const std::string& line) {
-    const std::string& cmd = words[0];
-    const size_t argc = words.size() - 1;
+const ScriptCommand* ScriptRunner::Dispatch(const std::vector<std::string>& words,
+                                            const std::string& line) {
+    for (const ScriptEntry& entry : ScriptEntries()) {
+        const std::vector<std::string>& own = entry.words;
+        if (words.size() < own.size() || !std::equal(own.begin(), own.end(), words.begin()))
+            continue;
+        const std::vector<std::string> args(words.begin() + own.size(), words.end());
+        return Run(*entry.command, args, line) ? entry.command : nullptr;
+    }
+    return nullptr;
+}
 
-    if (argc >= 1 && (cmd == "save" || cmd == "open" || cmd == "export" || cmd == "import")) {
-        const std::string file = FileArgument(line);
-        const FileResult r = cmd == "save"     ? SaveRecordFile(doc_, file)
-                             : cmd == "open"   ? OpenRecordFile(doc_, file)
-                             : cmd == "export" ? ExportSgfFile(doc_, file)
-                                               : ImportSgfFile(doc_, file);
-        if (!r.ok) out_ << "error " << r.message << '\n';
-        if (!r.notice.empty()) out_ << "message " << r.notice << '\n';
-        return true;
+bool ScriptRunner::Run(const ScriptCommand& command, const std::vector<std::string>& args,
+                       const std::string& line) {
+    MovePoint p;
+    switch (command.args) {
+        case ScriptArgs::kNone:
+            if (!args.empty()) return false;
+            break;
+        case ScriptArgs::kPoint: {
+            if (args.size() != 2) return false;
+            const auto c = ParseNumber(args[0]);
+            const auto r = ParseNumber(args[1]);
+            if (!c || !r) return false;
+            p = {*c, *r};
+            break;
+        }
+        case ScriptArgs::kFile:
+            if (args.empty()) return false;
+            break;
+        case ScriptArgs::kValue:
+            if (args.size() != 1) return false;
+            break;
     }
 
-    if (argc == 2 && (cmd == "click" || cmd == "play" || cmd == "rclick")) {
-        const auto c = ParseNumber(words[1]);
-        const auto r = ParseNumber(words[2]);
-        if (!c || !r) return false;
-        const MovePoint p{*c, *r};
-        if (cmd == "click") {
+    switch (command.id) {
+        case kFileOpen:
+        case kFileSaveAs:
+        case kSaveAsSgf:
+        case kImportSgf: {
+            const std::string file = FileArgument(line);
+            const FileResult r = command.id == kFileSaveAs  ? SaveRecordFile(doc_, file)
+                                 : command.id == kFileOpen  ? OpenRecordFile(doc_, file)
+                                 : command.id == kSaveAsSgf ? ExportSgfFile(doc_, file)
+                                                            : ImportSgfFile(doc_, file);
+            if (!r.ok) out_ << "error " << r.message << '\n';
+            if (!r.notice.empty()) out_ << "message " << r.notice << '\n';
+            break;
+        }
+        case kScriptClick:
             if (doc_.IsOnBoard(p)) Click(p.col, p.row);
-        } else if (cmd == "play") {
+            break;
+        case kScriptPlay:
             if (doc_.IsOnBoard(p) && doc_.Current().m_shownBoard.At(p) == kEmpty)
                 doc_.PlayMove(p.col, p.row);
-        } else {
+            break;
+        case kScriptRightClick:
             doc_.RightClick(doc_.IsOnBoard(p) ? std::optional<MovePoint>(p) : std::nullopt,
                             rightMode_);
+            break;
+        case kScriptDead:
+            ToggleDead(dead_, doc_.Current().m_holoBoard, doc_.BoardSize(), p);
+            break;
+        case kScriptKomi: {
+            const std::optional<Komi> komi = Komi::Parse(args[0]);
+            if (!komi) return false;
+            doc_.SetKomi(*komi);
+            engine_.KomiChanged();
+            break;
         }
-        return true;
-    }
-    if (argc == 2 && cmd == "dead") {
-        const auto c = ParseNumber(words[1]);
-        const auto r = ParseNumber(words[2]);
-        if (!c || !r) return false;
-        ToggleDead(dead_, doc_.Current().m_holoBoard, doc_.BoardSize(), {*c, *r});
-        return true;
-    }
-    if (argc == 1 && cmd == "komi") {
-        const std::optional<Komi> komi = Komi::Parse(words[1]);
-        if (!komi) return false;
-        doc_.SetKomi(*komi);
-        engine_.KomiChanged();
-        return true;
-    }
-    if (argc == 1 && cmd == "computer") {
-        if (words[1] != "black" && words[1] != "white") return false;
-        engine_.SetComputerColour(words[1] == "black" ? kBlack : kWhite);
-        return true;
-    }
-    if (argc == 1 && cmd == "handicap") {
-        const auto stones = ParseNumber(words[1]);
-        if (!stones || (*stones != 0 && (*stones < 2 || *stones > 9))) return false;
-        doc_.NewHandicapGame(*stones);
-        return true;
-    }
-    if (argc == 1 && cmd == "size") {
-        if (words[1] != "19" && words[1] != "13" && words[1] != "9") return false;
-        doc_.SelectBoardSize(std::stoi(words[1]));
-        return true;
-    }
-    if (argc == 1 && cmd == "rmode") {
-        const auto it = RightModes().find(words[1]);
-        if (it == RightModes().end()) return false;
-        rightMode_ = it->second;
-        return true;
-    }
-    if (argc != 0) return false;
-
-    if (cmd == "new") {
-        doc_.OnNewDocument();
-    } else if (cmd == "dud") {
-        engine_.DudBomb();
-    } else if (cmd == "pass") {
-        engine_.Pass();
-    } else if (cmd == "engine-move") {
-        engine_.EngineMove();
-    } else if (cmd == "hint") {
-        Hint();
-    } else if (cmd == "capture") {
-        doc_.ToggleCaptureMode();
-    } else if (cmd == "stars") {
-        doc_.ToggleManualStars();
-    } else if (cmd == "layer") {
-        showBottomLayer_ = !showBottomLayer_;
-    } else if (cmd == "clearstars") {
-        doc_.ClearAllStars();
-    } else if (const auto replay = ReplayCommands().find(cmd); replay != ReplayCommands().end()) {
-        // A command the window would show disabled does nothing.
-        const ReplayCommand& r = replay->second;
-        if (!(r.back ? doc_.CanStepBack() : doc_.CanStepForward())) return true;
-        for (int i = 0; i < r.times; ++i) (doc_.*r.step)();
-    } else if (cmd == "mode") {
-        engine_.OnTogglePlayMode();
-    } else if (cmd == "dump") {
-        Dump();
-    } else if (cmd == "count") {
-        Count();
-    } else {
-        return false;
+        case kScriptComputerBlack:
+        case kScriptComputerWhite:
+            engine_.SetComputerColour(command.id == kScriptComputerBlack ? kBlack : kWhite);
+            break;
+        case kScriptHandicap: {
+            const auto stones = ParseNumber(args[0]);
+            if (!stones || (*stones != 0 && (*stones < 2 || *stones > 9))) return false;
+            doc_.NewHandicapGame(*stones);
+            break;
+        }
+        case kBoard19:
+            doc_.SelectBoardSize(19);
+            break;
+        case kBoard13:
+            doc_.SelectBoardSize(13);
+            break;
+        case kBoard9:
+            doc_.SelectBoardSize(9);
+            break;
+        case kRightDeleteString:
+            rightMode_ = RightClickMode::kDeleteString;
+            break;
+        case kRightDeleteStone:
+            rightMode_ = RightClickMode::kDeleteStone;
+            break;
+        case kRightAddBlackStar:
+            rightMode_ = RightClickMode::kAddBlackStar;
+            break;
+        case kRightAddWhiteStar:
+            rightMode_ = RightClickMode::kAddWhiteStar;
+            break;
+        case kRightDeleteStars:
+            rightMode_ = RightClickMode::kDeleteStars;
+            break;
+        case kFileNew:
+            doc_.OnNewDocument();
+            break;
+        case kDudBomb:
+            engine_.DudBomb();
+            break;
+        case kPass:
+            engine_.Pass();
+            break;
+        case kEngineMove:
+            engine_.EngineMove();
+            break;
+        case kHint:
+            Hint();
+            break;
+        case kToggleCaptureMode:
+            doc_.ToggleCaptureMode();
+            break;
+        case kToggleManualStars:
+            doc_.ToggleManualStars();
+            break;
+        case kToggleLayerDisplay:
+            showBottomLayer_ = !showBottomLayer_;
+            break;
+        case kClearAllStars:
+            doc_.ClearAllStars();
+            break;
+        // A replay command the window would show disabled does nothing.
+        case kStepBack:
+            if (doc_.CanStepBack()) doc_.StepBack();
+            break;
+        case kStepBackTen:
+            if (doc_.CanStepBack())
+                for (int i = 0; i < 10; ++i) doc_.StepBack();
+            break;
+        case kGoToStart:
+            if (doc_.CanStepBack()) doc_.GoToStart();
+            break;
+        case kStepForward:
+            if (doc_.CanStepForward()) doc_.StepForward();
+            break;
+        case kStepForwardTen:
+            if (doc_.CanStepForward())
+                for (int i = 0; i < 10; ++i) doc_.StepForward();
+            break;
+        case kGoToEnd:
+            if (doc_.CanStepForward()) doc_.GoToEnd();
+            break;
+        case kTogglePlayMode:
+            engine_.OnTogglePlayMode();
+            break;
+        case kScriptDump:
+            Dump();
+            break;
+        case kCount:
+            Count();
+            break;
+        default:
+            return false;  // words in the table that the script does not carry out
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/command_table.h"
 #include "engine/engine_command.h"
 #include "engine/engine_link.h"
 #include "engine/message_sink.h"
@@ -30,10 +31,14 @@ class ScriptRunner {
     EngineLink& Engine() { return engine_; }
 
   private:
-    bool Dispatch(const std::vector<std::string>& words, const std::string& line);
+    // The command the line ran; null when it was a bad command.
+    const ScriptCommand* Dispatch(const std::vector<std::string>& words, const std::string& line);
+    // Runs a command of the vocabulary with what follows its words; false when that does not fit.
+    bool Run(const ScriptCommand& command, const std::vector<std::string>& args,
+             const std::string& line);
     void Click(int col, int row);
     void Dump() const;
-    void AfterCommand(const std::string& command);
+    void AfterCommand(const ScriptCommand& command);
     void Count() const;
     void Hint();
 
