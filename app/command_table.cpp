@@ -158,7 +158,7 @@ const std::vector<CommandHandler>& CommandHandlers() {
              }},
         {.id = kToggleFlowerStyle,
          .run = [](CMainFrame& f) { f.View().OnToggleFlowerStyle(); },
-         .checked = [](const CMainFrame& f) { return f.View().m_nFlowerStyle == 1; }},
+         .checked = [](const CMainFrame& f) { return f.View().flowerStyle == 1; }},
         // The choice kept for the next start; the check mark shows the choice, not the run's.
         {.id = kLanguageChinese,
          .run = [](CMainFrame& f) { f.OnChooseLanguage(Language::kChinese); },

@@ -35,7 +35,7 @@ void CMainFrame::RestoreSettings() {
     }
     const int size = s->value("board/size", 9).toInt();
     if (size != doc_.BoardSize()) view_.SelectBoard(size, false);
-    view_.m_nFlowerStyle = s->value("view/flowerStyle", 0).toInt() == 1 ? 1 : 0;
+    view_.flowerStyle = s->value("view/flowerStyle", 0).toInt() == 1 ? 1 : 0;
     const int numbers = s->value("view/numberMode", 0).toInt();
     if (numbers >= 0 && numbers <= static_cast<int>(NumberMode::kAll))
         view_.SetNumberMode(static_cast<NumberMode>(numbers));
@@ -50,7 +50,7 @@ void CMainFrame::SaveSettings() const {
     const auto s = ProgramSettings();
     s->setValue("window/geometry", saveGeometry());
     s->setValue("board/size", doc_.BoardSize());
-    s->setValue("view/flowerStyle", view_.m_nFlowerStyle);
+    s->setValue("view/flowerStyle", view_.flowerStyle);
     s->setValue("view/numberMode", static_cast<int>(view_.GetNumberMode()));
     s->setValue("files/lastFolder", FileDialogFolder());
     s->setValue("play/refusalsInStatusBar",

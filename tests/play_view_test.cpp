@@ -206,7 +206,7 @@ TEST_F(PlayViewTest, GameCommandsThroughTheirActions) {
     EXPECT_TRUE(Doc().ManualStars());
     EXPECT_EQ(Doc().StarModeLabel(), "手动加删黑白星");
     Trigger(kToggleFlowerStyle);
-    EXPECT_EQ(View().m_nFlowerStyle, 1);
+    EXPECT_EQ(View().flowerStyle, 1);
 
     Trigger(kRightAddWhiteStar);
     ClickPoint(*frame, 7, 7, Qt::RightButton);
@@ -251,7 +251,7 @@ TEST_F(PlayViewTest, GameCommandsThroughTheirActions) {
     Trigger(kBoard9);  // nothing to lose: no question
     EXPECT_EQ(Doc().BoardSize(), 9);
     EXPECT_EQ(dialogs.boxes.size(), 2u);
-    EXPECT_EQ(View().m_nFlowerStyle, 1);  // the window's own modes stay
+    EXPECT_EQ(View().flowerStyle, 1);  // the window's own modes stay
 }
 
 TEST_F(PlayViewTest, TenMoveReplayDrawsAfterEachStep) {

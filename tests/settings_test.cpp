@@ -40,7 +40,7 @@ TEST(SettingsTest, KeptBetweenRunsWithTheRulesModesAtTheirDefaults) {
     second->show();
     EXPECT_EQ(second->size(), QSize(700, 800));
     EXPECT_EQ(second->Document().BoardSize(), 13);
-    EXPECT_EQ(second->View().m_nFlowerStyle, 1);
+    EXPECT_EQ(second->View().flowerStyle, 1);
     EXPECT_EQ(second->View().GetNumberMode(), NumberMode::kAll);
     EXPECT_FALSE(second->Document().ManualCapture());
     EXPECT_FALSE(second->Document().ManualStars());

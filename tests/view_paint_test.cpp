@@ -187,7 +187,7 @@ TEST_F(PaintTest, StonesShowTheirColoursAndLeaveTheCornersToTheBoard) {
     for (int n : {19, 13, 9}) {
         for (const StoneCase& sc : cases) {
             Start(n);
-            view.m_nFlowerStyle = sc.style;
+            view.flowerStyle = sc.style;
             const int c = 2, r = 3;
             Live(doc).m_shownBoard.Set(c, r, sc.value);
             const QImage& img = Compose();
@@ -212,7 +212,7 @@ TEST_F(PaintTest, StonesShowTheirColoursAndLeaveTheCornersToTheBoard) {
 TEST_F(PaintTest, StarsAreLargeEnoughToReadOnTheSmallestStones) {
     Start(19);
     for (int style : {0, 1}) {
-        view.m_nFlowerStyle = style;
+        view.flowerStyle = style;
         Live(doc).m_shownBoard.Set(4, 4, kShownFlowerBlack);
         Live(doc).m_shownBoard.Set(8, 4, kShownFlowerWhite);
         const QImage& img = Compose();
@@ -522,9 +522,9 @@ TEST_F(PaintTest, WindowPictureAndWidget) {
     view.ToggleLayerDisplay();
     EXPECT_FALSE(view.ShowsBottomLayer());
     view.ToggleFlowerStyle();
-    EXPECT_EQ(view.m_nFlowerStyle, 1);
+    EXPECT_EQ(view.flowerStyle, 1);
     view.ToggleFlowerStyle();
-    EXPECT_EQ(view.m_nFlowerStyle, 0);
+    EXPECT_EQ(view.flowerStyle, 0);
 }
 
 // --- Larger windows and high-density screens -----------------------------------------------

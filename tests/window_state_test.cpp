@@ -93,7 +93,7 @@ TEST_F(WindowStateTest, TogglesShowTheirStateHoweverItChanges) {
         {"star mode", kToggleManualStars,
          [](CMainFrame& f) { return f.Document().ManualStars() != 0; }, true},
         {"flower style", kToggleFlowerStyle,
-         [](CMainFrame& f) { return f.View().m_nFlowerStyle == 1; }, false},
+         [](CMainFrame& f) { return f.View().flowerStyle == 1; }, false},
     };
     const std::string record = EncodeRecord({{2, 2}, {4, 4}}, 9);
     ASSERT_TRUE(folder_.isValid());

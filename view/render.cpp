@@ -28,7 +28,7 @@ QImage RenderBoardWindow(CTessikDoc& doc, const RenderOptions& options) {
     CTessikView view;
     view.SetDocument(&doc);
     view.SetNumberMode(options.numbers);
-    view.m_nFlowerStyle = options.flowerStyle;
+    view.flowerStyle = options.flowerStyle;
     if (options.bottomLayer) view.ToggleLayerDisplay();
     return view.ComposeImage();
 }
@@ -53,7 +53,7 @@ QByteArray RenderBoardWindowSvg(CTessikDoc& doc, const RenderOptions& options, i
     CTessikView view;
     view.SetDocument(&doc);
     view.SetNumberMode(options.numbers);
-    view.m_nFlowerStyle = options.flowerStyle;
+    view.flowerStyle = options.flowerStyle;
     if (options.bottomLayer) view.ToggleLayerDisplay();
     return BoardWindowSvg(view, width);
 }

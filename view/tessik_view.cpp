@@ -137,7 +137,7 @@ void CTessikView::paintEvent(QPaintEvent*) {
 void CTessikView::DrawBoard(QImage& target, double scale) {
     if (!doc_) return;
     const auto g = GeometryOf(doc_->BoardSize());
-    if (!g || (m_nFlowerStyle != 0 && m_nFlowerStyle != 1)) return;
+    if (!g || (flowerStyle != 0 && flowerStyle != 1)) return;
 
     // The six stone pictures of this size and style, by cell value + 1 (values -1 .. 7).
     std::array<const QImage*, 9> stones{};
@@ -147,11 +147,11 @@ void CTessikView::DrawBoard(QImage& target, double scale) {
     if (scale == 1) {
         const BoardArtwork& art = BoardArtwork::Instance();
         for (int v : kStoneValues)
-            stones[v + 1] = &art.MaskedStone(*StonePictureId(g->n, m_nFlowerStyle, v));
+            stones[v + 1] = &art.MaskedStone(*StonePictureId(g->n, flowerStyle, v));
         board = &art.Board(g->n, labels_);
     } else {
         ScaledArtwork& art = ArtworkAt(scale);
-        for (int v : kStoneValues) stones[v + 1] = &art.MaskedStone(g->n, m_nFlowerStyle, v);
+        for (int v : kStoneValues) stones[v + 1] = &art.MaskedStone(g->n, flowerStyle, v);
         board = &art.Board(g->n, labels_);
     }
 
@@ -251,7 +251,7 @@ void CTessikView::PaintVector(QPainter& p) {
     for (int c = 1; c <= g->n; ++c)
         for (int r = 1; r <= g->n; ++r)
             if (const int v = shown.At(c, r); v != 0)
-                PaintStoneVector(p, g->n, c, r, v, m_nFlowerStyle);
+                PaintStoneVector(p, g->n, c, r, v, flowerStyle);
     const int count = doc_->MoveCount();
     const auto frameAround = [&](const QRectF& f, double w) {
         p.setBrush(Qt::NoBrush);

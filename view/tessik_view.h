@@ -44,7 +44,7 @@ class CTessikView : public QWidget {
     void SetNumberMode(NumberMode mode);
     NumberMode GetNumberMode() const;
     // 0 patterned flower pictures, 1 plain grey ones.
-    void ToggleFlowerStyle() { m_nFlowerStyle = (m_nFlowerStyle + 1) % 2; }
+    void ToggleFlowerStyle() { flowerStyle = (flowerStyle + 1) % 2; }
     // Counts one more switch between the holographic and the bottom-layer display and puts the
     // chosen display into the document's shown layer.
     void ToggleLayerDisplay();
@@ -90,7 +90,7 @@ class CTessikView : public QWidget {
     QSize minimumSizeHint() const override { return sizeHint(); }
 
     // --- View state set and read from outside: the settings, the commands, the export ------
-    int m_nFlowerStyle = 0;
+    int flowerStyle = 0;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
