@@ -17,7 +17,7 @@ std::vector<MovePoint> EmptyPoints(const CTessikDoc& doc) {
     std::vector<MovePoint> empty;
     for (int c = 1; c <= 19; ++c)
         for (int r = 1; r <= 19; ++r)
-            if (doc.Current().m_shownBoard.At(c, r) == kEmpty) empty.push_back({c, r});
+            if (doc.Current().Shown().At(c, r) == kEmpty) empty.push_back({c, r});
     return empty;
 }
 

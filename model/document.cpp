@@ -47,9 +47,9 @@ int CTessikDoc::StoneOfMove(int n) const {
 std::string CTessikDoc::MoveLabel() const {
     if (m_nMoveCount <= 0) return {};
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%d.%c%c", m_nMoveCount, position_.m_cNoteCol,
-                  position_.m_cNoteRow);
-    return position_.m_strMoveColour + buf;
+    std::snprintf(buf, sizeof buf, "%d.%c%c", m_nMoveCount, position_.NoteCol(),
+                  position_.NoteRow());
+    return position_.MoveColour() + buf;
 }
 
 void CTessikDoc::RecordEntry(MovePoint p) {

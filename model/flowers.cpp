@@ -44,15 +44,15 @@ void Position::SetFlowerColour(const std::vector<MovePoint>& group, int b1, int 
                                int w0) {
     const FlowerColour colour = Decide(b1, b0, w1, w0);
     for (const MovePoint& p : group) {
-        m_shownBoard.Set(p, colour.shown);
-        m_holoBoard.Set(p, colour.holo);
+        shown_.Set(p, colour.shown);
+        holo_.Set(p, colour.holo);
     }
 }
 
 void Position::RecomputeFlowerColoursLiteral() {
     const int n = size_;
-    const StringList& list = m_bottomStrings;
-    const Layer& layer = m_bottomBoard;
+    const StringList& list = bottomStrings_;
+    const Layer& layer = bottom_;
     Layer flowerBoard;
     StringList flowerStrings;
     for (int c = 1; c <= n; ++c) {
@@ -87,13 +87,13 @@ void Position::RecomputeFlowerColoursLiteral() {
 // answered once per string.
 void Position::RecomputeFlowerColoursFast() {
     const int n = size_;
-    const StringList& list = m_bottomStrings;
-    const Layer& layer = m_bottomBoard;
+    const StringList& list = bottomStrings_;
+    const Layer& layer = bottom_;
     if (const auto* decided = flowerMemo_.Decided(layer, list, n)) {
         for (const FlowerColoursMemo::Decision& d : *decided) {
             const MovePoint p{d.cell / kLayerSide, d.cell % kLayerSide};
-            m_shownBoard.Set(p, d.shown);
-            m_holoBoard.Set(p, d.holo);
+            shown_.Set(p, d.shown);
+            holo_.Set(p, d.holo);
         }
         return;
     }
@@ -212,8 +212,8 @@ void Position::RecomputeFlowerColoursFast() {
             const FlowerColour colour = Decide(b1, b0, w1, w0);
             for (const int cell : group) {
                 const MovePoint p{cell / kLayerSide, cell % kLayerSide};
-                m_shownBoard.Set(p, colour.shown);
-                m_holoBoard.Set(p, colour.holo);
+                shown_.Set(p, colour.shown);
+                holo_.Set(p, colour.holo);
                 decisions.push_back({static_cast<int16_t>(cell), static_cast<int8_t>(colour.shown),
                                      static_cast<int8_t>(colour.holo)});
             }
@@ -222,7 +222,7 @@ void Position::RecomputeFlowerColoursFast() {
 }
 
 bool Position::HasEye(const StoneString& s) const {
-    const int k = m_bottomBoard.At(s.points.front());
+    const int k = bottom_.At(s.points.front());
     if (k != kBlack && k != kWhite) return false;
     const int n = size_;
 
@@ -233,7 +233,7 @@ bool Position::HasEye(const StoneString& s) const {
     StringList regions;
     for (int c = 1; c <= n; ++c) {
         for (int r = 1; r <= n; ++r) {
-            const int v = m_bottomBoard.At(c, r);
+            const int v = bottom_.At(c, r);
             const bool inRegion = v == kEmpty || v == -k;
             region.Set(c, r, inRegion ? kRegion : v);
             if (inRegion) AddStoneToStrings(regions, region, c, r);
@@ -246,7 +246,7 @@ bool Position::HasEye(const StoneString& s) const {
         if (CollectNeighbours(region, rg, k) > 0) continue;  // touches another string of k
         int opposing = 0, empty = 0;
         for (const MovePoint& p : rg.points) {
-            const int v = m_bottomBoard.At(p);
+            const int v = bottom_.At(p);
             if (v == -k) ++opposing;
             if (v == kEmpty) ++empty;
         }
@@ -259,7 +259,7 @@ bool Position::HasEye(const StoneString& s) const {
                 nbs.begin(), nbs.end(), [&region](MovePoint q) { return region.At(q) == kEmpty; });
             if (nextToS) continue;
             ++far;
-            if (m_bottomBoard.At(p) == kEmpty) ++farEmpty;
+            if (bottom_.At(p) == kEmpty) ++farEmpty;
         }
         if (far == 0 || farEmpty == 0) return true;
     }

@@ -8,7 +8,7 @@ void CTessikDoc::ApplyStone(Position& pos, MovePoint p, int stone) const {
     pos.LabelMove(p, stone);
     // A stone can still stand here when the modes or hand edits differ from the game as
     // played; its strings must not keep listing the point under the new colour.
-    const bool over = pos.m_bottomBoard.At(p) != kEmpty;
+    const bool over = pos.Bottom().At(p) != kEmpty;
     // Under automatic stars the holographic list is formed again before anything reads it.
     if (!(over && !m_bManualStars && !m_bManualCapture &&
           pos.ReplaceStoneBeforeHoloRebuild(p, stone))) {
@@ -34,7 +34,7 @@ void CTessikDoc::ApplyOffBoardEntry(Position& pos, MovePoint p, int n) const {
     // Nothing on the board changes: the entry's cell of the shown layer and the labels tell it.
     // A pass goes by parity, even right after a dud bomb.
     const int stone = p == DudPoint() ? kFlower : n % 2 == 1 ? kBlack : kWhite;
-    pos.m_shownBoard.Set(p, stone);
+    pos.MarkOffBoard(p, stone);
     pos.LabelMove(p, stone);
 }
 

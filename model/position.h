@@ -38,17 +38,21 @@ class Position {
     int Size() const { return size_; }
     bool IsOnBoard(MovePoint p) const { return ::IsOnBoard(p, size_); }
 
-    // --- The position (names as the rest of the program knows them) -------------------------
-    Layer m_shownBoard;   // what the window draws: bottom values, flowers by star or display
-    Layer m_bottomBoard;  // the stones as played: black, white, flower
-    Layer m_holoBoard;    // the stones as they count: a flower counts black or white by its star
-    StringList m_bottomStrings;
-    StringList m_holoStrings;
-    std::string m_strMoveColour;   // "黑", "白" or "花": the stone of the move that made it
-    std::string m_strCaptureMode;  // "全局手动提吃" under manual capture, " " under automatic
-    signed char m_cNoteCol = 0;    // notation of the move's point
-    signed char m_cNoteRow = 0;
-    int m_nCapturedStrings = 0;  // strings removed by capture passes since FlowerCapturesByChange
+    // --- The position ------------------------------------------------------------------------
+    const Layer& Shown() const { return shown_; }    // what the window draws
+    const Layer& Bottom() const { return bottom_; }  // the stones as played: black, white, flower
+    // The stones as they count: a flower counts black or white by its star.
+    const Layer& Holo() const { return holo_; }
+    const StringList& BottomStrings() const { return bottomStrings_; }
+    const StringList& HoloStrings() const { return holoStrings_; }
+    // "黑", "白" or "花": the stone of the move that made it.
+    const std::string& MoveColour() const { return moveColour_; }
+    // "全局手动提吃" under manual capture, " " under automatic, empty before any stone.
+    const std::string& CaptureModeLabel() const { return captureModeLabel_; }
+    signed char NoteCol() const { return noteCol_; }  // notation of the move's point
+    signed char NoteRow() const { return noteRow_; }
+    // Strings removed by capture passes since FlowerCapturesByChange.
+    int CapturedStrings() const { return capturedStrings_; }
 
     // The empty board again, of the same or another size: border and empty cells, no strings;
     // the labels stay.
@@ -60,6 +64,13 @@ class Position {
     void PlaceStone(MovePoint p, int stone);
     // The move's labels: its colour from the stone, its point's notation.
     void LabelMove(MovePoint p, int stone);
+    // A dud bomb or a pass: its record point's cell of the shown layer, which nothing else marks.
+    void MarkOffBoard(MovePoint p, int stone) { shown_.Set(p, stone); }
+    // A position whose entries put no stone on the board has no capture-mode label yet; it
+    // keeps the one shown before it.
+    void InheritCaptureModeLabel(const std::string& shownBefore) {
+        if (captureModeLabel_.empty()) captureModeLabel_ = shownBefore;
+    }
     // Makes the interior of the shown layer the position in the chosen display.
     void ShowPosition(bool bottomLayer);
 
@@ -72,7 +83,7 @@ class Position {
     static void AddStoneToStringsFast(StringList& list, const Layer& layer, int col, int row);
     static int CountLiberties(const Layer& layer, const StoneString& s);
     // Removes the black and white holographic strings without a liberty, head to tail, from all
-    // three layers, counting them in m_nCapturedStrings; answers how many of them had a point on
+    // three layers, counting them in CapturedStrings(); answers how many of them had a point on
     // the board.
     int CapturePass();
     // The capture pass unless capture is manual; sets the capture-mode label either way.
@@ -141,8 +152,20 @@ class Position {
 
     static int CollectNeighbours(const Layer& layer, const StoneString& s, int colour);
 
+    friend struct PositionTestAccess;  // tests set up layers and strings by hand
+
     int size_;
     Algorithms algorithms_;
+    Layer shown_;
+    Layer bottom_;
+    Layer holo_;
+    StringList bottomStrings_;
+    StringList holoStrings_;
+    std::string moveColour_;
+    std::string captureModeLabel_;
+    signed char noteCol_ = 0;
+    signed char noteRow_ = 0;
+    int capturedStrings_ = 0;
     FlowerColoursMemo flowerMemo_;  // of the fast flower colours
     ScanOrderStrings holoScan_;     // of the fast rebuilds of each list
     ScanOrderStrings bottomScan_;

@@ -31,9 +31,9 @@ void CTessikDoc::ApplyStarRecord(Position& pos, int record) const {
 void CTessikDoc::ShowReplayed(int count) {
     // Clearing the board keeps the labels, and only a stone on the board sets the capture
     // mode's: with none among the entries it stays what it was.
-    std::string captureMode = std::move(position_.m_strCaptureMode);
+    const std::string captureMode = position_.CaptureModeLabel();
     position_ = ReplayedPosition(count);
-    if (position_.m_strCaptureMode.empty()) position_.m_strCaptureMode = std::move(captureMode);
+    position_.InheritCaptureModeLabel(captureMode);
 }
 
 void CTessikDoc::StepBack() {
@@ -134,13 +134,12 @@ bool CTessikDoc::LiveMatches(const Position* s) const {
     const Position cleared(boardSize_, algorithms_);  // what replay starts from
     if (!s) s = &cleared;
     const Position& live = position_;
-    if (!(live.m_bottomBoard == s->m_bottomBoard && live.m_holoBoard == s->m_holoBoard &&
-          live.m_bottomStrings == s->m_bottomStrings && live.m_holoStrings == s->m_holoStrings))
+    if (!(live.Bottom() == s->Bottom() && live.Holo() == s->Holo() &&
+          live.BottomStrings() == s->BottomStrings() && live.HoloStrings() == s->HoloStrings()))
         return false;
     for (int c = 0; c < kLayerSide; ++c)
         for (int r = 0; r < kLayerSide; ++r)
-            if (!IsOnBoard({c, r}) && live.m_shownBoard.At(c, r) != s->m_shownBoard.At(c, r))
-                return false;
+            if (!IsOnBoard({c, r}) && live.Shown().At(c, r) != s->Shown().At(c, r)) return false;
     return true;
 }
 

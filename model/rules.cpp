@@ -21,18 +21,18 @@ const StoneString* FirstStringListing(const StringList& list, MovePoint p) {
 bool Position::AllNeighboursOccupied(int col, int row) const {
     const auto nbs = Neighbours({col, row});
     return std::none_of(nbs.begin(), nbs.end(),
-                        [this](MovePoint q) { return m_holoBoard.At(q) == kEmpty; });
+                        [this](MovePoint q) { return holo_.At(q) == kEmpty; });
 }
 
 bool Position::IsSuicide(int colour, int col, int row) const {
     for (const MovePoint& q : Neighbours({col, row})) {
-        const int v = m_holoBoard.At(q);
+        const int v = holo_.At(q);
         if (v == colour) {
-            const StoneString* s = FirstStringListing(m_holoStrings, q);
-            if (s && CountLiberties(m_holoBoard, *s) != 1) return false;
+            const StoneString* s = FirstStringListing(holoStrings_, q);
+            if (s && CountLiberties(holo_, *s) != 1) return false;
         } else if (v != kBorder && v != kFlower) {
-            const StoneString* s = FirstStringListing(m_holoStrings, q);
-            if (s && CountLiberties(m_holoBoard, *s) <= 1) return false;
+            const StoneString* s = FirstStringListing(holoStrings_, q);
+            if (s && CountLiberties(holo_, *s) <= 1) return false;
         }
     }
     return true;
@@ -44,8 +44,8 @@ bool SameInterior(const Position& a, const Position& b) {
     const int n = a.Size();
     for (int c = 1; c <= n; ++c)
         for (int r = 1; r <= n; ++r)
-            if (a.m_bottomBoard.At(c, r) != b.m_bottomBoard.At(c, r) ||
-                a.m_holoBoard.At(c, r) != b.m_holoBoard.At(c, r))
+            if (a.Bottom().At(c, r) != b.Bottom().At(c, r) ||
+                a.Holo().At(c, r) != b.Holo().At(c, r))
                 return false;
     return true;
 }
@@ -63,7 +63,7 @@ bool CTessikDoc::IsKo(int col, int row) {
     // The move leaves its stone on p or, when its string is captured, nothing; and a string
     // with an empty neighbour keeps a liberty through every step of the move. Most points are
     // settled by that alone (the literal rules make every position in full).
-    const int was = before.m_bottomBoard.At(p);
+    const int was = before.Bottom().At(p);
     if (algorithms_ == Algorithms::kFast &&
         ((was != stone && was != kEmpty) ||
          (was == kEmpty && !position_.AllNeighboursOccupied(col, row))))
@@ -76,26 +76,25 @@ bool CTessikDoc::IsKo(int col, int row) {
 bool Position::FlowerFillsLastLiberty(int col, int row) const {
     const auto nbs = Neighbours({col, row});
     std::array<int, 4> values{};
-    for (int i = 0; i < 4; ++i) values[i] = m_holoBoard.At(nbs[i]);
+    for (int i = 0; i < 4; ++i) values[i] = holo_.At(nbs[i]);
     std::array<int, 4> liberties{-1, -1, -1, -1};
-    for (const StoneString& s : m_holoStrings) {
+    for (const StoneString& s : holoStrings_) {
         for (int i = 0; i < 4; ++i)
-            if (values[i] != kFlower && s.Lists(nbs[i]))
-                liberties[i] = CountLiberties(m_holoBoard, s);
+            if (values[i] != kFlower && s.Lists(nbs[i])) liberties[i] = CountLiberties(holo_, s);
     }
     return std::find(liberties.begin(), liberties.end(), 1) != liberties.end();
 }
 
 bool Position::FlowerCapturesByChange(int col, int row) {
-    m_nCapturedStrings = 0;
-    const Layer savedBottom = m_bottomBoard;
-    const Layer savedHolo = m_holoBoard;
-    const Layer savedShown = m_shownBoard;
+    capturedStrings_ = 0;
+    const Layer savedBottom = bottom_;
+    const Layer savedHolo = holo_;
+    const Layer savedShown = shown_;
 
-    m_bottomBoard.Set(col, row, kFlower);
-    m_holoBoard.Set(col, row, kFlower);
-    AddStoneToStrings(m_bottomStrings, m_bottomBoard, col, row);
-    AddStoneToStrings(m_holoStrings, m_holoBoard, col, row);
+    bottom_.Set(col, row, kFlower);
+    holo_.Set(col, row, kFlower);
+    AddStoneToStrings(bottomStrings_, bottom_, col, row);
+    AddStoneToStrings(holoStrings_, holo_, col, row);
     int onBoardCaptures = CapturePass();
     RecomputeFlowerColours();
     RebuildHoloStrings(MovePoint{col, row});
@@ -105,11 +104,11 @@ bool Position::FlowerCapturesByChange(int col, int row) {
     const bool captures = onBoardCaptures > 0;
 
     // Put everything back; both string lists are formed again in scan order.
-    m_bottomStrings.clear();
-    m_holoStrings.clear();
-    m_bottomBoard = savedBottom;
-    m_holoBoard = savedHolo;
-    m_shownBoard = savedShown;
+    bottomStrings_.clear();
+    holoStrings_.clear();
+    bottom_ = savedBottom;
+    holo_ = savedHolo;
+    shown_ = savedShown;
     bool occupancyAgrees = true;
     for (int c = 1; c <= size_; ++c)
         for (int r = 1; r <= size_; ++r)
@@ -123,24 +122,24 @@ bool Position::FlowerCapturesByChange(int col, int row) {
 
 void Position::RestoreStringsFast() {
     // Each layer's strings are then exactly those of its own scan.
-    bottomScan_.Form(m_bottomStrings, m_bottomBoard, size_, MovePoint{});
-    holoScan_.Form(m_holoStrings, m_holoBoard, size_, MovePoint{});
+    bottomScan_.Form(bottomStrings_, bottom_, size_, MovePoint{});
+    holoScan_.Form(holoStrings_, holo_, size_, MovePoint{});
 }
 
 void Position::RestoreStringsLiteral(const Layer& savedBottom, const Layer& savedHolo) {
     const int n = size_;
     for (int c = 1; c <= n; ++c)
         for (int r = 1; r <= n; ++r) {
-            m_bottomBoard.Set(c, r, kEmpty);
-            m_holoBoard.Set(c, r, kEmpty);
+            bottom_.Set(c, r, kEmpty);
+            holo_.Set(c, r, kEmpty);
         }
     for (int c = 1; c <= n; ++c) {
         for (int r = 1; r <= n; ++r) {
-            m_bottomBoard.Set(c, r, savedBottom.At(c, r));
-            m_holoBoard.Set(c, r, savedHolo.At(c, r));
+            bottom_.Set(c, r, savedBottom.At(c, r));
+            holo_.Set(c, r, savedHolo.At(c, r));
             if (savedBottom.At(c, r) != kEmpty) {
-                AddStoneToStrings(m_bottomStrings, m_bottomBoard, c, r);
-                AddStoneToStrings(m_holoStrings, m_holoBoard, c, r);
+                AddStoneToStrings(bottomStrings_, bottom_, c, r);
+                AddStoneToStrings(holoStrings_, holo_, c, r);
             }
         }
     }
@@ -150,7 +149,7 @@ bool Position::FlowerInEnemyEye(int side, int col, int row) const {
     const int other = -side;
     bool seesOther = false;
     for (const MovePoint& q : Neighbours({col, row})) {
-        const int v = m_holoBoard.At(q);
+        const int v = holo_.At(q);
         if (v == kEmpty || v == side) return false;
         seesOther |= v == other;
     }
@@ -162,7 +161,7 @@ bool Position::FlowerInTigerMouth(int side, int col, int row) const {
     bool seesOther = false;
     int empty = 0;
     for (const MovePoint& q : Neighbours({col, row})) {
-        const int v = m_holoBoard.At(q);
+        const int v = holo_.At(q);
         if (v == side) return false;
         seesOther |= v == other;
         empty += v == kEmpty;
@@ -173,7 +172,7 @@ bool Position::FlowerInTigerMouth(int side, int col, int row) const {
 std::optional<std::string> CTessikDoc::Refusal(MovePoint p, int stone) {
     Position& pos = position_;
     const int col = p.col, row = p.row;
-    if (pos.m_shownBoard.At(p) != kEmpty) return "禁手!有棋子!";
+    if (pos.Shown().At(p) != kEmpty) return "禁手!有棋子!";
     if (stone != kFlower) {
         if (pos.AllNeighboursOccupied(col, row) && pos.IsSuicide(stone, col, row))
             return "禁手!自提!";

@@ -30,7 +30,7 @@ void CTessikDoc::ClearAllStars() {
 }
 
 void CTessikDoc::RightClick(std::optional<MovePoint> hit, RightClickMode mode) {
-    if (hit && position_.m_bottomBoard.At(*hit) != kEmpty) {
+    if (hit && position_.Bottom().At(*hit) != kEmpty) {
         const int c = hit->col, r = hit->row;
         switch (mode) {
             case RightClickMode::kDeleteString:

@@ -233,22 +233,22 @@ int Position::CapturePass() {
     const bool literal = algorithms_ == Algorithms::kLiteral;
     int onBoard = 0;
     bool removed = false;
-    for (size_t i = 0; i < m_holoStrings.size();) {
-        const StoneString& s = m_holoStrings[i];
-        if (!(literal ? Captured(m_holoBoard, s) : CapturedFast(m_holoBoard, s))) {
+    for (size_t i = 0; i < holoStrings_.size();) {
+        const StoneString& s = holoStrings_[i];
+        if (!(literal ? Captured(holo_, s) : CapturedFast(holo_, s))) {
             ++i;
             continue;
         }
-        ++m_nCapturedStrings;
+        ++capturedStrings_;
         if (HasPointOnBoard(s, size_)) ++onBoard;
         for (const MovePoint& p : s.points) {
-            m_holoBoard.Set(p, kEmpty);
-            m_bottomBoard.Set(p, kEmpty);
-            m_shownBoard.Set(p, kEmpty);
+            holo_.Set(p, kEmpty);
+            bottom_.Set(p, kEmpty);
+            shown_.Set(p, kEmpty);
             if (literal)
-                std::erase_if(m_bottomStrings, [p](const StoneString& b) { return b.Lists(p); });
+                std::erase_if(bottomStrings_, [p](const StoneString& b) { return b.Lists(p); });
         }
-        m_holoStrings.erase(m_holoStrings.begin() + static_cast<long>(i));
+        holoStrings_.erase(holoStrings_.begin() + static_cast<long>(i));
         removed = true;
     }
     // Whole bottom strings went with the captured points; stones of a bottom string that spans
@@ -260,29 +260,29 @@ int Position::CapturePass() {
 void Position::RunCaptureStep(bool manualCapture) {
     if (!manualCapture) {
         CapturePass();
-        WEYRA_NO_WRESTRICT(m_strCaptureMode = " ";)  // GCC bug 105329
+        WEYRA_NO_WRESTRICT(captureModeLabel_ = " ";)  // GCC bug 105329
     } else {
-        m_strCaptureMode = "全局手动提吃";
+        captureModeLabel_ = "全局手动提吃";
     }
 }
 
 void Position::RebuildHoloStrings(std::optional<MovePoint> tail) {
     if (algorithms_ == Algorithms::kFast) {
-        const int i = holoScan_.Form(m_holoStrings, m_holoBoard, size_, tail.value_or(MovePoint{}));
-        if (tail && i >= 0) MoveToTail(m_holoStrings, i);
+        const int i = holoScan_.Form(holoStrings_, holo_, size_, tail.value_or(MovePoint{}));
+        if (tail && i >= 0) MoveToTail(holoStrings_, i);
         return;
     }
-    RebuildStringsLiteral(m_holoStrings, m_holoBoard);
+    RebuildStringsLiteral(holoStrings_, holo_);
     if (!tail) return;
-    const int i = FindString(m_holoStrings, *tail);
-    if (i >= 0) MoveToTail(m_holoStrings, i);
+    const int i = FindString(holoStrings_, *tail);
+    if (i >= 0) MoveToTail(holoStrings_, i);
 }
 
 void Position::RebuildBottomStrings() {
     if (algorithms_ == Algorithms::kLiteral)
-        RebuildStringsLiteral(m_bottomStrings, m_bottomBoard);
+        RebuildStringsLiteral(bottomStrings_, bottom_);
     else
-        bottomScan_.Form(m_bottomStrings, m_bottomBoard, size_, MovePoint{});
+        bottomScan_.Form(bottomStrings_, bottom_, size_, MovePoint{});
 }
 
 void Position::RebuildStringsLiteral(StringList& list, Layer& layer) {
@@ -291,9 +291,9 @@ void Position::RebuildStringsLiteral(StringList& list, Layer& layer) {
 }
 
 void Position::TakeOffForReplay(MovePoint p) {
-    m_bottomBoard.Set(p, kEmpty);
-    m_holoBoard.Set(p, kEmpty);
-    m_shownBoard.Set(p, kEmpty);
+    bottom_.Set(p, kEmpty);
+    holo_.Set(p, kEmpty);
+    shown_.Set(p, kEmpty);
     RebuildBottomStrings();
     RebuildHoloStrings(std::nullopt);
 }
@@ -304,68 +304,68 @@ void Position::ReplaceStoneForReplay(MovePoint p, int stone) {
         PlaceStone(p, stone);
         return;
     }
-    for (Layer* layer : {&m_bottomBoard, &m_holoBoard, &m_shownBoard}) layer->Set(p, kEmpty);
-    bottomScan_.FormThenAdd(m_bottomStrings, m_bottomBoard, size_, p, stone);
-    holoScan_.FormThenAdd(m_holoStrings, m_holoBoard, size_, p, stone);
-    for (Layer* layer : {&m_bottomBoard, &m_holoBoard, &m_shownBoard}) layer->Set(p, stone);
+    for (Layer* layer : {&bottom_, &holo_, &shown_}) layer->Set(p, kEmpty);
+    bottomScan_.FormThenAdd(bottomStrings_, bottom_, size_, p, stone);
+    holoScan_.FormThenAdd(holoStrings_, holo_, size_, p, stone);
+    for (Layer* layer : {&bottom_, &holo_, &shown_}) layer->Set(p, stone);
 }
 
 bool Position::ReplaceStoneBeforeHoloRebuild(MovePoint p, int stone) {
     if (algorithms_ == Algorithms::kLiteral) return false;
     // After the replacement the holographic strings are exactly those of the layer, so the pass
     // takes nothing when none of them lacks a liberty.
-    const int was = m_holoBoard.At(p);
-    m_holoBoard.Set(p, stone);
-    if (!libertyWitness_.EveryStringHasLiberty(m_holoBoard, size_)) {
-        m_holoBoard.Set(p, was);
+    const int was = holo_.At(p);
+    holo_.Set(p, stone);
+    if (!libertyWitness_.EveryStringHasLiberty(holo_, size_)) {
+        holo_.Set(p, was);
         return false;
     }
-    m_bottomBoard.Set(p, kEmpty);
-    bottomScan_.FormThenAdd(m_bottomStrings, m_bottomBoard, size_, p, stone);
-    m_bottomBoard.Set(p, stone);
-    m_shownBoard.Set(p, stone);
-    WEYRA_NO_WRESTRICT(m_strCaptureMode = " ";)  // GCC bug 105329
+    bottom_.Set(p, kEmpty);
+    bottomScan_.FormThenAdd(bottomStrings_, bottom_, size_, p, stone);
+    bottom_.Set(p, stone);
+    shown_.Set(p, stone);
+    WEYRA_NO_WRESTRICT(captureModeLabel_ = " ";)  // GCC bug 105329
     return true;
 }
 
 bool Position::RebuildHoloStringsAndCapture(MovePoint tail, bool manualCapture) {
-    const int capturedBefore = m_nCapturedStrings;
+    const int capturedBefore = capturedStrings_;
     RebuildHoloStrings(tail);
     if (manualCapture || algorithms_ == Algorithms::kLiteral) {
         RunCaptureStep(manualCapture);
-        return m_nCapturedStrings != capturedBefore;
+        return capturedStrings_ != capturedBefore;
     }
     // The strings are exactly those of the layer: when none lacks a liberty the pass would take
     // nothing. Either way every black and white string left has a liberty.
-    if (libertyWitness_.EveryStringHasLiberty(m_holoBoard, size_))
-        WEYRA_NO_WRESTRICT(m_strCaptureMode = " ";)  // GCC bug 105329
+    if (libertyWitness_.EveryStringHasLiberty(holo_, size_))
+        WEYRA_NO_WRESTRICT(captureModeLabel_ = " ";)  // GCC bug 105329
     else
         RunCaptureStep(false);
-    libertyWitness_.Keep(m_holoBoard, size_);
-    return m_nCapturedStrings != capturedBefore;
+    libertyWitness_.Keep(holo_, size_);
+    return capturedStrings_ != capturedBefore;
 }
 
 void Position::RemoveStringAt(MovePoint p) {
-    if (m_bottomBoard.At(p) == kEmpty) return;
-    for (size_t i = 0; i < m_bottomStrings.size();) {
-        if (!m_bottomStrings[i].Lists(p)) {
+    if (bottom_.At(p) == kEmpty) return;
+    for (size_t i = 0; i < bottomStrings_.size();) {
+        if (!bottomStrings_[i].Lists(p)) {
             ++i;
             continue;
         }
-        for (const MovePoint& q : m_bottomStrings[i].points) {
-            m_bottomBoard.Set(q, kEmpty);
-            m_shownBoard.Set(q, kEmpty);
-            m_holoBoard.Set(q, kEmpty);
+        for (const MovePoint& q : bottomStrings_[i].points) {
+            bottom_.Set(q, kEmpty);
+            shown_.Set(q, kEmpty);
+            holo_.Set(q, kEmpty);
         }
-        m_bottomStrings.erase(m_bottomStrings.begin() + static_cast<long>(i));
+        bottomStrings_.erase(bottomStrings_.begin() + static_cast<long>(i));
     }
 }
 
 void Position::RemoveStoneAt(MovePoint p) {
-    if (m_bottomBoard.At(p) == kEmpty) return;
-    m_bottomBoard.Set(p, kEmpty);
-    m_shownBoard.Set(p, kEmpty);
-    m_holoBoard.Set(p, kEmpty);
+    if (bottom_.At(p) == kEmpty) return;
+    bottom_.Set(p, kEmpty);
+    shown_.Set(p, kEmpty);
+    holo_.Set(p, kEmpty);
     // The emptied point must leave its string, or a later star edit writes a stone there.
     RebuildBottomStrings();
 }

@@ -42,8 +42,8 @@ bool UndoHistory::Observe(const CTessikDoc& doc) {
     const bool recordChanged = record != record_;
     const Position& now = doc.Current();
     const bool edited =
-        doc.MoveCount() == seen_.moveCount && (now.m_bottomBoard != seen_.position.m_bottomBoard ||
-                                               now.m_holoBoard != seen_.position.m_holoBoard);
+        doc.MoveCount() == seen_.moveCount &&
+        (now.Bottom() != seen_.position.Bottom() || now.Holo() != seen_.position.Holo());
     if (!recordChanged && !edited && doc.StarsAsIn(seen_)) {
         seen_ = doc.TakeSnapshot();  // a replay step, or nothing
         return false;

@@ -23,20 +23,20 @@ constexpr uint32_t kGames = 40;
 #endif
 
 void ExpectSameGame(const CTessikDoc& fast, const CTessikDoc& ref, const std::string& context) {
-    ASSERT_EQ(fast.Current().m_shownBoard, ref.Current().m_shownBoard) << context;
-    ASSERT_EQ(fast.Current().m_bottomBoard, ref.Current().m_bottomBoard) << context;
-    ASSERT_EQ(fast.Current().m_holoBoard, ref.Current().m_holoBoard) << context;
+    ASSERT_EQ(fast.Current().Shown(), ref.Current().Shown()) << context;
+    ASSERT_EQ(fast.Current().Bottom(), ref.Current().Bottom()) << context;
+    ASSERT_EQ(fast.Current().Holo(), ref.Current().Holo()) << context;
     ASSERT_EQ(fast.Record(), ref.Record()) << context;
     ASSERT_EQ(fast.MoveCount(), ref.MoveCount()) << context;
     ASSERT_EQ(fast.MoveLabel(), ref.MoveLabel()) << context;
-    ASSERT_EQ(fast.Current().m_strCaptureMode, ref.Current().m_strCaptureMode) << context;
+    ASSERT_EQ(fast.Current().CaptureModeLabel(), ref.Current().CaptureModeLabel()) << context;
     auto points = [](const StringList& l) {
         std::vector<std::vector<MovePoint>> out;
         for (const auto& s : l) out.push_back(s.points);
         return out;
     };
-    ASSERT_EQ(points(fast.Current().m_holoStrings), points(ref.Current().m_holoStrings)) << context;
-    ASSERT_EQ(points(fast.Current().m_bottomStrings), points(ref.Current().m_bottomStrings))
+    ASSERT_EQ(points(fast.Current().HoloStrings()), points(ref.Current().HoloStrings())) << context;
+    ASSERT_EQ(points(fast.Current().BottomStrings()), points(ref.Current().BottomStrings()))
         << context;
 }
 
@@ -229,12 +229,12 @@ int BoardSizeOf(uint32_t number) {
 }
 
 void ExpectSamePosition(const Position& fast, const Position& ref, const std::string& context) {
-    ASSERT_EQ(fast.m_shownBoard, ref.m_shownBoard) << context;
-    ASSERT_EQ(fast.m_bottomBoard, ref.m_bottomBoard) << context;
-    ASSERT_EQ(fast.m_holoBoard, ref.m_holoBoard) << context;
-    ASSERT_EQ(fast.m_holoStrings, ref.m_holoStrings) << context;
-    ASSERT_EQ(fast.m_bottomStrings, ref.m_bottomStrings) << context;
-    ASSERT_EQ(fast.m_nCapturedStrings, ref.m_nCapturedStrings) << context;
+    ASSERT_EQ(fast.Shown(), ref.Shown()) << context;
+    ASSERT_EQ(fast.Bottom(), ref.Bottom()) << context;
+    ASSERT_EQ(fast.Holo(), ref.Holo()) << context;
+    ASSERT_EQ(fast.HoloStrings(), ref.HoloStrings()) << context;
+    ASSERT_EQ(fast.BottomStrings(), ref.BottomStrings()) << context;
+    ASSERT_EQ(fast.CapturedStrings(), ref.CapturedStrings()) << context;
 }
 
 // The rules of a position called in orders that no move makes: flower colours decided again with
@@ -261,7 +261,7 @@ TEST(Differential, PositionRulesInAnyOrderAgreeWithTheLiteralRules) {
             };
             if (op < 40) {
                 const int stone = uniform(0, 3) == 0 ? kFlower : uniform(0, 1) ? kBlack : kWhite;
-                const int before = fast.m_bottomBoard.At(p);
+                const int before = fast.Bottom().At(p);
                 if (before == kEmpty || !fast.IsOnBoard(p))
                     both([&](Position& pos) { pos.PlaceStone(p, stone); });
                 if (op % 3 == 0) both([&](Position& pos) { pos.RecomputeFlowerColours(); });
@@ -282,7 +282,7 @@ TEST(Differential, PositionRulesInAnyOrderAgreeWithTheLiteralRules) {
                 both([&](Position& pos) { pos.RemoveStringAt(p); });
             } else if (op < 97) {
                 const int stone = uniform(0, 2) == 0 ? kFlower : uniform(0, 1) ? kBlack : kWhite;
-                if (fast.m_bottomBoard.At(p) != kEmpty && (op == 95 || fast.IsOnBoard(p)))
+                if (fast.Bottom().At(p) != kEmpty && (op == 95 || fast.IsOnBoard(p)))
                     both([&](Position& pos) {
                         if (op == 95)
                             pos.TakeOffForReplay(p);
@@ -319,7 +319,7 @@ TEST_P(StonesReplacedByReplay, CaptureAsTheLiteralRules) {
             log << p.col << "," << p.row << " " << stone << "\n";
             const std::string context = "seed " + std::to_string(seed) + ":\n" + log.str();
             for (Position* pos : {&fast, &ref}) {
-                if (pos->m_bottomBoard.At(p) == kEmpty) {
+                if (pos->Bottom().At(p) == kEmpty) {
                     pos->PlaceStone(p, stone);
                     pos->RunCaptureStep(false);
                 } else if (!pos->ReplaceStoneBeforeHoloRebuild(p, stone)) {
@@ -328,11 +328,11 @@ TEST_P(StonesReplacedByReplay, CaptureAsTheLiteralRules) {
                 }
             }
             // The holographic list may be left for the rebuild; everything else must agree.
-            ASSERT_EQ(fast.m_holoBoard, ref.m_holoBoard) << context;
-            ASSERT_EQ(fast.m_bottomBoard, ref.m_bottomBoard) << context;
-            ASSERT_EQ(fast.m_bottomStrings, ref.m_bottomStrings) << context;
-            ASSERT_EQ(fast.m_nCapturedStrings, ref.m_nCapturedStrings) << context;
-            ASSERT_EQ(fast.m_strCaptureMode, ref.m_strCaptureMode) << context;
+            ASSERT_EQ(fast.Holo(), ref.Holo()) << context;
+            ASSERT_EQ(fast.Bottom(), ref.Bottom()) << context;
+            ASSERT_EQ(fast.BottomStrings(), ref.BottomStrings()) << context;
+            ASSERT_EQ(fast.CapturedStrings(), ref.CapturedStrings()) << context;
+            ASSERT_EQ(fast.CaptureModeLabel(), ref.CaptureModeLabel()) << context;
             for (Position* pos : {&fast, &ref}) {
                 pos->RecomputeFlowerColours();
                 pos->RebuildHoloStringsAndCapture(p, false);
@@ -364,10 +364,10 @@ TEST(Differential, RebuildsFromChangedCellsAsFromNothing) {
             for (int i = 0; i < changes; ++i) {
                 const MovePoint p{uniform(1, n), uniform(1, n)};
                 const int v = values[uniform(0, 5)];
-                fast.m_holoBoard.Set(p, v);
-                ref.m_holoBoard.Set(p, v);
-                fast.m_bottomBoard.Set(p, -v);
-                ref.m_bottomBoard.Set(p, -v);
+                PositionTestAccess::Holo(fast).Set(p, v);
+                PositionTestAccess::Holo(ref).Set(p, v);
+                PositionTestAccess::Bottom(fast).Set(p, -v);
+                PositionTestAccess::Bottom(ref).Set(p, -v);
             }
             const MovePoint tail{uniform(1, n), uniform(1, n)};
             log << op << " " << changes << " " << tail.col << "," << tail.row << "\n";
@@ -408,11 +408,11 @@ TEST(Differential, EyeAnswersFollowCellsFarFromTheString) {
         }
         both([](Position& pos) { pos.RecomputeFlowerColours(); });
         ExpectSamePosition(fast, ref, "wall with an empty region");
-        ASSERT_EQ(fast.m_holoBoard.At(4, 5), kBlack);
+        ASSERT_EQ(fast.Holo().At(4, 5), kBlack);
 
         auto flowers = [&](int value) {
             for (int r = 1; r <= 9; ++r)
-                both([&](Position& pos) { pos.m_bottomBoard.Set(4, r, value); });
+                both([&](Position& pos) { PositionTestAccess::Bottom(pos).Set(4, r, value); });
             both([](Position& pos) { pos.RecomputeFlowerColours(); });
         };
         if (flowersAway) flowers(kEmpty);
@@ -420,7 +420,7 @@ TEST(Differential, EyeAnswersFollowCellsFarFromTheString) {
         both([](Position& pos) { pos.RecomputeFlowerColours(); });
         if (flowersAway) flowers(kFlower);
         ExpectSamePosition(fast, ref, "white stone in the far column");
-        EXPECT_EQ(fast.m_holoBoard.At(4, 5), kFlower);
+        EXPECT_EQ(fast.Holo().At(4, 5), kFlower);
     }
 }
 
@@ -465,12 +465,12 @@ TEST(Differential, FlowerColoursFollowTheLayerThroughEveryChange) {
         };
         auto decide = [&](const char* what) {
             both([](Position& pos) { pos.RecomputeFlowerColours(); });
-            ASSERT_EQ(fast.m_shownBoard, ref.m_shownBoard) << what << "\n" << log.str();
-            ASSERT_EQ(fast.m_holoBoard, ref.m_holoBoard) << what << "\n" << log.str();
+            ASSERT_EQ(fast.Shown(), ref.Shown()) << what << "\n" << log.str();
+            ASSERT_EQ(fast.Holo(), ref.Holo()) << what << "\n" << log.str();
         };
         auto write = [&](MovePoint p, int value) {
             log << "write " << p.col << "," << p.row << " " << value << "\n";
-            both([&](Position& pos) { pos.m_bottomBoard.Set(p, value); });
+            both([&](Position& pos) { PositionTestAccess::Bottom(pos).Set(p, value); });
         };
         for (int step = 0; step < 400; ++step) {
             const int op = uniform(0, 99);
@@ -482,7 +482,7 @@ TEST(Differential, FlowerColoursFollowTheLayerThroughEveryChange) {
             if (op < 35) {
                 write(p, value);
             } else if (op < 60) {
-                if (fast.m_bottomBoard.At(p) == kEmpty && value != kEmpty && !anywhere) {
+                if (fast.Bottom().At(p) == kEmpty && value != kEmpty && !anywhere) {
                     log << "place " << p.col << "," << p.row << " " << value << "\n";
                     both([&](Position& pos) { pos.PlaceStone(p, value); });
                 }
@@ -494,11 +494,10 @@ TEST(Differential, FlowerColoursFollowTheLayerThroughEveryChange) {
                 std::vector<MovePoint> flowers;
                 for (int c = 1; c <= n; ++c)
                     for (int r = 1; r <= n; ++r)
-                        if (fast.m_bottomBoard.At(c, r) == kFlower) flowers.push_back({c, r});
+                        if (fast.Bottom().At(c, r) == kFlower) flowers.push_back({c, r});
                 for (const MovePoint& f : flowers) write(f, kEmpty);
                 decide("flowers taken away");
-                if (fast.m_bottomBoard.At(p) != kFlower)
-                    write(p, value == kFlower ? kEmpty : value);
+                if (fast.Bottom().At(p) != kFlower) write(p, value == kFlower ? kEmpty : value);
                 decide("a cell changed while no flower stands");
                 for (const MovePoint& f : flowers) write(f, kFlower);
             } else if (op < 85) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "model/document.h"
@@ -26,4 +27,18 @@ struct DocumentTestAccess {
     }
     static std::vector<std::vector<int>>& StarValues(CTessikDoc& doc) { return doc.m_starValues; }
     static std::map<int, int>& StarIndexByMove(CTessikDoc& doc) { return doc.m_starIndexByMove; }
+};
+
+// The layers and strings of a position, for tests that draw positions the rules never make.
+struct PositionTestAccess {
+    static Layer& Shown(Position& pos) { return pos.shown_; }
+    static Layer& Bottom(Position& pos) { return pos.bottom_; }
+    static Layer& Holo(Position& pos) { return pos.holo_; }
+    static StringList& BottomStrings(Position& pos) { return pos.bottomStrings_; }
+    static StringList& HoloStrings(Position& pos) { return pos.holoStrings_; }
+    static std::string& MoveColour(Position& pos) { return pos.moveColour_; }
+    static std::string& CaptureModeLabel(Position& pos) { return pos.captureModeLabel_; }
+    static signed char& NoteCol(Position& pos) { return pos.noteCol_; }
+    static signed char& NoteRow(Position& pos) { return pos.noteRow_; }
+    static int& CapturedStrings(Position& pos) { return pos.capturedStrings_; }
 };

@@ -12,7 +12,7 @@ class FlowersTest : public ::testing::Test {
   protected:
     void SetUp() override { StartGame(doc, 9); }
     bool EyeOfStringAt(MovePoint p) {
-        for (const auto& s : Live(doc).m_bottomStrings)
+        for (const auto& s : Live(doc).BottomStrings())
             if (s.Lists(p)) return Live(doc).HasEye(s);
         ADD_FAILURE() << "no string at " << p.col << "," << p.row;
         return false;
@@ -91,20 +91,20 @@ TEST_F(FlowersTest, GroupColourFollowsNeighbouringStringsWithEyes) {
         StartGame(doc, 9);
         SetPosition(doc, c.rows);
         Live(doc).RecomputeFlowerColours();
-        EXPECT_EQ(Live(doc).m_shownBoard.At(c.flower), c.shown) << c.name;
+        EXPECT_EQ(Live(doc).Shown().At(c.flower), c.shown) << c.name;
         const int holo = c.shown == kShownFlowerBlack   ? kBlack
                          : c.shown == kShownFlowerWhite ? kWhite
                                                         : kFlower;
-        EXPECT_EQ(Live(doc).m_holoBoard.At(c.flower), holo) << c.name;
-        EXPECT_EQ(Live(doc).m_bottomBoard.At(c.flower), kFlower) << c.name;
+        EXPECT_EQ(Live(doc).Holo().At(c.flower), holo) << c.name;
+        EXPECT_EQ(Live(doc).Bottom().At(c.flower), kFlower) << c.name;
     }
 }
 
 TEST_F(FlowersTest, SeparateGroupsAreDecidedSeparately) {
     SetPosition(doc, {".XF", "XXX", "..F"});
     Live(doc).RecomputeFlowerColours();
-    EXPECT_EQ(Live(doc).m_shownBoard.At(3, 1), kShownFlowerBlack);
-    EXPECT_EQ(Live(doc).m_shownBoard.At(3, 3), kShownFlowerBlack);
+    EXPECT_EQ(Live(doc).Shown().At(3, 1), kShownFlowerBlack);
+    EXPECT_EQ(Live(doc).Shown().At(3, 3), kShownFlowerBlack);
 }
 
 }  // namespace

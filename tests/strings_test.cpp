@@ -38,11 +38,12 @@ TEST_F(StringsTest, ClosingARingMergesNothing) {
                          "X.X",
                          "XXX",
                      });
-    ASSERT_EQ(Live(doc).m_holoStrings.size(), 1u);
-    Live(doc).m_holoBoard.Set(2, 2, kBlack);
-    Position::AddStoneToStrings(Live(doc).m_holoStrings, Live(doc).m_holoBoard, 2, 2);
-    ASSERT_EQ(Live(doc).m_holoStrings.size(), 1u);
-    EXPECT_EQ(Live(doc).m_holoStrings[0].points.size(), 9u);
+    ASSERT_EQ(Live(doc).HoloStrings().size(), 1u);
+    PositionTestAccess::Holo(Live(doc)).Set(2, 2, kBlack);
+    Position::AddStoneToStrings(PositionTestAccess::HoloStrings(Live(doc)),
+                                PositionTestAccess::Holo(Live(doc)), 2, 2);
+    ASSERT_EQ(Live(doc).HoloStrings().size(), 1u);
+    EXPECT_EQ(Live(doc).HoloStrings()[0].points.size(), 9u);
 }
 
 TEST_F(StringsTest, LibertiesAreCountedOnce) {
@@ -50,13 +51,13 @@ TEST_F(StringsTest, LibertiesAreCountedOnce) {
                          "X.",
                          ".X",
                      });
-    EXPECT_EQ(Position::CountLiberties(Live(doc).m_holoBoard, Live(doc).m_holoStrings[0]),
+    EXPECT_EQ(Position::CountLiberties(Live(doc).Holo(), Live(doc).HoloStrings()[0]),
               2);  // corner
     StartGame(doc, 9);
     SetPosition(doc, {
                          "XX",
                      });
-    EXPECT_EQ(Position::CountLiberties(Live(doc).m_holoBoard, Live(doc).m_holoStrings.back()), 3);
+    EXPECT_EQ(Position::CountLiberties(Live(doc).Holo(), Live(doc).HoloStrings().back()), 3);
 }
 
 TEST_F(StringsTest, CapturePassJudgesTheMoversStringLast) {
@@ -65,18 +66,20 @@ TEST_F(StringsTest, CapturePassJudgesTheMoversStringLast) {
                          "O.O",
                          "XO.",
                      });
-    Live(doc).m_nCapturedStrings = 0;
-    Live(doc).m_holoBoard.Set(2, 1, kBlack);
-    Live(doc).m_bottomBoard.Set(2, 1, kBlack);
-    Live(doc).m_shownBoard.Set(2, 1, kBlack);
-    Position::AddStoneToStrings(Live(doc).m_bottomStrings, Live(doc).m_bottomBoard, 2, 1);
-    Position::AddStoneToStrings(Live(doc).m_holoStrings, Live(doc).m_holoBoard, 2, 1);
+    PositionTestAccess::CapturedStrings(Live(doc)) = 0;
+    PositionTestAccess::Holo(Live(doc)).Set(2, 1, kBlack);
+    PositionTestAccess::Bottom(Live(doc)).Set(2, 1, kBlack);
+    PositionTestAccess::Shown(Live(doc)).Set(2, 1, kBlack);
+    Position::AddStoneToStrings(PositionTestAccess::BottomStrings(Live(doc)),
+                                PositionTestAccess::Bottom(Live(doc)), 2, 1);
+    Position::AddStoneToStrings(PositionTestAccess::HoloStrings(Live(doc)),
+                                PositionTestAccess::Holo(Live(doc)), 2, 1);
     Live(doc).CapturePass();
-    EXPECT_EQ(Live(doc).m_nCapturedStrings, 1);  // white (1,1) only
-    EXPECT_EQ(Live(doc).m_holoBoard.At(1, 1), kEmpty);
-    EXPECT_EQ(Live(doc).m_bottomBoard.At(1, 1), kEmpty);
-    EXPECT_EQ(Live(doc).m_shownBoard.At(1, 1), kEmpty);
-    EXPECT_EQ(Live(doc).m_holoBoard.At(2, 1), kBlack);
+    EXPECT_EQ(Live(doc).CapturedStrings(), 1);  // white (1,1) only
+    EXPECT_EQ(Live(doc).Holo().At(1, 1), kEmpty);
+    EXPECT_EQ(Live(doc).Bottom().At(1, 1), kEmpty);
+    EXPECT_EQ(Live(doc).Shown().At(1, 1), kEmpty);
+    EXPECT_EQ(Live(doc).Holo().At(2, 1), kBlack);
 }
 
 TEST_F(StringsTest, UndecidedFlowersAreNeverCaptured) {
@@ -85,7 +88,7 @@ TEST_F(StringsTest, UndecidedFlowersAreNeverCaptured) {
                          "O.",
                      });
     Live(doc).CapturePass();
-    EXPECT_EQ(Live(doc).m_holoBoard.At(1, 1), kFlower);
+    EXPECT_EQ(Live(doc).Holo().At(1, 1), kFlower);
 }
 
 TEST_F(StringsTest, ManualCaptureKeepsStringsAndSetsLabel) {
@@ -95,12 +98,12 @@ TEST_F(StringsTest, ManualCaptureKeepsStringsAndSetsLabel) {
                      });
     doc.ToggleCaptureMode();
     Live(doc).RunCaptureStep(doc.ManualCapture());
-    EXPECT_EQ(Live(doc).m_holoBoard.At(1, 1), kWhite);
-    EXPECT_EQ(Live(doc).m_strCaptureMode, "全局手动提吃");
+    EXPECT_EQ(Live(doc).Holo().At(1, 1), kWhite);
+    EXPECT_EQ(Live(doc).CaptureModeLabel(), "全局手动提吃");
     doc.ToggleCaptureMode();
     Live(doc).RunCaptureStep(doc.ManualCapture());
-    EXPECT_EQ(Live(doc).m_holoBoard.At(1, 1), kEmpty);
-    EXPECT_EQ(Live(doc).m_strCaptureMode, " ");
+    EXPECT_EQ(Live(doc).Holo().At(1, 1), kEmpty);
+    EXPECT_EQ(Live(doc).CaptureModeLabel(), " ");
 }
 
 TEST_F(StringsTest, RebuildMovesTheGivenPointsStringToTail) {
@@ -108,9 +111,9 @@ TEST_F(StringsTest, RebuildMovesTheGivenPointsStringToTail) {
                          "X.O",
                      });
     Live(doc).RebuildHoloStrings(MovePoint{1, 1});
-    EXPECT_TRUE(Live(doc).m_holoStrings.back().Lists({1, 1}));
+    EXPECT_TRUE(Live(doc).HoloStrings().back().Lists({1, 1}));
     Live(doc).RebuildHoloStrings(MovePoint{2, 1});  // empty: nothing moves
-    EXPECT_TRUE(Live(doc).m_holoStrings.back().Lists({3, 1}));
+    EXPECT_TRUE(Live(doc).HoloStrings().back().Lists({3, 1}));
 }
 
 TEST_F(StringsTest, RemoveStringAtTakesTheWholeFlowerGroup) {
@@ -118,14 +121,13 @@ TEST_F(StringsTest, RemoveStringAtTakesTheWholeFlowerGroup) {
                          "FFX",
                          "F..",
                      });
-    Live(doc).m_nCapturedStrings = 7;
+    PositionTestAccess::CapturedStrings(Live(doc)) = 7;
     Live(doc).RemoveStringAt({2, 1});
-    for (const Layer* l :
-         {&Live(doc).m_shownBoard, &Live(doc).m_bottomBoard, &Live(doc).m_holoBoard}) {
+    for (const Layer* l : {&Live(doc).Shown(), &Live(doc).Bottom(), &Live(doc).Holo()}) {
         EXPECT_EQ(Picture(*l, doc.BoardSize())[0], "..X......");
         EXPECT_EQ(Picture(*l, doc.BoardSize())[1], ".........");
     }
-    EXPECT_EQ(Live(doc).m_nCapturedStrings, 7);
+    EXPECT_EQ(Live(doc).CapturedStrings(), 7);
 }
 
 TEST_F(StringsTest, RemoveStoneAtLeavesNoStringListingThePoint) {
@@ -133,17 +135,18 @@ TEST_F(StringsTest, RemoveStoneAtLeavesNoStringListingThePoint) {
                          "FFF",
                      });
     Live(doc).RemoveStoneAt({2, 1});
-    EXPECT_EQ(Live(doc).m_holoBoard.At(2, 1), kEmpty);
-    ASSERT_EQ(Live(doc).m_bottomStrings.size(), 2u);
-    for (const auto& s : Live(doc).m_bottomStrings) EXPECT_FALSE(s.Lists({2, 1}));
+    EXPECT_EQ(Live(doc).Holo().At(2, 1), kEmpty);
+    ASSERT_EQ(Live(doc).BottomStrings().size(), 2u);
+    for (const auto& s : Live(doc).BottomStrings()) EXPECT_FALSE(s.Lists({2, 1}));
 }
 
 TEST_F(StringsTest, OffBoardDudPointHasBorderBeyondTheArray) {
     StartGame(doc, 19);
-    Live(doc).m_holoBoard.Set(21, 21, kFlower);
-    Position::AddStoneToStrings(Live(doc).m_holoStrings, Live(doc).m_holoBoard, 21, 21);
-    ASSERT_EQ(Live(doc).m_holoStrings.size(), 1u);
-    EXPECT_EQ(Position::CountLiberties(Live(doc).m_holoBoard, Live(doc).m_holoStrings[0]), 0);
+    PositionTestAccess::Holo(Live(doc)).Set(21, 21, kFlower);
+    Position::AddStoneToStrings(PositionTestAccess::HoloStrings(Live(doc)),
+                                PositionTestAccess::Holo(Live(doc)), 21, 21);
+    ASSERT_EQ(Live(doc).HoloStrings().size(), 1u);
+    EXPECT_EQ(Position::CountLiberties(Live(doc).Holo(), Live(doc).HoloStrings()[0]), 0);
 }
 
 }  // namespace

@@ -146,7 +146,7 @@ bool ScriptRunner::Dispatch(const std::vector<std::string>& words, const std::st
         if (cmd == "click") {
             if (doc_.IsOnBoard(p)) Click(p.col, p.row);
         } else if (cmd == "play") {
-            if (doc_.IsOnBoard(p) && doc_.Current().m_shownBoard.At(p) == kEmpty)
+            if (doc_.IsOnBoard(p) && doc_.Current().Shown().At(p) == kEmpty)
                 doc_.PlayMove(p.col, p.row);
         } else {
             doc_.RightClick(doc_.IsOnBoard(p) ? std::optional<MovePoint>(p) : std::nullopt,
@@ -158,7 +158,7 @@ bool ScriptRunner::Dispatch(const std::vector<std::string>& words, const std::st
         const auto c = ParseNumber(words[1]);
         const auto r = ParseNumber(words[2]);
         if (!c || !r) return false;
-        ToggleDead(dead_, doc_.Current().m_holoBoard, doc_.BoardSize(), {*c, *r});
+        ToggleDead(dead_, doc_.Current().Holo(), doc_.BoardSize(), {*c, *r});
         return true;
     }
     if (argc == 1 && cmd == "komi") {
@@ -243,7 +243,7 @@ void ScriptRunner::Hint() {
 }
 
 void ScriptRunner::Count() const {
-    const AreaCount count = CountArea(doc_.Current().m_holoBoard, doc_.BoardSize(), dead_);
+    const AreaCount count = CountArea(doc_.Current().Holo(), doc_.BoardSize(), dead_);
     const Komi& komi = doc_.GetKomi();
     out_ << "count black " << count.black << " white " << count.white << " komi " << komi.ToString()
          << " result " << komi.Result(count.black - count.white) << '\n';
@@ -257,7 +257,7 @@ void ScriptRunner::Dump() const {
     out_ << "status";
     if (doc_.MoveCount() > 0) out_ << ' ' << doc_.MoveLabel();
     out_ << '\n';
-    out_ << "capture-mode [" << doc_.Current().m_strCaptureMode << "]\n";
+    out_ << "capture-mode [" << doc_.Current().CaptureModeLabel() << "]\n";
     out_ << "star-mode [" << doc_.StarModeLabel() << "]\n";
     auto layer = [this](const char* name, const Layer& l) {
         out_ << name << '\n';
@@ -266,7 +266,7 @@ void ScriptRunner::Dump() const {
             out_ << '\n';
         }
     };
-    layer("shown", doc_.Current().m_shownBoard);
-    layer("bottom", doc_.Current().m_bottomBoard);
-    layer("holo", doc_.Current().m_holoBoard);
+    layer("shown", doc_.Current().Shown());
+    layer("bottom", doc_.Current().Bottom());
+    layer("holo", doc_.Current().Holo());
 }
