@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "model/flower_colours_memo.h"
+#include "model/game_rules.h"
 #include "model/liberty_witness.h"
 #include "model/scan_order_strings.h"
 #include "model/types.h"
@@ -60,12 +61,16 @@ class Position {
     void Clear(int n);
 
     // --- A move -----------------------------------------------------------------------------
+    // The one way a position is made: `stone` on p of the board under `rules`, with its
+    // strings, captures and flower colours (none decided under manual stars). Live play,
+    // replay and the ko test all call it.
+    void ApplyMove(MovePoint p, int stone, const Rules& rules);
+    // A dud bomb or a pass, entry number n: its labels and its cell of the shown layer only.
+    void ApplyOffBoardEntry(MovePoint p, int n);
     // Puts `stone` on p in the three layers and into both string lists.
     void PlaceStone(MovePoint p, int stone);
     // The move's labels: its colour from the stone, its point's notation.
     void LabelMove(MovePoint p, int stone);
-    // A dud bomb or a pass: its record point's cell of the shown layer, which nothing else marks.
-    void MarkOffBoard(MovePoint p, int stone) { shown_.Set(p, stone); }
     // A position whose entries put no stone on the board has no capture-mode label yet; it
     // keeps the one shown before it.
     void InheritCaptureModeLabel(const std::string& shownBefore) {

@@ -53,7 +53,7 @@ bool SameInterior(const Position& a, const Position& b) {
 }  // namespace
 
 bool CTessikDoc::IsKo(int col, int row) {
-    const int count = std::min<int>(m_nMoveCount, static_cast<int>(m_moveList.size()));
+    const int count = std::min<int>(moveCount_, static_cast<int>(record_.size()));
     if (count == 0) return false;  // no position before a last entry to come back to
     // The move on a copy, by the steps that play it, against the game's own position before the
     // last entry: so a pass lifts a ko and a flower counts as its colour.
@@ -69,7 +69,7 @@ bool CTessikDoc::IsKo(int col, int row) {
          (was == kEmpty && !position_.AllNeighboursOccupied(col, row))))
         return false;
     Position after = position_;
-    ApplyStone(after, p, stone);
+    after.ApplyMove(p, stone, rules_);
     return SameInterior(after, before);
 }
 
@@ -188,5 +188,5 @@ std::optional<std::string> CTessikDoc::Refusal(MovePoint p, int stone) {
 }
 
 std::optional<std::string> CTessikDoc::TestUserStone(int col, int row) {
-    return Refusal({col, row}, StoneOfMove(m_nMoveCount + 1));
+    return Refusal({col, row}, StoneOfMove(moveCount_ + 1));
 }

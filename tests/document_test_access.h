@@ -15,18 +15,18 @@ struct DocumentTestAccess {
     // Changes made through the reference count from before the caches' next look.
     static std::vector<MovePoint>& Record(CTessikDoc& doc) {
         doc.RecordChangedFrom(0);
-        return doc.m_moveList;
+        return doc.record_;
     }
-    static int& MoveCount(CTessikDoc& doc) { return doc.m_nMoveCount; }
+    static int& MoveCount(CTessikDoc& doc) { return doc.moveCount_; }
     // Whether the replayed position after `count` entries is at hand without replaying.
     static bool HoldsReplayed(const CTessikDoc& doc, int count) {
         return doc.replay_.positions.Holds(count);
     }
     static std::vector<std::vector<MovePoint>>& StarPoints(CTessikDoc& doc) {
-        return doc.m_starPoints;
+        return doc.starPoints_;
     }
-    static std::vector<std::vector<int>>& StarValues(CTessikDoc& doc) { return doc.m_starValues; }
-    static std::map<int, int>& StarIndexByMove(CTessikDoc& doc) { return doc.m_starIndexByMove; }
+    static std::vector<std::vector<int>>& StarValues(CTessikDoc& doc) { return doc.starValues_; }
+    static std::map<int, int>& StarIndexByMove(CTessikDoc& doc) { return doc.starIndexByMove_; }
 };
 
 // The layers and strings of a position, for tests that draw positions the rules never make.
