@@ -21,7 +21,7 @@ void FillBoard(CTessikDoc& doc) {
     int i = 0;
     for (int c = 1; c <= 19; ++c) {
         for (int r = 1; r <= 19; ++r) {
-            PositionTestAccess::Shown(live).Set(c, r, kinds[i++ % 7]);
+            PositionTestAccess::Draw(live, {c, r}, kinds[i++ % 7]);
             DocumentTestAccess::Record(doc).push_back({c, r});
         }
     }

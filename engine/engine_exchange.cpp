@@ -243,7 +243,7 @@ std::optional<GtpRequest> EngineExchange::AskRestricted() {
     std::string command = "restricted_genmove " + Side();
     for (int c = 1; c <= size_; ++c)
         for (int r = 1; r <= size_; ++r)
-            if (doc_.Current().Shown().At(c, r) == kEmpty && !doc_.TestUserStone(c, r))
+            if (doc_.Current().Bottom().At(c, r) == kEmpty && !doc_.TestUserStone(c, r))
                 command += " " + Vertex({c, r});
     return Ask(Step::kRestrictedGenmove, command + "\n", ReplyWait::kMove);
 }
@@ -276,7 +276,7 @@ std::optional<MovePoint> EngineExchange::ChooseSubstitute() {
     std::vector<MovePoint> points;
     for (int c = 1; c <= size_; ++c)
         for (int r = 1; r <= size_; ++r)
-            if (doc_.Current().Shown().At(c, r) == kEmpty) points.push_back({c, r});
+            if (doc_.Current().Bottom().At(c, r) == kEmpty) points.push_back({c, r});
     std::shuffle(points.begin(), points.end(), random_);
     for (const MovePoint& p : points)
         if (!doc_.TestUserStone(p.col, p.row)) return p;

@@ -124,8 +124,6 @@ class CTessikDoc {
     void Pass();
     void ToggleCaptureMode() { rules_.manualCapture = !rules_.manualCapture; }
     void ToggleManualStars();
-    // Makes the interior of the shown layer the current position in the chosen display.
-    void ShowPosition(bool bottomLayer) { position_.ShowPosition(bottomLayer); }
 
     // --- Replay -----------------------------------------------------------------------------
     void StepBack();

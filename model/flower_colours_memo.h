@@ -18,10 +18,9 @@
 
 class FlowerColoursMemo {
   public:
-    // One flower cell's colour: its values in the shown and the holographic layer.
+    // One flower cell's colour: its value in the holographic layer.
     struct Decision {
         int16_t cell;  // Layer::Index
-        int8_t shown;
         int8_t holo;
     };
 

@@ -10,21 +10,15 @@
 
 namespace {
 
-struct FlowerColour {
-    int shown;
-    int holo;
-};
-
-FlowerColour Decide(int b1, int b0, int w1, int w0) {
-    constexpr FlowerColour kUndecided{kFlower, kFlower};
-    constexpr FlowerColour kCountsBlack{kShownFlowerBlack, kBlack};
-    constexpr FlowerColour kCountsWhite{kShownFlowerWhite, kWhite};
-    if (b1 + w1 == 0) return kUndecided;
-    if (b1 > w1) return kCountsBlack;
-    if (w1 > b1) return kCountsWhite;
-    if (b0 > w0) return kCountsBlack;
-    if (w0 > b0) return kCountsWhite;
-    return kUndecided;
+// The holographic value of a flower group from the black and white strings next to it, with
+// (b1, w1) and without (b0, w0) an eye.
+int Decide(int b1, int b0, int w1, int w0) {
+    if (b1 + w1 == 0) return kFlower;
+    if (b1 > w1) return kBlack;
+    if (w1 > b1) return kWhite;
+    if (b0 > w0) return kBlack;
+    if (w0 > b0) return kWhite;
+    return kFlower;
 }
 
 bool ListsAny(const StoneString& s, const std::vector<MovePoint>& cells) {
@@ -42,11 +36,8 @@ void Position::RecomputeFlowerColours() {
 
 void Position::SetFlowerColour(const std::vector<MovePoint>& group, int b1, int b0, int w1,
                                int w0) {
-    const FlowerColour colour = Decide(b1, b0, w1, w0);
-    for (const MovePoint& p : group) {
-        shown_.Set(p, colour.shown);
-        holo_.Set(p, colour.holo);
-    }
+    const int holo = Decide(b1, b0, w1, w0);
+    for (const MovePoint& p : group) holo_.Set(p, holo);
 }
 
 void Position::RecomputeFlowerColoursLiteral() {
@@ -92,7 +83,6 @@ void Position::RecomputeFlowerColoursFast() {
     if (const auto* decided = flowerMemo_.Decided(layer, list, n)) {
         for (const FlowerColoursMemo::Decision& d : *decided) {
             const MovePoint p{d.cell / kLayerSide, d.cell % kLayerSide};
-            shown_.Set(p, d.shown);
             holo_.Set(p, d.holo);
         }
         return;
@@ -209,13 +199,10 @@ void Position::RecomputeFlowerColoursFast() {
                 if (f.k == kBlack && (f.touch & 1)) ++(hasEye(id) ? b1 : b0);
                 if (f.k == kWhite && (f.touch & 2)) ++(hasEye(id) ? w1 : w0);
             }
-            const FlowerColour colour = Decide(b1, b0, w1, w0);
+            const int holo = Decide(b1, b0, w1, w0);
             for (const int cell : group) {
-                const MovePoint p{cell / kLayerSide, cell % kLayerSide};
-                shown_.Set(p, colour.shown);
-                holo_.Set(p, colour.holo);
-                decisions.push_back({static_cast<int16_t>(cell), static_cast<int8_t>(colour.shown),
-                                     static_cast<int8_t>(colour.holo)});
+                holo_.Set(cell / kLayerSide, cell % kLayerSide, holo);
+                decisions.push_back({static_cast<int16_t>(cell), static_cast<int8_t>(holo)});
             }
         }
     }

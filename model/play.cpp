@@ -35,7 +35,7 @@ void Position::ApplyOffBoardEntry(MovePoint p, int n) {
     // Nothing on the board changes: the entry's cell of the shown layer and the labels tell it.
     // A pass goes by parity, even right after a dud bomb.
     const int stone = p == ::DudPoint(size_) ? kFlower : n % 2 == 1 ? kBlack : kWhite;
-    shown_.Set(p, stone);
+    MarkOffBoard(p, stone);
     LabelMove(p, stone);
 }
 

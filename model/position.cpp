@@ -18,19 +18,18 @@ void Position::Clear() {
     for (int c = 0; c < kLayerSide; ++c) {
         for (int r = 0; r < kLayerSide; ++r) {
             const int v = IsOnBoard({c, r}) ? kEmpty : kBorder;
-            shown_.Set(c, r, v);
             bottom_.Set(c, r, v);
             holo_.Set(c, r, v);
         }
     }
     bottomStrings_.clear();
     holoStrings_.clear();
+    offBoardMarks_.clear();
 }
 
 void Position::PlaceStone(MovePoint p, int stone) {
     bottom_.Set(p, stone);
     holo_.Set(p, stone);
-    shown_.Set(p, stone);
     const auto add =
         algorithms_ == Algorithms::kLiteral ? AddStoneToStrings : AddStoneToStringsFast;
     add(bottomStrings_, bottom_, p.col, p.row);
@@ -44,21 +43,34 @@ void Position::LabelMove(MovePoint p, int stone) {
     moveColour_ = stone == kFlower ? "花" : stone == kBlack ? "黑" : "白";
 }
 
-void Position::ShowPosition(bool bottomLayer) {
+Layer Position::Shown(bool bottomLayer) const {
+    Layer shown = bottom_;
     for (int c = 1; c <= size_; ++c) {
         for (int r = 1; r <= size_; ++r) {
-            const int bottom = bottom_.At(c, r);
-            int shown = bottom;
-            if (bottom == kFlower) {
-                const int holo = holo_.At(c, r);
-                shown = bottomLayer      ? kShownFlowerBottom
-                        : holo == kBlack ? kShownFlowerBlack
-                        : holo == kWhite ? kShownFlowerWhite
-                                         : kFlower;
-            }
-            shown_.Set(c, r, shown);
+            if (bottom_.At(c, r) != kFlower) continue;
+            const int holo = holo_.At(c, r);
+            shown.Set(c, r,
+                      bottomLayer      ? kShownFlowerBottom
+                      : holo == kBlack ? kShownFlowerBlack
+                      : holo == kWhite ? kShownFlowerWhite
+                                       : kFlower);
         }
     }
+    for (const auto& [cell, stone] : offBoardMarks_)
+        shown.Set(cell / kLayerSide, cell % kLayerSide, stone);
+    return shown;
+}
+
+void Position::MarkOffBoard(MovePoint p, int stone) {
+    if (!Layer::InArray(p.col, p.row)) return;
+    const auto cell = static_cast<int16_t>(Layer::Index(p.col, p.row));
+    for (auto& [at, value] : offBoardMarks_) {
+        if (at == cell) {
+            value = static_cast<int8_t>(stone);
+            return;
+        }
+    }
+    offBoardMarks_.emplace_back(cell, static_cast<int8_t>(stone));
 }
 
 void Position::ApplyStars(const std::vector<MovePoint>& points, const std::vector<int>& codes) {
@@ -66,20 +78,11 @@ void Position::ApplyStars(const std::vector<MovePoint>& points, const std::vecto
         const MovePoint q = points[j];
         // Stars belong to flower stones; a point that holds none now gets nothing.
         if (bottom_.At(q) != kFlower) continue;
-        switch (codes[j]) {
-            case kShownFlowerBlack:
-                holo_.Set(q, kBlack);
-                break;
-            case kShownFlowerWhite:
-                holo_.Set(q, kWhite);
-                break;
-            case kFlower:
-                holo_.Set(q, kFlower);
-                break;
-            default:
-                continue;
-        }
-        shown_.Set(q, codes[j]);
+        const int code = codes[j];
+        if (code == kShownFlowerBlack || code == kShownFlowerWhite || code == kFlower)
+            holo_.Set(q, code == kShownFlowerBlack   ? kBlack
+                         : code == kShownFlowerWhite ? kWhite
+                                                     : kFlower);
     }
 }
 
@@ -97,7 +100,6 @@ std::vector<MovePoint> Position::StarGroup(MovePoint p, int code) {
                      : code == kShownFlowerWhite ? kWhite
                                                  : kFlower;
     for (const MovePoint& q : group->points) {
-        shown_.Set(q, code);
         holo_.Set(q, holo);
     }
     return group->points;
@@ -106,7 +108,6 @@ std::vector<MovePoint> Position::StarGroup(MovePoint p, int code) {
 void Position::ClearStars() {
     for (int c = 1; c <= size_; ++c) {
         for (int r = 1; r <= size_; ++r) {
-            shown_.Set(c, r, bottom_.At(c, r));
             // Stones drawn without stars must not go on counting as black or white.
             if (bottom_.At(c, r) == kFlower) holo_.Set(c, r, kFlower);
         }

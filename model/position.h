@@ -2,9 +2,10 @@
 // Copyright (C) 2027 The Weyra developers
 // Position: one point of the game's history, and the rules that act on it alone.
 //
-// A position is the board size, the three main layers (shown, bottom, holographic), the string
-// lists of the bottom and the holographic layer, and the labels of the move that made it. It is
-// a plain value: replay keeps one per move number, the ko test compares two.
+// A position is the board size, the bottom and the holographic layer with their string lists,
+// the marks of the dud bombs and passes played, and the labels of the move that made it. The
+// layer the window draws is computed from them for the display it chooses. It is a plain value:
+// replay keeps one per move number, the ko test compares two.
 //
 // Where a new rule goes: a rule that needs only the stones on the board (strings, liberties,
 // captures, flower colours, eyes, a forbidden-move test) is an operation here. A rule that needs
@@ -40,7 +41,10 @@ class Position {
     bool IsOnBoard(MovePoint p) const { return ::IsOnBoard(p, size_); }
 
     // --- The position ------------------------------------------------------------------------
-    const Layer& Shown() const { return shown_; }    // what the window draws
+    // What the window draws: the bottom layer with each flower by its colour (kFlower,
+    // kShownFlowerBlack, kShownFlowerWhite) or, in the bottom-layer display, kShownFlowerBottom;
+    // and off the board the marks of the dud bombs and passes.
+    Layer Shown(bool bottomLayer = false) const;
     const Layer& Bottom() const { return bottom_; }  // the stones as played: black, white, flower
     // The stones as they count: a flower counts black or white by its star.
     const Layer& Holo() const { return holo_; }
@@ -76,8 +80,6 @@ class Position {
     void InheritCaptureModeLabel(const std::string& shownBefore) {
         if (captureModeLabel_.empty()) captureModeLabel_ = shownBefore;
     }
-    // Makes the interior of the shown layer the position in the chosen display.
-    void ShowPosition(bool bottomLayer);
 
     // --- Strings and captures ---------------------------------------------------------------
     // Adds the stone on (col, row) of `layer` to `list`: a new string at the tail, or appended to
@@ -157,13 +159,15 @@ class Position {
 
     static int CollectNeighbours(const Layer& layer, const StoneString& s, int colour);
 
+    void MarkOffBoard(MovePoint p, int stone);
+
     friend struct PositionTestAccess;  // tests set up layers and strings by hand
 
     int size_;
     Algorithms algorithms_;
-    Layer shown_;
     Layer bottom_;
     Layer holo_;
+    std::vector<std::pair<int16_t, int8_t>> offBoardMarks_;  // cell index, stone
     StringList bottomStrings_;
     StringList holoStrings_;
     std::string moveColour_;

@@ -137,9 +137,10 @@ bool CTessikDoc::LiveMatches(const Position* s) const {
     if (!(live.Bottom() == s->Bottom() && live.Holo() == s->Holo() &&
           live.BottomStrings() == s->BottomStrings() && live.HoloStrings() == s->HoloStrings()))
         return false;
+    const Layer liveShown = live.Shown(), shown = s->Shown();
     for (int c = 0; c < kLayerSide; ++c)
         for (int r = 0; r < kLayerSide; ++r)
-            if (!IsOnBoard({c, r}) && live.Shown().At(c, r) != s->Shown().At(c, r)) return false;
+            if (!IsOnBoard({c, r}) && liveShown.At(c, r) != shown.At(c, r)) return false;
     return true;
 }
 

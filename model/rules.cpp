@@ -89,7 +89,6 @@ bool Position::FlowerCapturesByChange(int col, int row) {
     capturedStrings_ = 0;
     const Layer savedBottom = bottom_;
     const Layer savedHolo = holo_;
-    const Layer savedShown = shown_;
 
     bottom_.Set(col, row, kFlower);
     holo_.Set(col, row, kFlower);
@@ -108,7 +107,6 @@ bool Position::FlowerCapturesByChange(int col, int row) {
     holoStrings_.clear();
     bottom_ = savedBottom;
     holo_ = savedHolo;
-    shown_ = savedShown;
     bool occupancyAgrees = true;
     for (int c = 1; c <= size_; ++c)
         for (int r = 1; r <= size_; ++r)
@@ -172,7 +170,7 @@ bool Position::FlowerInTigerMouth(int side, int col, int row) const {
 std::optional<std::string> CTessikDoc::Refusal(MovePoint p, int stone) {
     Position& pos = position_;
     const int col = p.col, row = p.row;
-    if (pos.Shown().At(p) != kEmpty) return "禁手!有棋子!";
+    if (pos.Bottom().At(p) != kEmpty) return "禁手!有棋子!";
     if (stone != kFlower) {
         if (pos.AllNeighboursOccupied(col, row) && pos.IsSuicide(stone, col, row))
             return "禁手!自提!";

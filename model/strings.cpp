@@ -244,7 +244,6 @@ int Position::CapturePass() {
         for (const MovePoint& p : s.points) {
             holo_.Set(p, kEmpty);
             bottom_.Set(p, kEmpty);
-            shown_.Set(p, kEmpty);
             if (literal)
                 std::erase_if(bottomStrings_, [p](const StoneString& b) { return b.Lists(p); });
         }
@@ -293,7 +292,6 @@ void Position::RebuildStringsLiteral(StringList& list, Layer& layer) {
 void Position::TakeOffForReplay(MovePoint p) {
     bottom_.Set(p, kEmpty);
     holo_.Set(p, kEmpty);
-    shown_.Set(p, kEmpty);
     RebuildBottomStrings();
     RebuildHoloStrings(std::nullopt);
 }
@@ -304,10 +302,10 @@ void Position::ReplaceStoneForReplay(MovePoint p, int stone) {
         PlaceStone(p, stone);
         return;
     }
-    for (Layer* layer : {&bottom_, &holo_, &shown_}) layer->Set(p, kEmpty);
+    for (Layer* layer : {&bottom_, &holo_}) layer->Set(p, kEmpty);
     bottomScan_.FormThenAdd(bottomStrings_, bottom_, size_, p, stone);
     holoScan_.FormThenAdd(holoStrings_, holo_, size_, p, stone);
-    for (Layer* layer : {&bottom_, &holo_, &shown_}) layer->Set(p, stone);
+    for (Layer* layer : {&bottom_, &holo_}) layer->Set(p, stone);
 }
 
 bool Position::ReplaceStoneBeforeHoloRebuild(MovePoint p, int stone) {
@@ -323,7 +321,6 @@ bool Position::ReplaceStoneBeforeHoloRebuild(MovePoint p, int stone) {
     bottom_.Set(p, kEmpty);
     bottomScan_.FormThenAdd(bottomStrings_, bottom_, size_, p, stone);
     bottom_.Set(p, stone);
-    shown_.Set(p, stone);
     WEYRA_NO_WRESTRICT(captureModeLabel_ = " ";)  // GCC bug 105329
     return true;
 }
@@ -354,7 +351,6 @@ void Position::RemoveStringAt(MovePoint p) {
         }
         for (const MovePoint& q : bottomStrings_[i].points) {
             bottom_.Set(q, kEmpty);
-            shown_.Set(q, kEmpty);
             holo_.Set(q, kEmpty);
         }
         bottomStrings_.erase(bottomStrings_.begin() + static_cast<long>(i));
@@ -364,7 +360,6 @@ void Position::RemoveStringAt(MovePoint p) {
 void Position::RemoveStoneAt(MovePoint p) {
     if (bottom_.At(p) == kEmpty) return;
     bottom_.Set(p, kEmpty);
-    shown_.Set(p, kEmpty);
     holo_.Set(p, kEmpty);
     // The emptied point must leave its string, or a later star edit writes a stone there.
     RebuildBottomStrings();

@@ -31,9 +31,17 @@ struct DocumentTestAccess {
 
 // The layers and strings of a position, for tests that draw positions the rules never make.
 struct PositionTestAccess {
-    static Layer& Shown(Position& pos) { return pos.shown_; }
     static Layer& Bottom(Position& pos) { return pos.bottom_; }
     static Layer& Holo(Position& pos) { return pos.holo_; }
+    // The stones on p that the window shows as `shown` (a shown-layer code); a bottom-layer
+    // flower is a flower stone, shown so in the bottom-layer display.
+    static void Draw(Position& pos, MovePoint p, int shown) {
+        const int bottom = shown >= kShownFlowerBlack ? kFlower : shown;
+        pos.bottom_.Set(p, bottom);
+        pos.holo_.Set(p, shown == kShownFlowerBlack   ? kBlack
+                         : shown == kShownFlowerWhite ? kWhite
+                                                      : bottom);
+    }
     static StringList& BottomStrings(Position& pos) { return pos.bottomStrings_; }
     static StringList& HoloStrings(Position& pos) { return pos.holoStrings_; }
     static std::string& MoveColour(Position& pos) { return pos.moveColour_; }

@@ -26,7 +26,6 @@ void SetPosition(CTessikDoc& doc, const std::vector<std::string>& rows) {
                     continue;
             }
             const int col = static_cast<int>(c) + 1, row = static_cast<int>(r) + 1;
-            PositionTestAccess::Shown(Live(doc)).Set(col, row, v);
             PositionTestAccess::Bottom(Live(doc)).Set(col, row, v);
             PositionTestAccess::Holo(Live(doc)).Set(col, row, v);
         }

@@ -45,8 +45,8 @@ TEST(PlayMove, FirstMovesLabelsAndRecord) {
     EXPECT_EQ(doc.MoveCount(), 1);
     EXPECT_EQ(doc.MoveLabel(), "黑1.f6");
     EXPECT_TRUE(doc.IsModified());
-    for (const Layer* l : {&Live(doc).Shown(), &Live(doc).Bottom(), &Live(doc).Holo()})
-        EXPECT_EQ(l->At(4, 4), kBlack);
+    for (const Layer& layer : {Live(doc).Shown(), Live(doc).Bottom(), Live(doc).Holo()})
+        EXPECT_EQ(layer.At(4, 4), kBlack);
     doc.PlayMove(16, 4);
     EXPECT_EQ(doc.MoveLabel(), "白2.66");
     EXPECT_EQ(Live(doc).Holo().At(16, 4), kWhite);
@@ -102,8 +102,8 @@ TEST(PlayMove, CaptureRemovesFromAllLayers) {
     CTessikDoc doc;
     StartGame(doc, 9);
     PlayAll(doc, {{2, 1}, {1, 1}, {1, 2}});
-    for (const Layer* l : {&Live(doc).Shown(), &Live(doc).Bottom(), &Live(doc).Holo()})
-        EXPECT_EQ(l->At(1, 1), kEmpty);
+    for (const Layer& layer : {Live(doc).Shown(), Live(doc).Bottom(), Live(doc).Holo()})
+        EXPECT_EQ(layer.At(1, 1), kEmpty);
     EXPECT_EQ(Live(doc).CaptureModeLabel(), " ");
 }
 
@@ -126,12 +126,11 @@ TEST(Display, BottomAndHolographicPictures) {
     StartGame(doc, 9);
     PlayAll(doc, {{2, 1}, {-1, -1}, {1, 2}, {-1, -1}, {2, 2}, {0, 0}, {3, 2}});
     ASSERT_EQ(Live(doc).Shown().At(3, 2), kShownFlowerBlack);
-    doc.ShowPosition(true);
-    EXPECT_EQ(Live(doc).Shown().At(3, 2), kShownFlowerBottom);
-    EXPECT_EQ(Live(doc).Shown().At(2, 2), kBlack);
-    EXPECT_EQ(Live(doc).Shown().At(11, 11), kFlower);  // off-board cells are not the display's
-    doc.ShowPosition(false);
-    EXPECT_EQ(Live(doc).Shown().At(3, 2), kShownFlowerBlack);
+    const Layer bottom = Live(doc).Shown(true);
+    EXPECT_EQ(bottom.At(3, 2), kShownFlowerBottom);
+    EXPECT_EQ(bottom.At(2, 2), kBlack);
+    EXPECT_EQ(bottom.At(11, 11), kFlower);  // off-board cells are not the display's
+    EXPECT_EQ(Live(doc).Shown(false).At(3, 2), kShownFlowerBlack);
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ class PlayViewTest : public ::testing::Test {
     void Clicks(const std::vector<MovePoint>& points) {
         for (MovePoint p : points) ClickPoint(*frame, p.col, p.row);
     }
-    int Shown(int c, int r) { return Doc().Current().Shown().At(c, r); }
+    // What the window draws, in its display.
+    int Shown(int c, int r) { return Doc().Current().Shown(View().ShowsBottomLayer()).At(c, r); }
 
     DialogAnswers dialogs;
     std::unique_ptr<CMainFrame> frame;

@@ -78,8 +78,8 @@ TEST_F(StarsTest, BlackStarredGroupWithoutLibertiesIsCaptured) {
     doc.ToggleCaptureMode();
     doc.RightClick(std::nullopt,
                    RightClickMode::kNone);  // a click that hits nothing still captures
-    for (const Layer* l : {&doc.Current().Shown(), &doc.Current().Bottom(), &doc.Current().Holo()})
-        EXPECT_EQ(l->At(1, 1), kEmpty);
+    for (const Layer& layer : {doc.Current().Shown(), doc.Current().Bottom(), doc.Current().Holo()})
+        EXPECT_EQ(layer.At(1, 1), kEmpty);
 }
 
 TEST_F(StarsTest, DeletedStoneLeavesNoPhantomForLaterStars) {
@@ -209,8 +209,8 @@ TEST(ReplayedStars, BlackStarOnAFlowerWithoutLibertiesCapturesOnReplay) {
     ASSERT_EQ(doc.Current().Bottom().At(2, 1), kEmpty);
     doc.StepBack();
     doc.StepForward();
-    for (const Layer* l : {&doc.Current().Shown(), &doc.Current().Bottom(), &doc.Current().Holo()})
-        EXPECT_EQ(l->At(2, 1), kEmpty);
+    for (const Layer& layer : {doc.Current().Shown(), doc.Current().Bottom(), doc.Current().Holo()})
+        EXPECT_EQ(layer.At(2, 1), kEmpty);
     EXPECT_EQ(doc.Current().Holo().At(1, 1), kWhite);
 }
 

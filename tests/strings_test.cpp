@@ -69,7 +69,6 @@ TEST_F(StringsTest, CapturePassJudgesTheMoversStringLast) {
     PositionTestAccess::CapturedStrings(Live(doc)) = 0;
     PositionTestAccess::Holo(Live(doc)).Set(2, 1, kBlack);
     PositionTestAccess::Bottom(Live(doc)).Set(2, 1, kBlack);
-    PositionTestAccess::Shown(Live(doc)).Set(2, 1, kBlack);
     Position::AddStoneToStrings(PositionTestAccess::BottomStrings(Live(doc)),
                                 PositionTestAccess::Bottom(Live(doc)), 2, 1);
     Position::AddStoneToStrings(PositionTestAccess::HoloStrings(Live(doc)),
@@ -123,9 +122,9 @@ TEST_F(StringsTest, RemoveStringAtTakesTheWholeFlowerGroup) {
                      });
     PositionTestAccess::CapturedStrings(Live(doc)) = 7;
     Live(doc).RemoveStringAt({2, 1});
-    for (const Layer* l : {&Live(doc).Shown(), &Live(doc).Bottom(), &Live(doc).Holo()}) {
-        EXPECT_EQ(Picture(*l, doc.BoardSize())[0], "..X......");
-        EXPECT_EQ(Picture(*l, doc.BoardSize())[1], ".........");
+    for (const Layer& layer : {Live(doc).Shown(), Live(doc).Bottom(), Live(doc).Holo()}) {
+        EXPECT_EQ(Picture(layer, doc.BoardSize())[0], "..X......");
+        EXPECT_EQ(Picture(layer, doc.BoardSize())[1], ".........");
     }
     EXPECT_EQ(Live(doc).CapturedStrings(), 7);
 }

@@ -115,7 +115,6 @@ bool ScriptRunner::RunLine(const std::string& rawLine) {
 }
 
 void ScriptRunner::AfterCommand(const std::string& command) {
-    doc_.ShowPosition(showBottomLayer_);
     // The marks belong to the position they were made on; these commands leave it as it is.
     static const char* const kKeepMarks[] = {"count", "dead",  "dump", "komi",
                                              "layer", "rmode", "save", "export"};
@@ -146,7 +145,7 @@ bool ScriptRunner::Dispatch(const std::vector<std::string>& words, const std::st
         if (cmd == "click") {
             if (doc_.IsOnBoard(p)) Click(p.col, p.row);
         } else if (cmd == "play") {
-            if (doc_.IsOnBoard(p) && doc_.Current().Shown().At(p) == kEmpty)
+            if (doc_.IsOnBoard(p) && doc_.Current().Bottom().At(p) == kEmpty)
                 doc_.PlayMove(p.col, p.row);
         } else {
             doc_.RightClick(doc_.IsOnBoard(p) ? std::optional<MovePoint>(p) : std::nullopt,
@@ -266,7 +265,7 @@ void ScriptRunner::Dump() const {
             out_ << '\n';
         }
     };
-    layer("shown", doc_.Current().Shown());
+    layer("shown", doc_.Current().Shown(showBottomLayer_));
     layer("bottom", doc_.Current().Bottom());
     layer("holo", doc_.Current().Holo());
 }

@@ -71,7 +71,6 @@ void CPlayView::mousePressEvent(QMouseEvent* event) {
 }
 
 void CPlayView::UpdateAfterChange() {
-    doc_.ShowPosition(ShowsBottomLayer());
     RepaintBoard();
     emit gameChanged();
     prepareReplay_.start();

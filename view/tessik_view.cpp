@@ -91,7 +91,6 @@ NumberMode CTessikView::GetNumberMode() const {
 
 void CTessikView::ToggleLayerDisplay() {
     m_bShowBottomLayer = !m_bShowBottomLayer;
-    if (doc_) doc_->ShowPosition(ShowsBottomLayer());
 }
 
 void CTessikView::RepaintBoard() {
@@ -162,7 +161,7 @@ void CTessikView::DrawBoard(QImage& target, double scale) {
 
     // Every size visits 19 x 19 cells, so on the smaller boards the border cells count as drawn.
     bool anyCellDrawn = false;
-    const Layer& shown = doc_->Current().Shown();
+    const Layer shown = doc_->Current().Shown(ShowsBottomLayer());
     for (int c = 1; c <= 19; ++c) {
         for (int r = 1; r <= 19; ++r) {
             const int v = shown.At(c, r);
@@ -247,7 +246,7 @@ void CTessikView::PaintVector(QPainter& p) {
     p.save();
     p.setClipRect(0, 0, kBoardPixels, kBoardPixels);
     PaintBoardVector(p, g->n, labels_);
-    const Layer& shown = doc_->Current().Shown();
+    const Layer shown = doc_->Current().Shown(ShowsBottomLayer());
     for (int c = 1; c <= g->n; ++c)
         for (int r = 1; r <= g->n; ++r)
             if (const int v = shown.At(c, r); v != 0)
@@ -365,7 +364,7 @@ void CTessikView::DrawNumbersAndStatus(QImage& target, double scale) {
 void CTessikView::LabelPoint(MovePoint pt, int number, bool useDrawn, QPainter& p, double scale) {
     const auto g = GeometryOf(doc_->BoardSize());
     if (!g || pt.col > g->n || pt.row > g->n) return;  // passes and dud bombs lie off the board
-    if (doc_->Current().Shown().At(pt) == kEmpty) return;
+    if (doc_->Current().Bottom().At(pt) == kEmpty) return;
     if (useDrawn && m_numberDrawn.At(pt) == 1) return;
     const QPoint shadow = PointCentre(*g, pt.col, pt.row) + ShadowOffset(g->n);
     p.drawImage(Scaled(shadow - QPoint(1, 1), scale), NumberLabel(g->n, number, scale));
