@@ -8,8 +8,7 @@
 #include "model/handicap.h"
 #include "model/restrict_false_positive.h"
 
-CTessikDoc::CTessikDoc(Algorithms algorithms)
-    : algorithms_(algorithms), position_(rules_.boardSize, algorithms) {}
+CTessikDoc::CTessikDoc() : position_(rules_.boardSize) {}
 
 bool CTessikDoc::OnNewDocument() {
     DeleteContents();

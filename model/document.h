@@ -42,9 +42,7 @@ enum class RightClickMode {
 
 class CTessikDoc {
   public:
-    // The literal algorithms serve as the reference the fast paths are checked against; which
-    // ones a document uses is fixed for its life.
-    explicit CTessikDoc(Algorithms algorithms = Algorithms::kFast);
+    CTessikDoc();
 
     // --- Document lifecycle -----------------------------------------------------------------
     bool OnNewDocument();   // reset, modified flag cleared, title "Weyra"
@@ -210,18 +208,12 @@ class CTessikDoc {
     // Replay: entry `index` of the record applied to `pos` under the modes and star records.
     void ApplyRecordEntry(Position& pos, int index) const;
     void ApplyStarRecord(Position& pos, int record) const;
-    // Fast: positions kept per move number. Literal: every position rebuilt from the record.
-    void StepBackFast();
-    void StepBackLiteral();
-    void StepForwardFast();
-    void StepForwardLiteral();
     bool GoToEndFast();  // false when the position on the board is not a replayed one
     const Position& ReplayedPosition(int count);
     void ShowReplayed(int count);                         // the replayed position on the board
     bool PrepareReplayPositions(int count, int entries);  // true while more remain
     bool LiveMatches(const Position* s) const;
 
-    Algorithms algorithms_;
     Rules rules_;
     Position position_;
 

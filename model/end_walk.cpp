@@ -8,9 +8,7 @@
 std::optional<CTessikDoc::EndWalk> CTessikDoc::StartEndWalk() {
     if (moveCount_ >= static_cast<int>(record_.size())) return std::nullopt;
     // GoToEnd's fast path takes the replayed end when the board shows the replayed position.
-    if (algorithms_ == Algorithms::kFast &&
-        LiveMatches(moveCount_ == 0 ? nullptr : &ReplayedPosition(moveCount_)))
-        return std::nullopt;
+    if (LiveMatches(moveCount_ == 0 ? nullptr : &ReplayedPosition(moveCount_))) return std::nullopt;
     return EndWalk{position_, moveCount_};
 }
 

@@ -21,62 +21,11 @@ int Decide(int b1, int b0, int w1, int w0) {
     return kFlower;
 }
 
-bool ListsAny(const StoneString& s, const std::vector<MovePoint>& cells) {
-    return std::any_of(cells.begin(), cells.end(), [&s](MovePoint p) { return s.Lists(p); });
-}
-
 }  // namespace
 
+// Each string's neighbours are found through a cell map and each eye answered once per string,
+// and the last decisions are taken again when nothing they read has changed.
 void Position::RecomputeFlowerColours() {
-    if (algorithms_ == Algorithms::kLiteral)
-        RecomputeFlowerColoursLiteral();
-    else
-        RecomputeFlowerColoursFast();
-}
-
-void Position::SetFlowerColour(const std::vector<MovePoint>& group, int b1, int b0, int w1,
-                               int w0) {
-    const int holo = Decide(b1, b0, w1, w0);
-    for (const MovePoint& p : group) holo_.Set(p, holo);
-}
-
-void Position::RecomputeFlowerColoursLiteral() {
-    const int n = size_;
-    const StringList& list = bottomStrings_;
-    const Layer& layer = bottom_;
-    Layer flowerBoard;
-    StringList flowerStrings;
-    for (int c = 1; c <= n; ++c) {
-        for (int r = 1; r <= n; ++r) {
-            flowerBoard.Set(c, r, layer.At(c, r));
-            if (layer.At(c, r) == kFlower) AddStoneToStrings(flowerStrings, flowerBoard, c, r);
-        }
-    }
-
-    for (const StoneString& f : flowerStrings) {
-        std::vector<MovePoint> blackCells, whiteCells;
-        for (const MovePoint& p : f.points) {
-            for (const MovePoint& q : Neighbours(p)) {
-                if (layer.At(q) == kBlack) blackCells.push_back(q);
-                if (layer.At(q) == kWhite) whiteCells.push_back(q);
-            }
-        }
-        int b1 = 0, b0 = 0, w1 = 0, w0 = 0;
-        for (const StoneString& s : list) {
-            const int k = layer.At(s.points.front());
-            if (k == kBlack && ListsAny(s, blackCells)) {
-                ++(HasEye(s) ? b1 : b0);
-            } else if (k == kWhite && ListsAny(s, whiteCells)) {
-                ++(HasEye(s) ? w1 : w0);
-            }
-        }
-        SetFlowerColour(f.points, b1, b0, w1, w0);
-    }
-}
-
-// The same decisions with each string's neighbours found through a cell map and each eye
-// answered once per string.
-void Position::RecomputeFlowerColoursFast() {
     const int n = size_;
     const StringList& list = bottomStrings_;
     const Layer& layer = bottom_;

@@ -25,7 +25,7 @@ void Position::ApplyMove(MovePoint p, int stone, const Rules& rules) {
     // Without a capture the layers are those the colours were decided on, and the strings those
     // formed on them. Otherwise a flower whose colour changes now must join its colour's string
     // before the next capture step reads the list.
-    if (captured || algorithms_ == Algorithms::kLiteral) {
+    if (captured) {
         RecomputeFlowerColours();
         RebuildHoloStrings(p);
     }

@@ -5,7 +5,7 @@
 
 #include "model/notation.h"
 
-Position::Position(int n, Algorithms algorithms) : size_(n), algorithms_(algorithms) {
+Position::Position(int n) : size_(n) {
     Clear();
 }
 
@@ -30,10 +30,8 @@ void Position::Clear() {
 void Position::PlaceStone(MovePoint p, int stone) {
     bottom_.Set(p, stone);
     holo_.Set(p, stone);
-    const auto add =
-        algorithms_ == Algorithms::kLiteral ? AddStoneToStrings : AddStoneToStringsFast;
-    add(bottomStrings_, bottom_, p.col, p.row);
-    add(holoStrings_, holo_, p.col, p.row);
+    AddStoneToStringsFast(bottomStrings_, bottom_, p.col, p.row);
+    AddStoneToStringsFast(holoStrings_, holo_, p.col, p.row);
 }
 
 void Position::LabelMove(MovePoint p, int stone) {

@@ -12,10 +12,9 @@
 // the record or the modes (the colour of a move, ko, replay, stars edited by hand) belongs to
 // CTessikDoc (model/document.h), which applies it to its Position.
 //
-// Rebuilding strings, capture passes, deciding flower colours and restoring after the
-// capture-by-change test have a fast path and the literal algorithm it is checked against; which
-// one a position uses is fixed when it is made (Algorithms). Each pair sits side by side in the
-// private part.
+// Each rule has one algorithm here. The rules as first written down, every list formed again by
+// a scan and every position replayed from nothing, are the reference model in tests/reference,
+// which the differential tests hold this one to.
 #pragma once
 
 #include <optional>
@@ -28,14 +27,10 @@
 #include "model/scan_order_strings.h"
 #include "model/types.h"
 
-// The fast paths, or the literal algorithms that rebuild everything from scratch (the reference
-// the differential tests compare the fast paths with).
-enum class Algorithms { kFast, kLiteral };
-
 class Position {
   public:
     // The empty n x n board (n = 19, 13 or 9): border around empty cells, no strings, no labels.
-    explicit Position(int n = 9, Algorithms algorithms = Algorithms::kFast);
+    explicit Position(int n = 9);
 
     int Size() const { return size_; }
     bool IsOnBoard(MovePoint p) const { return ::IsOnBoard(p, size_); }
@@ -140,22 +135,10 @@ class Position {
     bool FlowerInTigerMouth(int side, int col, int row) const;
 
   private:
-    // Fast: only the strings that the cells changed since the last rebuild reach are formed
-    // again (ScanOrderStrings). Literal: AddStoneToStrings cell by cell.
-    void RebuildStringsLiteral(StringList& list, Layer& layer);
-
-    // Fast: the last decisions again when the bottom layer and its strings are those they were
-    // made for; else each string's neighbours through a cell map, eyes answered once per string
-    // by a search of the regions next to it only. Literal: flower strings, neighbour cells and
-    // eyes one by one.
-    void RecomputeFlowerColoursFast();
-    void RecomputeFlowerColoursLiteral();
-    void SetFlowerColour(const std::vector<MovePoint>& group, int b1, int b0, int w1, int w0);
-
-    // After FlowerCapturesByChange: fast, each layer's strings from its own scan when the two
-    // layers agree on which cells hold stones; literal, both lists from one scan of the bottom.
+    // After FlowerCapturesByChange: each layer's strings from its own scan when the two layers
+    // agree on which cells hold stones, else both lists from one scan of the bottom.
     void RestoreStringsFast();
-    void RestoreStringsLiteral(const Layer& savedBottom, const Layer& savedHolo);
+    void RestoreStringsByBottomScan(const Layer& savedBottom, const Layer& savedHolo);
 
     static int CollectNeighbours(const Layer& layer, const StoneString& s, int colour);
 
@@ -164,7 +147,6 @@ class Position {
     friend struct PositionTestAccess;  // tests set up layers and strings by hand
 
     int size_;
-    Algorithms algorithms_;
     Layer bottom_;
     Layer holo_;
     std::vector<std::pair<int16_t, int8_t>> offBoardMarks_;  // cell index, stone
@@ -175,8 +157,10 @@ class Position {
     signed char noteCol_ = 0;
     signed char noteRow_ = 0;
     int capturedStrings_ = 0;
-    FlowerColoursMemo flowerMemo_;  // of the fast flower colours
-    ScanOrderStrings holoScan_;     // of the fast rebuilds of each list
+    // What makes the rules fast: the last flower decisions and eye answers, the cells each
+    // list was last formed from, and the holographic layer after the last automatic capture.
+    FlowerColoursMemo flowerMemo_;
+    ScanOrderStrings holoScan_;
     ScanOrderStrings bottomScan_;
-    LibertyWitness libertyWitness_;  // the holographic layer after the last automatic capture
+    LibertyWitness libertyWitness_;
 };

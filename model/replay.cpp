@@ -38,38 +38,18 @@ void CTessikDoc::ShowReplayed(int count) {
 
 void CTessikDoc::StepBack() {
     if (moveCount_ == 0) return;
-    if (algorithms_ == Algorithms::kLiteral || moveCount_ == 1)
-        StepBackLiteral();
+    // The empty board keeps the labels of the move shown before.
+    if (moveCount_ == 1)
+        position_.Clear();
     else
-        StepBackFast();
+        ShowReplayed(moveCount_ - 1);
     --moveCount_;
-}
-
-void CTessikDoc::StepBackFast() {
-    ShowReplayed(moveCount_ - 1);
-}
-
-void CTessikDoc::StepBackLiteral() {
-    position_.Clear();
-    for (int i = 0; i <= moveCount_ - 2; ++i) ApplyRecordEntry(position_, i);
 }
 
 void CTessikDoc::StepForward() {
     if (moveCount_ >= static_cast<int>(record_.size())) return;
-    if (algorithms_ == Algorithms::kLiteral)
-        StepForwardLiteral();
-    else
-        StepForwardFast();
-    ++moveCount_;
-}
-
-void CTessikDoc::StepForwardFast() {
     ShowReplayed(moveCount_ + 1);
-}
-
-void CTessikDoc::StepForwardLiteral() {
-    position_.Clear();
-    for (int i = 0; i <= moveCount_; ++i) ApplyRecordEntry(position_, i);
+    ++moveCount_;
 }
 
 void CTessikDoc::GoToStart() {
@@ -79,7 +59,7 @@ void CTessikDoc::GoToStart() {
 
 void CTessikDoc::GoToEnd() {
     // The replayed end holds the position before it too, which a click's ko test asks for.
-    if (algorithms_ == Algorithms::kFast && GoToEndFast()) return;
+    if (GoToEndFast()) return;
     while (moveCount_ < static_cast<int>(record_.size())) {
         ApplyRecordEntry(position_, moveCount_);
         ++moveCount_;
@@ -131,7 +111,7 @@ uint64_t StarRecordsHash(const std::map<int, int>& byMove,
 }  // namespace
 
 bool CTessikDoc::LiveMatches(const Position* s) const {
-    const Position cleared(rules_.boardSize, algorithms_);  // what replay starts from
+    const Position cleared(rules_.boardSize);  // what replay starts from
     if (!s) s = &cleared;
     const Position& live = position_;
     if (!(live.Bottom() == s->Bottom() && live.Holo() == s->Holo() &&
@@ -145,19 +125,17 @@ bool CTessikDoc::LiveMatches(const Position* s) const {
 }
 
 bool CTessikDoc::PrepareReplay(int entries) {
-    if (algorithms_ == Algorithms::kLiteral) return false;
     // The position before the current move: the next step back, and a click's ko test.
     return moveCount_ >= 1 && PrepareReplayPositions(moveCount_ - 1, entries);
 }
 
 int CTessikDoc::EntriesToPrepare(int count) {
-    if (algorithms_ == Algorithms::kLiteral || count < 1) return 0;
+    if (count < 1) return 0;
     ReplayedPosition(1);  // validates the cache against the record and the modes
     return count - replay_.positions.NearestKept(count);
 }
 
 bool CTessikDoc::PrepareReplayTo(int count, int entries) {
-    if (algorithms_ == Algorithms::kLiteral) return false;
     const int end = static_cast<int>(record_.size());
     count = std::clamp(count, 0, end);
     // The stride walked to `count` holds the position before it too.
@@ -168,7 +146,7 @@ bool CTessikDoc::PrepareReplayPositions(int count, int entries) {
     if (count < 1) return false;
     ReplayedPosition(1);  // validates the cache against the record and the modes
     if (replay_.positions.Prepare(
-            count, entries, [this] { return Position(rules_.boardSize, algorithms_); },
+            count, entries, [this] { return Position(rules_.boardSize); },
             [this](Position& pos, int i) { ApplyRecordEntry(pos, i); }))
         return true;
     ReplayedPosition(count);  // the walk of the last block
@@ -182,6 +160,6 @@ const Position& CTessikDoc::ReplayedPosition(int count) {
     replay_.Validate(key, record_, replayUnchangedBefore_);
     replayUnchangedBefore_ = SIZE_MAX;
     return replay_.positions.After(
-        count, record_, [this] { return Position(rules_.boardSize, algorithms_); },
+        count, record_, [this] { return Position(rules_.boardSize); },
         [this](Position& pos, int i) { ApplyRecordEntry(pos, i); });
 }

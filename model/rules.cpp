@@ -62,11 +62,10 @@ bool CTessikDoc::IsKo(int col, int row) {
     const Position& before = ReplayedPosition(count - 1);
     // The move leaves its stone on p or, when its string is captured, nothing; and a string
     // with an empty neighbour keeps a liberty through every step of the move. Most points are
-    // settled by that alone (the literal rules make every position in full).
+    // settled by that alone.
     const int was = before.Bottom().At(p);
-    if (algorithms_ == Algorithms::kFast &&
-        ((was != stone && was != kEmpty) ||
-         (was == kEmpty && !position_.AllNeighboursOccupied(col, row))))
+    if ((was != stone && was != kEmpty) ||
+        (was == kEmpty && !position_.AllNeighboursOccupied(col, row)))
         return false;
     Position after = position_;
     after.ApplyMove(p, stone, rules_);
@@ -111,10 +110,10 @@ bool Position::FlowerCapturesByChange(int col, int row) {
     for (int c = 1; c <= size_; ++c)
         for (int r = 1; r <= size_; ++r)
             occupancyAgrees &= (savedBottom.At(c, r) != 0) == (savedHolo.At(c, r) != 0);
-    if (algorithms_ == Algorithms::kFast && occupancyAgrees)
+    if (occupancyAgrees)
         RestoreStringsFast();
     else
-        RestoreStringsLiteral(savedBottom, savedHolo);
+        RestoreStringsByBottomScan(savedBottom, savedHolo);
     return captures;
 }
 
@@ -124,7 +123,7 @@ void Position::RestoreStringsFast() {
     holoScan_.Form(holoStrings_, holo_, size_, MovePoint{});
 }
 
-void Position::RestoreStringsLiteral(const Layer& savedBottom, const Layer& savedHolo) {
+void Position::RestoreStringsByBottomScan(const Layer& savedBottom, const Layer& savedHolo) {
     const int n = size_;
     for (int c = 1; c <= n; ++c)
         for (int r = 1; r <= n; ++r) {

@@ -25,27 +25,6 @@ bool HasPointOnBoard(const StoneString& s, int n) {
                        [n](MovePoint p) { return IsOnBoard(p, n); });
 }
 
-// Re-forms the strings of a layer in scan order: each interior cell is put back just before it
-// is added, so only its left and upper neighbours are already in place. Off-board cells keep
-// their values and get no strings.
-template <class AddCell>
-void RescanInterior(Layer& layer, int n, AddCell add) {
-    Layer copy;
-    for (int c = 1; c <= n; ++c) {
-        for (int r = 1; r <= n; ++r) {
-            copy.Set(c, r, layer.At(c, r));
-            layer.Set(c, r, kEmpty);
-        }
-    }
-    for (int c = 1; c <= n; ++c) {
-        for (int r = 1; r <= n; ++r) {
-            const int v = copy.At(c, r);
-            layer.Set(c, r, v);
-            if (v != kEmpty) add(c, r);
-        }
-    }
-}
-
 }  // namespace
 
 void Position::AddStoneToStrings(StringList& list, const Layer& layer, int col, int row) {
@@ -199,14 +178,9 @@ int Position::CountLiberties(const Layer& layer, const StoneString& s) {
 
 namespace {
 
-// Black and white strings without a liberty are captured; undecided flowers never are.
+// Black and white strings without a liberty are captured; undecided flowers never are. The
+// first liberty found settles it.
 bool Captured(const Layer& layer, const StoneString& s) {
-    const int k = layer.At(s.points.front());
-    return (k == kBlack || k == kWhite) && Position::CountLiberties(layer, s) == 0;
-}
-
-// The same answer without counting: the first liberty found settles it.
-bool CapturedFast(const Layer& layer, const StoneString& s) {
     const int k = layer.At(s.points.front());
     if (k != kBlack && k != kWhite) return false;
     const int32_t* cells = layer.Cells().data();
@@ -228,14 +202,13 @@ bool CapturedFast(const Layer& layer, const StoneString& s) {
 }  // namespace
 
 int Position::CapturePass() {
-    // The fast pass forms the bottom list again from the layer after any capture anyway, so it
-    // neither drops the bottom strings on the way nor stops short of a string's first liberty.
-    const bool literal = algorithms_ == Algorithms::kLiteral;
+    // The bottom list is formed again from the layer after any capture, so the captured points
+    // need not leave it on the way.
     int onBoard = 0;
     bool removed = false;
     for (size_t i = 0; i < holoStrings_.size();) {
         const StoneString& s = holoStrings_[i];
-        if (!(literal ? Captured(holo_, s) : CapturedFast(holo_, s))) {
+        if (!Captured(holo_, s)) {
             ++i;
             continue;
         }
@@ -244,8 +217,6 @@ int Position::CapturePass() {
         for (const MovePoint& p : s.points) {
             holo_.Set(p, kEmpty);
             bottom_.Set(p, kEmpty);
-            if (literal)
-                std::erase_if(bottomStrings_, [p](const StoneString& b) { return b.Lists(p); });
         }
         holoStrings_.erase(holoStrings_.begin() + static_cast<long>(i));
         removed = true;
@@ -266,27 +237,12 @@ void Position::RunCaptureStep(bool manualCapture) {
 }
 
 void Position::RebuildHoloStrings(std::optional<MovePoint> tail) {
-    if (algorithms_ == Algorithms::kFast) {
-        const int i = holoScan_.Form(holoStrings_, holo_, size_, tail.value_or(MovePoint{}));
-        if (tail && i >= 0) MoveToTail(holoStrings_, i);
-        return;
-    }
-    RebuildStringsLiteral(holoStrings_, holo_);
-    if (!tail) return;
-    const int i = FindString(holoStrings_, *tail);
-    if (i >= 0) MoveToTail(holoStrings_, i);
+    const int i = holoScan_.Form(holoStrings_, holo_, size_, tail.value_or(MovePoint{}));
+    if (tail && i >= 0) MoveToTail(holoStrings_, i);
 }
 
 void Position::RebuildBottomStrings() {
-    if (algorithms_ == Algorithms::kLiteral)
-        RebuildStringsLiteral(bottomStrings_, bottom_);
-    else
-        bottomScan_.Form(bottomStrings_, bottom_, size_, MovePoint{});
-}
-
-void Position::RebuildStringsLiteral(StringList& list, Layer& layer) {
-    list.clear();
-    RescanInterior(layer, size_, [&](int c, int r) { AddStoneToStrings(list, layer, c, r); });
+    bottomScan_.Form(bottomStrings_, bottom_, size_, MovePoint{});
 }
 
 void Position::TakeOffForReplay(MovePoint p) {
@@ -297,11 +253,6 @@ void Position::TakeOffForReplay(MovePoint p) {
 }
 
 void Position::ReplaceStoneForReplay(MovePoint p, int stone) {
-    if (algorithms_ == Algorithms::kLiteral) {
-        TakeOffForReplay(p);
-        PlaceStone(p, stone);
-        return;
-    }
     for (Layer* layer : {&bottom_, &holo_}) layer->Set(p, kEmpty);
     bottomScan_.FormThenAdd(bottomStrings_, bottom_, size_, p, stone);
     holoScan_.FormThenAdd(holoStrings_, holo_, size_, p, stone);
@@ -309,7 +260,6 @@ void Position::ReplaceStoneForReplay(MovePoint p, int stone) {
 }
 
 bool Position::ReplaceStoneBeforeHoloRebuild(MovePoint p, int stone) {
-    if (algorithms_ == Algorithms::kLiteral) return false;
     // After the replacement the holographic strings are exactly those of the layer, so the pass
     // takes nothing when none of them lacks a liberty.
     const int was = holo_.At(p);
@@ -328,7 +278,7 @@ bool Position::ReplaceStoneBeforeHoloRebuild(MovePoint p, int stone) {
 bool Position::RebuildHoloStringsAndCapture(MovePoint tail, bool manualCapture) {
     const int capturedBefore = capturedStrings_;
     RebuildHoloStrings(tail);
-    if (manualCapture || algorithms_ == Algorithms::kLiteral) {
+    if (manualCapture) {
         RunCaptureStep(manualCapture);
         return capturedStrings_ != capturedBefore;
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/document.h"
+#include "tests/reference/reference_model.h"
 
 struct DocumentTestAccess {
     static Position& Live(CTessikDoc& doc) { return doc.position_; }
@@ -31,6 +32,10 @@ struct DocumentTestAccess {
 
 // The layers and strings of a position, for tests that draw positions the rules never make.
 struct PositionTestAccess {
+    // The reference model's layers are its own fields; tests reach both models alike.
+    static Layer& Bottom(reference::Position& pos) { return pos.bottom; }
+    static Layer& Holo(reference::Position& pos) { return pos.holo; }
+
     static Layer& Bottom(Position& pos) { return pos.bottom_; }
     static Layer& Holo(Position& pos) { return pos.holo_; }
     // The stones on p that the window shows as `shown` (a shown-layer code); a bottom-layer

@@ -153,7 +153,7 @@ TEST(Replay, GoToEndEqualsSteppingForward) {
 namespace {
 
 TEST(Replay, PreparedPositionsAreThoseOfTheReplay) {
-    CTessikDoc prepared, plain(Algorithms::kLiteral);
+    CTessikDoc prepared, plain;
     for (CTessikDoc* doc : {&prepared, &plain}) {
         StartGame(*doc, 9);
         PlayAll(*doc, {{3, 3}, {0, 0}, {4, 3}, {5, 5}, {3, 4}, {2, 2}, {-1, -1}, {6, 6}});
@@ -171,7 +171,7 @@ TEST(Replay, PreparedPositionsAreThoseOfTheReplay) {
 // Preparing in steps, to a far target and the position before it, changes nothing that the
 // commands compute.
 TEST(Replay, PreparedInStepsAsComputedAtOnce) {
-    CTessikDoc prepared, plain(Algorithms::kLiteral), ended;
+    CTessikDoc prepared, plain, ended;
     std::vector<MovePoint> record;
     for (int i = 1; i <= 300; ++i)
         record.push_back(i % 25 == 0   ? prepared.PassPoint()
@@ -208,16 +208,14 @@ TEST(Replay, EndWalkInPartsIsGoToEnd) {
         record.push_back(i % 25 == 0   ? PassPoint(9)
                          : i % 10 == 0 ? DudPoint(9)
                                        : MovePoint{i * 7 % 9 + 1, i * 4 % 9 + 1});
-    for (Algorithms algorithms : {Algorithms::kFast, Algorithms::kLiteral}) {
-        CTessikDoc walked(algorithms), blocking(algorithms);
+    {
+        CTessikDoc walked, blocking;
         for (CTessikDoc* doc : {&walked, &blocking}) {
             StartGame(*doc, 9);
             doc->SetRecord(record);
             for (int i = 0; i < 40; ++i) doc->StepForward();
         }
-        if (algorithms == Algorithms::kFast) {
-            EXPECT_FALSE(walked.StartEndWalk());
-        }
+        EXPECT_FALSE(walked.StartEndWalk());
         MovePoint stone{};
         for (int c = 1; c <= 9 && !stone.col; ++c)
             for (int r = 1; r <= 9 && !stone.col; ++r)

@@ -80,8 +80,8 @@ const std::map<std::string, ReplayCommand>& ReplayCommands() {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(std::ostream& out, EngineCommand engine, Algorithms algorithms)
-    : out_(out), doc_(algorithms), sink_(out), engine_(doc_, sink_, std::move(engine)) {
+ScriptRunner::ScriptRunner(std::ostream& out, EngineCommand engine)
+    : out_(out), sink_(out), engine_(doc_, sink_, std::move(engine)) {
     doc_.OnNewDocument();
 }
 
