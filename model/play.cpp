@@ -8,17 +8,12 @@
 void Position::ApplyMove(MovePoint p, int stone, const Rules& rules) {
     LabelMove(p, stone);
     // A stone can still stand here when the modes or hand edits differ from the game as
-    // played; its strings must not keep listing the point under the new colour.
-    const bool over = Bottom().At(p) != kEmpty;
-    // Under automatic stars the holographic list is formed again before anything reads it.
-    if (!(over && !rules.manualStars && !rules.manualCapture &&
-          ReplaceStoneBeforeHoloRebuild(p, stone))) {
-        if (over)
-            ReplaceStoneForReplay(p, stone);
-        else
-            PlaceStone(p, stone);
-        RunCaptureStep(rules.manualCapture);
-    }
+    // played; its strings must not keep the point under the old colour.
+    if (bottom_.At(p) != kEmpty)
+        ReplaceStoneForReplay(p, stone);
+    else
+        PlaceStone(p, stone);
+    RunCaptureStep(rules.manualCapture);
     if (rules.manualStars) return;  // a new flower stone stays undecided until starred by hand
     RecomputeFlowerColours();
     const bool captured = RebuildHoloStringsAndCapture(p, rules.manualCapture);

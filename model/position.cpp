@@ -3,6 +3,8 @@
 // A position's layers, labels and stars.
 #include "model/position.h"
 
+#include <sstream>
+
 #include "model/notation.h"
 
 Position::Position(int n) : size_(n) {
@@ -22,16 +24,16 @@ void Position::Clear() {
             holo_.Set(c, r, v);
         }
     }
-    bottomStrings_.clear();
-    holoStrings_.clear();
+    bottomChains_.Clear();
+    holoChains_.Clear();
     offBoardMarks_.clear();
 }
 
 void Position::PlaceStone(MovePoint p, int stone) {
     bottom_.Set(p, stone);
     holo_.Set(p, stone);
-    AddStoneToStringsFast(bottomStrings_, bottom_, p.col, p.row);
-    AddStoneToStringsFast(holoStrings_, holo_, p.col, p.row);
+    bottomChains_.Add(bottom_, Layer::Index(p.col, p.row));
+    holoChains_.Add(holo_, Layer::Index(p.col, p.row));
 }
 
 void Position::LabelMove(MovePoint p, int stone) {
@@ -85,22 +87,17 @@ void Position::ApplyStars(const std::vector<MovePoint>& points, const std::vecto
 }
 
 std::vector<MovePoint> Position::StarGroup(MovePoint p, int code) {
-    if (bottom_.At(p) != kFlower) return {};
-    const StoneString* group = nullptr;
-    for (const StoneString& s : bottomStrings_) {
-        if (s.Lists(p)) {
-            group = &s;
-            break;
-        }
-    }
-    if (!group) return {};
+    const int head = bottomChains_.HeadAt(p);
+    if (bottom_.At(p) != kFlower || head == Chains::kNone) return {};
     const int holo = code == kShownFlowerBlack   ? kBlack
                      : code == kShownFlowerWhite ? kWhite
                                                  : kFlower;
-    for (const MovePoint& q : group->points) {
-        holo_.Set(q, holo);
-    }
-    return group->points;
+    std::vector<MovePoint> points;
+    bottomChains_.ForEachStone(head, [&](int cell) {
+        points.push_back({cell / kLayerSide, cell % kLayerSide});
+        holo_.Set(cell / kLayerSide, cell % kLayerSide, holo);
+    });
+    return points;
 }
 
 void Position::ClearStars() {
@@ -110,4 +107,61 @@ void Position::ClearStars() {
             if (bottom_.At(c, r) == kFlower) holo_.Set(c, r, kFlower);
         }
     }
+}
+
+std::string Position::CheckConsistency() const {
+    std::ostringstream err;
+    for (const Layer* layer : {&bottom_, &holo_}) {
+        uint64_t hash = 0;
+        for (int cell = 0; cell < kLayerCells; ++cell)
+            hash ^= Layer::CellHash(cell, layer->Cells()[cell]);
+        if (hash != layer->Hash()) err << "layer hash differs from its cells\n";
+    }
+    for (int c = 0; c < kLayerSide; ++c) {
+        for (int r = 0; r < kLayerSide; ++r) {
+            const int b = bottom_.At(c, r), h = holo_.At(c, r);
+            if (!IsOnBoard({c, r})) {
+                if (b != kBorder || h != kBorder) err << "no border at " << c << "," << r << "\n";
+                continue;
+            }
+            if ((b == kEmpty) != (h == kEmpty) || (b != kFlower && b != h) ||
+                (b == kFlower && h != kFlower && h != kBlack && h != kWhite))
+                err << "layers disagree at " << c << "," << r << ": " << b << " " << h << "\n";
+        }
+    }
+    // Each layer's strings: exactly its stones, one value each, rings of their size, maximal.
+    for (const auto& [layer, chains] :
+         {std::pair{&bottom_, &bottomChains_}, {&holo_, &holoChains_}}) {
+        const auto& v = layer->Cells();
+        std::array<int, kLayerCells> seen{};
+        for (int cell = 0; cell < kLayerCells; ++cell) {
+            const int head = chains->HeadAt(cell);
+            const bool stone =
+                IsOnBoard({cell / kLayerSide, cell % kLayerSide}) && v[cell] != kEmpty;
+            if (stone != (head != Chains::kNone)) {
+                err << "cell " << cell << (stone ? " without" : " with") << " a string\n";
+                continue;
+            }
+            if (!stone) continue;
+            if (v[head] != v[cell]) err << "string of mixed values at " << cell << "\n";
+            for (const int step : kNeighbourIndexSteps)
+                if (v[cell + step] == v[cell] && chains->HeadAt(cell + step) != Chains::kNone &&
+                    chains->HeadAt(cell + step) != head)
+                    err << "neighbouring strings of one value at " << cell << "\n";
+            if (head == cell) {
+                int size = 0, onRing = head;
+                do {
+                    ++seen[onRing];
+                    ++size;
+                    onRing = chains->Next(onRing);
+                } while (onRing != head && size <= kLayerCells && onRing >= 0);
+                if (size != chains->Size(head))
+                    err << "ring of " << size << " stones, size " << chains->Size(head) << "\n";
+            }
+        }
+        for (int cell = 0; cell < kLayerCells; ++cell)
+            if ((chains->HeadAt(cell) != Chains::kNone) != (seen[cell] == 1))
+                err << "cell " << cell << " on its ring " << seen[cell] << " times\n";
+    }
+    return err.str().substr(0, 2000);
 }

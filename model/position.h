@@ -17,14 +17,14 @@
 // which the differential tests hold this one to.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "model/flower_colours_memo.h"
+#include "model/chains.h"
+#include "model/flower_memory.h"
 #include "model/game_rules.h"
-#include "model/liberty_witness.h"
-#include "model/scan_order_strings.h"
 #include "model/types.h"
 
 class Position {
@@ -43,8 +43,19 @@ class Position {
     const Layer& Bottom() const { return bottom_; }  // the stones as played: black, white, flower
     // The stones as they count: a flower counts black or white by its star.
     const Layer& Holo() const { return holo_; }
-    const StringList& BottomStrings() const { return bottomStrings_; }
-    const StringList& HoloStrings() const { return holoStrings_; }
+    // The strings of each layer as chains (model/chains.h).
+    const Chains& BottomChains() const { return bottomChains_; }
+    const Chains& HoloChains() const { return holoChains_; }
+    // The same as lists, in list order, each string's points in scan order.
+    StringList BottomStrings() const { return ListOf(bottomChains_); }
+    StringList HoloStrings() const { return ListOf(holoChains_); }
+    // A hash of the bottom and the holographic layer (Layer::Hash).
+    uint64_t Hash() const { return bottom_.Hash() ^ (holo_.Hash() * 0x9e3779b97f4a7c15ull); }
+    // What must hold between any two operations: every stone of the board in exactly one string
+    // of its layer, strings maximal, the layers agreeing on occupied cells and on every stone
+    // but flowers, border off the board, the hashes those of the cells. Empty when it holds,
+    // else what does not.
+    std::string CheckConsistency() const;
     // "黑", "白" or "花": the stone of the move that made it.
     const std::string& MoveColour() const { return moveColour_; }
     // "全局手动提吃" under manual capture, " " under automatic, empty before any stone.
@@ -66,7 +77,7 @@ class Position {
     void ApplyMove(MovePoint p, int stone, const Rules& rules);
     // A dud bomb or a pass, entry number n: its labels and its cell of the shown layer only.
     void ApplyOffBoardEntry(MovePoint p, int n);
-    // Puts `stone` on p in the three layers and into both string lists.
+    // Puts `stone` on p of the board in both layers and into both layers' strings.
     void PlaceStone(MovePoint p, int stone);
     // The move's labels: its colour from the stone, its point's notation.
     void LabelMove(MovePoint p, int stone);
@@ -77,30 +88,24 @@ class Position {
     }
 
     // --- Strings and captures ---------------------------------------------------------------
-    // Adds the stone on (col, row) of `layer` to `list`: a new string at the tail, or appended to
-    // the first neighbouring string, which absorbs the other neighbours' strings and becomes
-    // the tail.
-    static void AddStoneToStrings(StringList& list, const Layer& layer, int col, int row);
-    // The same in one walk of the list.
-    static void AddStoneToStringsFast(StringList& list, const Layer& layer, int col, int row);
-    static int CountLiberties(const Layer& layer, const StoneString& s);
-    // Removes the black and white holographic strings without a liberty, head to tail, from all
-    // three layers, counting them in CapturedStrings(); answers how many of them had a point on
-    // the board.
+    // Operations that change values of the holographic layer (flower colours, stars, the
+    // right-click edits) leave its strings to RebuildHoloStrings, which their callers run next.
+    //
+    // The liberties of the string with head `head` in `layer`.
+    static int CountLiberties(const Layer& layer, const Chains& chains, int head);
+    // Removes the black and white holographic strings without a liberty, head to tail, from
+    // both layers, counting them in CapturedStrings(); answers how many it removed.
     int CapturePass();
     // The capture pass unless capture is manual; sets the capture-mode label either way.
     void RunCaptureStep(bool manualCapture);
-    // Both lists formed again in scan order; `tail`'s holographic string is then put last.
+    // The strings formed again from the layer, in scan order; `tail`'s holographic string is
+    // then put last.
     void RebuildHoloStrings(std::optional<MovePoint> tail);
     void RebuildBottomStrings();
     // Replay's removal of a stone still standing where an entry is applied again.
     void TakeOffForReplay(MovePoint p);
-    // TakeOffForReplay, then PlaceStone: fast, each list formed and the stone added in one go.
+    // TakeOffForReplay, then PlaceStone.
     void ReplaceStoneForReplay(MovePoint p, int stone);
-    // ReplaceStoneForReplay and the automatic capture step, when the fast rules can tell that the
-    // step takes nothing: the holographic list is then left for a rebuild before anything reads
-    // it. False, with nothing changed, when they cannot (and always under the literal ones).
-    bool ReplaceStoneBeforeHoloRebuild(MovePoint p, int stone);
     // RebuildHoloStrings(tail), then RunCaptureStep(manualCapture); answers whether the step
     // took a string (the layers are otherwise unchanged).
     bool RebuildHoloStringsAndCapture(MovePoint tail, bool manualCapture);
@@ -112,8 +117,8 @@ class Position {
     // Decides for every flower group whether it counts black, white or neither, from the eyes
     // of the black and white strings next to it.
     void RecomputeFlowerColours();
-    // The eye test of one bottom-layer string, region by region.
-    bool HasEye(const StoneString& s) const;
+    // The eye test of the bottom-layer string on p (false when p holds no black or white stone).
+    bool HasEye(MovePoint p);
 
     // --- Stars ------------------------------------------------------------------------------
     // Gives each listed point that holds a flower stone its star code (black, white, none).
@@ -128,39 +133,33 @@ class Position {
     bool AllNeighboursOccupied(int col, int row) const;
     bool IsSuicide(int colour, int col, int row) const;
     bool FlowerFillsLastLiberty(int col, int row) const;
-    // Plays the flower stone on a copy of the layers and answers whether a capture follows; the
-    // layers are put back and both string lists formed again in scan order.
+    // Plays the flower stone and answers whether a capture follows; the layers are put back and
+    // both layers' strings formed again in scan order.
     bool FlowerCapturesByChange(int col, int row);
     bool FlowerInEnemyEye(int side, int col, int row) const;
     bool FlowerInTigerMouth(int side, int col, int row) const;
 
   private:
-    // After FlowerCapturesByChange: each layer's strings from its own scan when the two layers
-    // agree on which cells hold stones, else both lists from one scan of the bottom.
-    void RestoreStringsFast();
-    void RestoreStringsByBottomScan(const Layer& savedBottom, const Layer& savedHolo);
-
-    static int CollectNeighbours(const Layer& layer, const StoneString& s, int colour);
-
+    static StringList ListOf(const Chains& chains);
     void MarkOffBoard(MovePoint p, int stone);
+    // Whether the string of `chains` with head `head` has a liberty in `layer`.
+    static bool HasLiberty(const Layer& layer, const Chains& chains, int head);
+    // The eye of the bottom string with head `head`, of colour k, kept while the cells its
+    // search read are unchanged.
+    bool EyeOf(FlowerMemory::State& memory, int head, int k);
 
-    friend struct PositionTestAccess;  // tests set up layers and strings by hand
+    friend struct PositionTestAccess;  // tests set up layers by hand
 
     int size_;
     Layer bottom_;
     Layer holo_;
+    Chains bottomChains_;
+    Chains holoChains_;
     std::vector<std::pair<int16_t, int8_t>> offBoardMarks_;  // cell index, stone
-    StringList bottomStrings_;
-    StringList holoStrings_;
     std::string moveColour_;
     std::string captureModeLabel_;
     signed char noteCol_ = 0;
     signed char noteRow_ = 0;
     int capturedStrings_ = 0;
-    // What makes the rules fast: the last flower decisions and eye answers, the cells each
-    // list was last formed from, and the holographic layer after the last automatic capture.
-    FlowerColoursMemo flowerMemo_;
-    ScanOrderStrings holoScan_;
-    ScanOrderStrings bottomScan_;
-    LibertyWitness libertyWitness_;
+    FlowerMemory flowerMemory_;  // what one flower decision leaves to the next
 };

@@ -8,16 +8,6 @@
 #include "model/document.h"
 #include "model/position.h"
 
-namespace {
-
-const StoneString* FirstStringListing(const StringList& list, MovePoint p) {
-    for (const StoneString& s : list)
-        if (s.Lists(p)) return &s;
-    return nullptr;
-}
-
-}  // namespace
-
 bool Position::AllNeighboursOccupied(int col, int row) const {
     const auto nbs = Neighbours({col, row});
     return std::none_of(nbs.begin(), nbs.end(),
@@ -27,12 +17,12 @@ bool Position::AllNeighboursOccupied(int col, int row) const {
 bool Position::IsSuicide(int colour, int col, int row) const {
     for (const MovePoint& q : Neighbours({col, row})) {
         const int v = holo_.At(q);
+        const int head = holoChains_.HeadAt(q);
+        if (head == Chains::kNone) continue;
         if (v == colour) {
-            const StoneString* s = FirstStringListing(holoStrings_, q);
-            if (s && CountLiberties(holo_, *s) != 1) return false;
-        } else if (v != kBorder && v != kFlower) {
-            const StoneString* s = FirstStringListing(holoStrings_, q);
-            if (s && CountLiberties(holo_, *s) <= 1) return false;
+            if (CountLiberties(holo_, holoChains_, head) != 1) return false;
+        } else if (v != kFlower) {
+            if (CountLiberties(holo_, holoChains_, head) <= 1) return false;
         }
     }
     return true;
@@ -73,15 +63,13 @@ bool CTessikDoc::IsKo(int col, int row) {
 }
 
 bool Position::FlowerFillsLastLiberty(int col, int row) const {
-    const auto nbs = Neighbours({col, row});
-    std::array<int, 4> values{};
-    for (int i = 0; i < 4; ++i) values[i] = holo_.At(nbs[i]);
-    std::array<int, 4> liberties{-1, -1, -1, -1};
-    for (const StoneString& s : holoStrings_) {
-        for (int i = 0; i < 4; ++i)
-            if (values[i] != kFlower && s.Lists(nbs[i])) liberties[i] = CountLiberties(holo_, s);
+    for (const MovePoint& q : Neighbours({col, row})) {
+        const int head = holoChains_.HeadAt(q);
+        if (head != Chains::kNone && holo_.At(q) != kFlower &&
+            CountLiberties(holo_, holoChains_, head) == 1)
+            return true;
     }
-    return std::find(liberties.begin(), liberties.end(), 1) != liberties.end();
+    return false;
 }
 
 bool Position::FlowerCapturesByChange(int col, int row) {
@@ -89,57 +77,18 @@ bool Position::FlowerCapturesByChange(int col, int row) {
     const Layer savedBottom = bottom_;
     const Layer savedHolo = holo_;
 
-    bottom_.Set(col, row, kFlower);
-    holo_.Set(col, row, kFlower);
-    AddStoneToStrings(bottomStrings_, bottom_, col, row);
-    AddStoneToStrings(holoStrings_, holo_, col, row);
-    int onBoardCaptures = CapturePass();
+    PlaceStone({col, row}, kFlower);
+    const int captures = CapturePass();
     RecomputeFlowerColours();
     RebuildHoloStrings(MovePoint{col, row});
-    onBoardCaptures += CapturePass();
-    // Only a capture on the board counts: an off-board record stone without liberties is no
-    // capture the flower stone causes.
-    const bool captures = onBoardCaptures > 0;
+    const bool captured = captures + CapturePass() > 0;
 
-    // Put everything back; both string lists are formed again in scan order.
-    bottomStrings_.clear();
-    holoStrings_.clear();
+    // Put everything back; both layers' strings are formed again in scan order.
     bottom_ = savedBottom;
     holo_ = savedHolo;
-    bool occupancyAgrees = true;
-    for (int c = 1; c <= size_; ++c)
-        for (int r = 1; r <= size_; ++r)
-            occupancyAgrees &= (savedBottom.At(c, r) != 0) == (savedHolo.At(c, r) != 0);
-    if (occupancyAgrees)
-        RestoreStringsFast();
-    else
-        RestoreStringsByBottomScan(savedBottom, savedHolo);
-    return captures;
-}
-
-void Position::RestoreStringsFast() {
-    // Each layer's strings are then exactly those of its own scan.
-    bottomScan_.Form(bottomStrings_, bottom_, size_, MovePoint{});
-    holoScan_.Form(holoStrings_, holo_, size_, MovePoint{});
-}
-
-void Position::RestoreStringsByBottomScan(const Layer& savedBottom, const Layer& savedHolo) {
-    const int n = size_;
-    for (int c = 1; c <= n; ++c)
-        for (int r = 1; r <= n; ++r) {
-            bottom_.Set(c, r, kEmpty);
-            holo_.Set(c, r, kEmpty);
-        }
-    for (int c = 1; c <= n; ++c) {
-        for (int r = 1; r <= n; ++r) {
-            bottom_.Set(c, r, savedBottom.At(c, r));
-            holo_.Set(c, r, savedHolo.At(c, r));
-            if (savedBottom.At(c, r) != kEmpty) {
-                AddStoneToStrings(bottomStrings_, bottom_, c, r);
-                AddStoneToStrings(holoStrings_, holo_, c, r);
-            }
-        }
-    }
+    RebuildBottomStrings();
+    RebuildHoloStrings(std::nullopt);
+    return captured;
 }
 
 bool Position::FlowerInEnemyEye(int side, int col, int row) const {

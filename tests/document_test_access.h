@@ -47,8 +47,6 @@ struct PositionTestAccess {
                          : shown == kShownFlowerWhite ? kWhite
                                                       : bottom);
     }
-    static StringList& BottomStrings(Position& pos) { return pos.bottomStrings_; }
-    static StringList& HoloStrings(Position& pos) { return pos.holoStrings_; }
     static std::string& MoveColour(Position& pos) { return pos.moveColour_; }
     static std::string& CaptureModeLabel(Position& pos) { return pos.captureModeLabel_; }
     static signed char& NoteCol(Position& pos) { return pos.noteCol_; }

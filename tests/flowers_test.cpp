@@ -11,12 +11,7 @@ namespace {
 class FlowersTest : public ::testing::Test {
   protected:
     void SetUp() override { StartGame(doc, 9); }
-    bool EyeOfStringAt(MovePoint p) {
-        for (const auto& s : Live(doc).BottomStrings())
-            if (s.Lists(p)) return Live(doc).HasEye(s);
-        ADD_FAILURE() << "no string at " << p.col << "," << p.row;
-        return false;
-    }
+    bool EyeOfStringAt(MovePoint p) { return Live(doc).HasEye(p); }
     CTessikDoc doc;
 };
 

@@ -59,5 +59,6 @@ std::string CheckInvariants(const CTessikDoc& doc) {
             if (doc.IsOnBoard(p) &&
                 doc.Current().Bottom().At(p) != doc.Current().Bottom().At(s.points.front()))
                 err << "bottom string mixes colours at " << p.col << "," << p.row << '\n';
+    err << doc.Current().CheckConsistency();
     return err.str().substr(0, 2000);
 }

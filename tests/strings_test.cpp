@@ -13,23 +13,34 @@ class StringsTest : public ::testing::Test {
     CTessikDoc doc;
 };
 
-TEST_F(StringsTest, MergeAppendsAbsorbedPointsAndEndsAtTail) {
-    Layer board;
-    StringList list;
-    auto add = [&](int c, int r) {
-        board.Set(c, r, kBlack);
-        Position::AddStoneToStrings(list, board, c, r);
-    };
-    add(4, 5);  // A
-    add(5, 4);  // B
-    add(1, 1);  // C, now the tail
-    add(5, 5);  // joins A (left) and B (above)
+// The list order: a string that gains a stone comes last, also when it joins others.
+TEST_F(StringsTest, AStringThatGainsAStoneComesLast) {
+    Position pos(9);
+    for (const MovePoint p : {MovePoint{4, 5}, {5, 4}, {1, 1}, {5, 5}}) pos.PlaceStone(p, kBlack);
+    StringList list = pos.HoloStrings();
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].points, (std::vector<MovePoint>{{1, 1}}));
-    EXPECT_EQ(list[1].points, (std::vector<MovePoint>{{4, 5}, {5, 5}, {5, 4}}));
-
-    add(1, 2);  // only same-valued neighbour is above: appended, moved to tail
+    EXPECT_EQ(list[1].points, (std::vector<MovePoint>{{4, 5}, {5, 4}, {5, 5}}));
+    pos.PlaceStone({1, 2}, kBlack);
+    list = pos.HoloStrings();
     EXPECT_EQ(list.back().points, (std::vector<MovePoint>{{1, 1}, {1, 2}}));
+    EXPECT_EQ(pos.CheckConsistency(), "");
+}
+
+// Formed again from the layer, the strings come in the order of their last cells in scan order
+// (column by column), not of their first.
+TEST_F(StringsTest, FormedStringsComeByTheirLastCell) {
+    SetPosition(doc, {
+                         "XXX",
+                         "...",
+                         "...",
+                         "...",
+                         ".O.",
+                     });
+    const StringList list = Live(doc).HoloStrings();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_TRUE(list[0].Lists({2, 5}));
+    EXPECT_TRUE(list[1].Lists({1, 1}));
 }
 
 TEST_F(StringsTest, ClosingARingMergesNothing) {
@@ -39,25 +50,27 @@ TEST_F(StringsTest, ClosingARingMergesNothing) {
                          "XXX",
                      });
     ASSERT_EQ(Live(doc).HoloStrings().size(), 1u);
-    PositionTestAccess::Holo(Live(doc)).Set(2, 2, kBlack);
-    Position::AddStoneToStrings(PositionTestAccess::HoloStrings(Live(doc)),
-                                PositionTestAccess::Holo(Live(doc)), 2, 2);
+    Live(doc).PlaceStone({2, 2}, kBlack);
     ASSERT_EQ(Live(doc).HoloStrings().size(), 1u);
     EXPECT_EQ(Live(doc).HoloStrings()[0].points.size(), 9u);
+    EXPECT_EQ(Live(doc).CheckConsistency(), "");
 }
 
 TEST_F(StringsTest, LibertiesAreCountedOnce) {
+    const auto liberties = [this](MovePoint p) {
+        const Position& pos = Live(doc);
+        return Position::CountLiberties(pos.Holo(), pos.HoloChains(), pos.HoloChains().HeadAt(p));
+    };
     SetPosition(doc, {
                          "X.",
                          ".X",
                      });
-    EXPECT_EQ(Position::CountLiberties(Live(doc).Holo(), Live(doc).HoloStrings()[0]),
-              2);  // corner
+    EXPECT_EQ(liberties({1, 1}), 2);  // corner
     StartGame(doc, 9);
     SetPosition(doc, {
                          "XX",
                      });
-    EXPECT_EQ(Position::CountLiberties(Live(doc).Holo(), Live(doc).HoloStrings().back()), 3);
+    EXPECT_EQ(liberties({2, 1}), 3);
 }
 
 TEST_F(StringsTest, CapturePassJudgesTheMoversStringLast) {
@@ -67,12 +80,7 @@ TEST_F(StringsTest, CapturePassJudgesTheMoversStringLast) {
                          "XO.",
                      });
     PositionTestAccess::CapturedStrings(Live(doc)) = 0;
-    PositionTestAccess::Holo(Live(doc)).Set(2, 1, kBlack);
-    PositionTestAccess::Bottom(Live(doc)).Set(2, 1, kBlack);
-    Position::AddStoneToStrings(PositionTestAccess::BottomStrings(Live(doc)),
-                                PositionTestAccess::Bottom(Live(doc)), 2, 1);
-    Position::AddStoneToStrings(PositionTestAccess::HoloStrings(Live(doc)),
-                                PositionTestAccess::Holo(Live(doc)), 2, 1);
+    Live(doc).PlaceStone({2, 1}, kBlack);
     Live(doc).CapturePass();
     EXPECT_EQ(Live(doc).CapturedStrings(), 1);  // white (1,1) only
     EXPECT_EQ(Live(doc).Holo().At(1, 1), kEmpty);
@@ -139,13 +147,17 @@ TEST_F(StringsTest, RemoveStoneAtLeavesNoStringListingThePoint) {
     for (const auto& s : Live(doc).BottomStrings()) EXPECT_FALSE(s.Lists({2, 1}));
 }
 
-TEST_F(StringsTest, OffBoardDudPointHasBorderBeyondTheArray) {
+// A dud bomb or a pass marks its point off the board and makes no string there.
+TEST_F(StringsTest, OffBoardEntriesMakeNoString) {
     StartGame(doc, 19);
-    PositionTestAccess::Holo(Live(doc)).Set(21, 21, kFlower);
-    Position::AddStoneToStrings(PositionTestAccess::HoloStrings(Live(doc)),
-                                PositionTestAccess::Holo(Live(doc)), 21, 21);
-    ASSERT_EQ(Live(doc).HoloStrings().size(), 1u);
-    EXPECT_EQ(Position::CountLiberties(Live(doc).Holo(), Live(doc).HoloStrings()[0]), 0);
+    doc.PlayMove(3, 3);
+    doc.DudBomb();
+    doc.Pass();
+    EXPECT_EQ(Live(doc).HoloStrings().size(), 1u);
+    EXPECT_EQ(Live(doc).Shown().At(21, 21), kFlower);
+    EXPECT_EQ(Live(doc).Shown().At(21, 20), kBlack);
+    EXPECT_EQ(Live(doc).Holo().At(21, 21), kBorder);
+    EXPECT_EQ(Live(doc).CheckConsistency(), "");
 }
 
 }  // namespace

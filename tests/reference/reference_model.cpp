@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "model/notation.h"
+#include "model/restrict_false_positive.h"
 
 namespace reference {
 
@@ -217,7 +218,7 @@ int Position::CapturePass() {
 void Position::RunCaptureStep(bool manualCapture) {
     if (!manualCapture) {
         CapturePass();
-        captureModeLabel = " ";
+        WEYRA_NO_WRESTRICT(captureModeLabel = " ";)  // GCC bug 105329
     } else {
         captureModeLabel = "全局手动提吃";
     }
@@ -474,7 +475,7 @@ void Game::DeleteContents() {
     rules.manualStars = false;
     rules.manualCapture = false;
     moveCount = 0;
-    starModeLabel = " ";
+    WEYRA_NO_WRESTRICT(starModeLabel = " ";)  // GCC bug 105329
     record.clear();
 }
 

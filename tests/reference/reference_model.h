@@ -57,8 +57,6 @@ struct Position {
         TakeOffForReplay(p);
         PlaceStone(p, stone);
     }
-    // The literal rules never leave the holographic list for a rebuild.
-    bool ReplaceStoneBeforeHoloRebuild(MovePoint, int) { return false; }
     bool RebuildHoloStringsAndCapture(MovePoint tail, bool manualCapture) {
         const int before = capturedStrings;
         RebuildHoloStrings(tail);
