@@ -25,13 +25,21 @@ class Chains {
     void Clear();
     // Every string of the n x n board of `layer` (its stones of any value), ordered by last cell.
     void Form(const Layer& layer, int n);
+    // The same after only `cells` changed value in `layer` since the strings last matched it:
+    // only the strings on and next to them are formed again.
+    void Reform(const Layer& layer, const std::vector<int>& cells);
+    // The strings ordered by last cell in scan order, as Form orders them.
+    void OrderByScan() { ++epoch_; }
     // The stone on `cell`, already in `layer`, joins the strings of its neighbours of the same
     // value or starts one; that string comes last.
     void Add(const Layer& layer, int cell);
     // The string whose head is `head` is gone; its cells hold no string.
     void Drop(int head);
     // The string comes last in the list.
-    void MoveToTail(int head) { key_[head] = ++lastKey_; }
+    void MoveToTail(int head) {
+        key_[head] = ++lastKey_;
+        keyEpoch_[head] = epoch_;
+    }
 
     // The head of the string on `cell` (Layer::Index), or kNone.
     int HeadAt(int cell) const { return head_[cell]; }
@@ -41,7 +49,10 @@ class Chains {
     int Next(int cell) const { return next_[cell]; }
     int Size(int head) const { return size_[head]; }
     // The place of the string with head `head` in the list: lower comes first.
-    int32_t OrderKey(int head) const { return key_[head]; }
+    // A string's last cell orders it until it is moved to the tail.
+    int32_t OrderKey(int head) const {
+        return keyEpoch_[head] == epoch_ ? key_[head] : lastCell_[head];
+    }
     // The heads of all strings in list order.
     std::vector<int> HeadsInOrder() const;
 
@@ -59,10 +70,16 @@ class Chains {
 
   private:
     void Join(int a, int b);  // the strings with heads a and b become one
+    void Start(int cell);     // a string of the one stone on `cell`
 
-    std::array<int16_t, kLayerCells> head_;
-    std::array<int16_t, kLayerCells> next_;
-    std::array<int16_t, kLayerCells> size_;  // of heads
-    std::array<int32_t, kLayerCells> key_;   // of heads: the list order
+    std::array<int16_t, kLayerCells> head_{};
+    std::array<int16_t, kLayerCells> next_{};
+    // Of heads: the size, the last cell in scan order, and the place in the list that a move to
+    // the tail gave, valid while its epoch is the current one.
+    std::array<int16_t, kLayerCells> size_{};
+    std::array<int16_t, kLayerCells> lastCell_{};
+    std::array<int32_t, kLayerCells> key_{};
+    std::array<uint32_t, kLayerCells> keyEpoch_{};
+    uint32_t epoch_ = 1;
     int32_t lastKey_ = kLayerCells;
 };

@@ -6,12 +6,12 @@ FlowerMemory::State& FlowerMemory::For(const Layer& bottom, int n) {
     if (!state_) state_ = std::make_unique<State>();
     State& s = *state_;
     const bool comparable = s.n == n;
-    s.changed.clear();
-    if (comparable) {
+    s.changed.reset();
+    if (comparable && s.bottom.Hash() != bottom.Hash()) {
         const auto& was = s.bottom.Cells();
         const auto& now = bottom.Cells();
         for (int cell = 0; cell < kLayerCells; ++cell)
-            if (was[cell] != now[cell]) s.changed.push_back(cell);
+            if (was[cell] != now[cell]) s.changed[cell] = true;
     }
     s.answers.Keep(comparable ? &s.changed : nullptr);
     s.n = n;

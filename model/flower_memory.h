@@ -21,10 +21,9 @@ class FlowerMemory {
     struct State {
         int n = 0;
         Layer bottom;  // the layer of the last decision
-        std::vector<int> changed;
+        EyeAnswers::Cells changed;
         EyeSearch search;
         EyeAnswers answers;
-        StoneString points;  // scratch: a string's points in scan order
         // Per head, within one decision: the answer (stamp says whether it is this decision's),
         // and the flower group that last counted the string.
         uint32_t stamp = 0;

@@ -55,30 +55,24 @@ void Position::RecomputeFlowerColours() {
                     ++(eye ? w1 : w0);
             }
             const int holo = Decide(b1, b0, w1, w0);
-            bottomChains_.ForEachStone(
-                group, [&](int f) { holo_.Set(f / kLayerSide, f % kLayerSide, holo); });
+            bottomChains_.ForEachStone(group, [&](int f) { SetHolo(f, holo); });
         }
     }
 }
 
 bool Position::EyeOf(FlowerMemory::State& m, int head, int k) {
     if (m.eyeStamp[head] == m.stamp) return m.eye[head];
-    m.points.points.clear();
-    bottomChains_.ForEachStone(head, [&](int cell) {
-        m.points.points.push_back({cell / kLayerSide, cell % kLayerSide});
-    });
-    // One order for the same string however its chain was joined.
-    std::sort(m.points.points.begin(), m.points.points.end(), [](MovePoint a, MovePoint b) {
-        return Layer::Index(a.col, a.row) < Layer::Index(b.col, b.row);
-    });
+    // The string's key: its colour and its stones, however its chain was joined.
+    uint64_t key = 0;
+    bottomChains_.ForEachStone(head, [&key, k](int cell) { key ^= Layer::CellHash(cell, k); });
     bool eye;
-    const int known = m.answers.Find(k, m.points);
+    const int known = m.answers.Find(key);
     if (known >= 0) {
         eye = known == 1;
     } else {
         EyeAnswers::Cells read;
-        eye = m.search.Eye(bottom_, size_, k, m.points, read);
-        m.answers.Add(k, m.points, eye, read);
+        eye = m.search.Eye(bottom_, size_, k, bottomChains_, head, read);
+        m.answers.Add(key, eye, read);
     }
     m.eyeStamp[head] = m.stamp;
     m.eye[head] = eye;

@@ -26,6 +26,9 @@ void Position::Clear() {
     }
     bottomChains_.Clear();
     holoChains_.Clear();
+    bottomWritten_.clear();
+    holoWritten_.clear();
+    bottomWrittenByHand_ = holoWrittenByHand_ = false;
     offBoardMarks_.clear();
 }
 
@@ -34,6 +37,18 @@ void Position::PlaceStone(MovePoint p, int stone) {
     holo_.Set(p, stone);
     bottomChains_.Add(bottom_, Layer::Index(p.col, p.row));
     holoChains_.Add(holo_, Layer::Index(p.col, p.row));
+}
+
+void Position::SetBottom(int cell, int v) {
+    if (bottom_.Cells()[cell] == v) return;
+    bottom_.Set(cell / kLayerSide, cell % kLayerSide, v);
+    bottomWritten_.push_back(cell);
+}
+
+void Position::SetHolo(int cell, int v) {
+    if (holo_.Cells()[cell] == v) return;
+    holo_.Set(cell / kLayerSide, cell % kLayerSide, v);
+    holoWritten_.push_back(cell);
 }
 
 void Position::LabelMove(MovePoint p, int stone) {
@@ -80,9 +95,9 @@ void Position::ApplyStars(const std::vector<MovePoint>& points, const std::vecto
         if (bottom_.At(q) != kFlower) continue;
         const int code = codes[j];
         if (code == kShownFlowerBlack || code == kShownFlowerWhite || code == kFlower)
-            holo_.Set(q, code == kShownFlowerBlack   ? kBlack
-                         : code == kShownFlowerWhite ? kWhite
-                                                     : kFlower);
+            SetHolo(Layer::Index(q.col, q.row), code == kShownFlowerBlack   ? kBlack
+                                                : code == kShownFlowerWhite ? kWhite
+                                                                            : kFlower);
     }
 }
 
@@ -95,7 +110,7 @@ std::vector<MovePoint> Position::StarGroup(MovePoint p, int code) {
     std::vector<MovePoint> points;
     bottomChains_.ForEachStone(head, [&](int cell) {
         points.push_back({cell / kLayerSide, cell % kLayerSide});
-        holo_.Set(cell / kLayerSide, cell % kLayerSide, holo);
+        SetHolo(cell, holo);
     });
     return points;
 }
@@ -104,7 +119,7 @@ void Position::ClearStars() {
     for (int c = 1; c <= size_; ++c) {
         for (int r = 1; r <= size_; ++r) {
             // Stones drawn without stars must not go on counting as black or white.
-            if (bottom_.At(c, r) == kFlower) holo_.Set(c, r, kFlower);
+            if (bottom_.At(c, r) == kFlower) SetHolo(Layer::Index(c, r), kFlower);
         }
     }
 }

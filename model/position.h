@@ -142,6 +142,10 @@ class Position {
   private:
     static StringList ListOf(const Chains& chains);
     void MarkOffBoard(MovePoint p, int stone);
+    // A value written to a cell of the board whose strings are formed again later (by
+    // RebuildBottomStrings or RebuildHoloStrings), from the cells written since.
+    void SetBottom(int cell, int v);
+    void SetHolo(int cell, int v);
     // Whether the string of `chains` with head `head` has a liberty in `layer`.
     static bool HasLiberty(const Layer& layer, const Chains& chains, int head);
     // The eye of the bottom string with head `head`, of colour k, kept while the cells its
@@ -155,6 +159,12 @@ class Position {
     Layer holo_;
     Chains bottomChains_;
     Chains holoChains_;
+    // The cells written since each layer's strings last matched it; every cell when a test wrote
+    // the layer by hand.
+    std::vector<int> bottomWritten_;
+    std::vector<int> holoWritten_;
+    bool bottomWrittenByHand_ = false;
+    bool holoWrittenByHand_ = false;
     std::vector<std::pair<int16_t, int8_t>> offBoardMarks_;  // cell index, stone
     std::string moveColour_;
     std::string captureModeLabel_;

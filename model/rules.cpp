@@ -76,6 +76,8 @@ bool Position::FlowerCapturesByChange(int col, int row) {
     capturedStrings_ = 0;
     const Layer savedBottom = bottom_;
     const Layer savedHolo = holo_;
+    const Chains savedBottomChains = bottomChains_;
+    const Chains savedHoloChains = holoChains_;
 
     PlaceStone({col, row}, kFlower);
     const int captures = CapturePass();
@@ -83,11 +85,15 @@ bool Position::FlowerCapturesByChange(int col, int row) {
     RebuildHoloStrings(MovePoint{col, row});
     const bool captured = captures + CapturePass() > 0;
 
-    // Put everything back; both layers' strings are formed again in scan order.
+    // Put everything back; both layers' strings are then in scan order.
     bottom_ = savedBottom;
     holo_ = savedHolo;
-    RebuildBottomStrings();
-    RebuildHoloStrings(std::nullopt);
+    bottomChains_ = savedBottomChains;
+    holoChains_ = savedHoloChains;
+    bottomWritten_.clear();
+    holoWritten_.clear();
+    bottomChains_.OrderByScan();
+    holoChains_.OrderByScan();
     return captured;
 }
 

@@ -60,7 +60,7 @@ int Position::CapturePass() {
         ++removed;
         holoChains_.ForEachStone(head, [this](int cell) {
             holo_.Set(cell / kLayerSide, cell % kLayerSide, kEmpty);
-            bottom_.Set(cell / kLayerSide, cell % kLayerSide, kEmpty);
+            SetBottom(cell, kEmpty);
         });
         holoChains_.Drop(head);
     }
@@ -80,19 +80,31 @@ void Position::RunCaptureStep(bool manualCapture) {
 }
 
 void Position::RebuildHoloStrings(std::optional<MovePoint> tail) {
-    holoChains_.Form(holo_, size_);
+    if (holoWrittenByHand_)
+        holoChains_.Form(holo_, size_);
+    else
+        holoChains_.Reform(holo_, holoWritten_);
+    holoWritten_.clear();
+    holoWrittenByHand_ = false;
+    holoChains_.OrderByScan();
     if (!tail) return;
     const int head = holoChains_.HeadAt(*tail);
     if (head != Chains::kNone) holoChains_.MoveToTail(head);
 }
 
 void Position::RebuildBottomStrings() {
-    bottomChains_.Form(bottom_, size_);
+    if (bottomWrittenByHand_)
+        bottomChains_.Form(bottom_, size_);
+    else
+        bottomChains_.Reform(bottom_, bottomWritten_);
+    bottomWritten_.clear();
+    bottomWrittenByHand_ = false;
+    bottomChains_.OrderByScan();
 }
 
 void Position::TakeOffForReplay(MovePoint p) {
-    bottom_.Set(p, kEmpty);
-    holo_.Set(p, kEmpty);
+    SetBottom(Layer::Index(p.col, p.row), kEmpty);
+    SetHolo(Layer::Index(p.col, p.row), kEmpty);
     RebuildBottomStrings();
     RebuildHoloStrings(std::nullopt);
 }
@@ -114,15 +126,15 @@ void Position::RemoveStringAt(MovePoint p) {
     if (bottom_.At(p) == kEmpty || head == Chains::kNone) return;
     bottomChains_.ForEachStone(head, [this](int cell) {
         bottom_.Set(cell / kLayerSide, cell % kLayerSide, kEmpty);
-        holo_.Set(cell / kLayerSide, cell % kLayerSide, kEmpty);
+        SetHolo(cell, kEmpty);
     });
     bottomChains_.Drop(head);
 }
 
 void Position::RemoveStoneAt(MovePoint p) {
     if (bottom_.At(p) == kEmpty) return;
-    bottom_.Set(p, kEmpty);
-    holo_.Set(p, kEmpty);
+    SetBottom(Layer::Index(p.col, p.row), kEmpty);
+    SetHolo(Layer::Index(p.col, p.row), kEmpty);
     // The emptied point must leave its string, or a later star edit writes a stone there.
     RebuildBottomStrings();
 }

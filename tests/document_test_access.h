@@ -36,14 +36,20 @@ struct PositionTestAccess {
     static Layer& Bottom(reference::Position& pos) { return pos.bottom; }
     static Layer& Holo(reference::Position& pos) { return pos.holo; }
 
-    static Layer& Bottom(Position& pos) { return pos.bottom_; }
-    static Layer& Holo(Position& pos) { return pos.holo_; }
+    static Layer& Bottom(Position& pos) {
+        pos.bottomWrittenByHand_ = true;
+        return pos.bottom_;
+    }
+    static Layer& Holo(Position& pos) {
+        pos.holoWrittenByHand_ = true;
+        return pos.holo_;
+    }
     // The stones on p that the window shows as `shown` (a shown-layer code); a bottom-layer
     // flower is a flower stone, shown so in the bottom-layer display.
     static void Draw(Position& pos, MovePoint p, int shown) {
         const int bottom = shown >= kShownFlowerBlack ? kFlower : shown;
-        pos.bottom_.Set(p, bottom);
-        pos.holo_.Set(p, shown == kShownFlowerBlack   ? kBlack
+        Bottom(pos).Set(p, bottom);
+        Holo(pos).Set(p, shown == kShownFlowerBlack   ? kBlack
                          : shown == kShownFlowerWhite ? kWhite
                                                       : bottom);
     }
