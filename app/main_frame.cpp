@@ -69,7 +69,6 @@ CMainFrame::CMainFrame(EngineCommand engine, QWidget* parent)
     setWindowIcon(WeyraIcon());
     setContextMenuPolicy(Qt::NoContextMenu);  // the toolbar stays; no menu offers to hide it
     doc_.OnNewDocument();
-    doc_.ShowPosition(false);
     history_.Reset(doc_);
     autosave_ = std::make_unique<Autosave>(doc_);
 

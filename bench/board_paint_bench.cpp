@@ -21,15 +21,15 @@ void FillBoard(CTessikDoc& doc) {
     int i = 0;
     for (int c = 1; c <= 19; ++c) {
         for (int r = 1; r <= 19; ++r) {
-            live.m_shownBoard.Set(c, r, kinds[i++ % 7]);
+            PositionTestAccess::Draw(live, {c, r}, kinds[i++ % 7]);
             DocumentTestAccess::Record(doc).push_back({c, r});
         }
     }
     DocumentTestAccess::MoveCount(doc) = static_cast<int>(doc.Record().size());
-    live.m_strMoveColour = "白";
-    live.m_cNoteCol = '9';
-    live.m_cNoteRow = 'i';
-    live.m_strCaptureMode = "全局手动提吃";
+    PositionTestAccess::MoveColour(live) = "白";
+    PositionTestAccess::NoteCol(live) = '9';
+    PositionTestAccess::NoteRow(live) = 'i';
+    PositionTestAccess::CaptureModeLabel(live) = "全局手动提吃";
     doc.ToggleManualStars();  // its label: "手动加删黑白星"
 }
 

@@ -55,7 +55,7 @@ void BM_ExchangeWithInstantEngine(benchmark::State& state) {
             c = 1 + next % 19;
             r = 1 + next / 19;
             ++next;
-        } while (doc.Current().m_shownBoard.At(c, r) != kEmpty || doc.TestUserStone(c, r));
+        } while (doc.Current().Shown().At(c, r) != kEmpty || doc.TestUserStone(c, r));
         link.Click({c, r});
     }
     state.SetLabel(std::to_string(doc.MoveCount()) + " moves on the board");
@@ -79,7 +79,7 @@ void BM_BringGnuGoInStep(benchmark::State& state) {
     }
     int stones = 0;
     for (int c = 1; c <= 19; ++c)
-        for (int r = 1; r <= 19; ++r) stones += doc.Current().m_bottomBoard.At(c, r) != kEmpty;
+        for (int r = 1; r <= 19; ++r) stones += doc.Current().Bottom().At(c, r) != kEmpty;
     bool extra = false;
     long long commands = 0;
     link.SetCommandObserver([&](const std::string&) { ++commands; });

@@ -85,7 +85,7 @@ bool PlayLongGame(int entries, uint32_t seed, std::vector<MovePoint>& record,
     doc.SelectBoardSize(n);
     record.clear();
     record.reserve(entries);
-    const auto empty = [&doc](MovePoint p) { return doc.Current().m_shownBoard.At(p) == kEmpty; };
+    const auto empty = [&doc](MovePoint p) { return doc.Current().Bottom().At(p) == kEmpty; };
     const auto playable = [&](MovePoint p) { return empty(p) && !doc.TestUserStone(p.col, p.row); };
     for (int number = 1; number <= entries; ++number) {
         std::optional<MovePoint> move;

@@ -9,6 +9,7 @@
 #include "bench/bench_games.h"
 #include "model/record_file.h"
 #include "model/sgf.h"
+#include "tests/reference/reference_model.h"
 
 namespace {
 
@@ -17,45 +18,50 @@ std::vector<MovePoint> EmptyPoints(const CTessikDoc& doc) {
     std::vector<MovePoint> empty;
     for (int c = 1; c <= 19; ++c)
         for (int r = 1; r <= 19; ++r)
-            if (doc.Current().m_shownBoard.At(c, r) == kEmpty) empty.push_back({c, r});
+            if (doc.Current().Bottom().At(c, r) == kEmpty) empty.push_back({c, r});
     return empty;
 }
 
-// The bench game's record replayed to move k by a document of the given algorithms.
-CTessikDoc ReplayedGame(Algorithms algorithms, int entries, int k) {
+// The bench game's record replayed to move k by the reference model of the rules.
+reference::Game ReferenceGame(int entries, int k) {
     CTessikDoc played;
     PlayBenchGame(played, 19, entries);
-    CTessikDoc doc(algorithms);
-    doc.SelectBoardSize(19);
-    doc.SetRecord(played.Record());
-    doc.GoToMove(k);
-    return doc;
+    reference::Game game;
+    game.SelectBoardSize(19);
+    game.record = played.Record();
+    game.GoToMove(k);
+    return game;
 }
 
 // The user's stone at move 300 of a 19 x 19 game: every test of a click, then the move; with
-// argument 1 by the literal algorithms, for comparison.
+// argument 1 by the reference model, for comparison.
 void BM_UserStoneAtMove300(benchmark::State& state) {
     const bool literal = state.range(0) == 1;
     CTessikDoc doc;
     PlayBenchGame(doc, 19, 361);
     while (doc.MoveCount() > 300) doc.StepBack();
-    const CTessikDoc literalStart = literal ? ReplayedGame(Algorithms::kLiteral, 361, 300) : doc;
-    if (literal) doc = literalStart;
     const std::vector<MovePoint> empty = EmptyPoints(doc);
     size_t next = 0;
+    if (literal) {
+        const reference::Game start = ReferenceGame(361, 300);
+        reference::Game game = start;
+        for (auto _ : state) {
+            const MovePoint p = empty[next++ % empty.size()];
+            if (!game.TestUserStone(p.col, p.row)) game.PlayMove(p.col, p.row);
+            state.PauseTiming();
+            if (game.moveCount > 300) game = start;  // its step back replays the whole game
+            state.ResumeTiming();
+        }
+        state.SetLabel("reference");
+        return;
+    }
     for (auto _ : state) {
         const MovePoint p = empty[next++ % empty.size()];
         if (!doc.TestUserStone(p.col, p.row)) doc.PlayMove(p.col, p.row);
         state.PauseTiming();
-        if (doc.MoveCount() > 300) {
-            if (literal)
-                doc = literalStart;  // a literal step back would replay the whole game
-            else
-                doc.StepBack();
-        }
+        if (doc.MoveCount() > 300) doc.StepBack();
         state.ResumeTiming();
     }
-    state.SetLabel(literal ? "literal" : "");
 }
 BENCHMARK(BM_UserStoneAtMove300)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -107,12 +113,12 @@ void BM_FirstStepBackAfterPlaying(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstStepBackAfterPlaying)->Unit(benchmark::kMillisecond);
 
-// The literal algorithms on the same work, for comparison.
+// The reference model on the same work, for comparison.
 void BM_ReferenceStepBackAt361(benchmark::State& state) {
-    const CTessikDoc start = ReplayedGame(Algorithms::kLiteral, 361, 361);
+    const reference::Game start = ReferenceGame(361, 361);
     for (auto _ : state) {
         state.PauseTiming();
-        CTessikDoc doc = start;
+        reference::Game doc = start;
         state.ResumeTiming();
         doc.StepBack();
     }
@@ -120,7 +126,7 @@ void BM_ReferenceStepBackAt361(benchmark::State& state) {
 BENCHMARK(BM_ReferenceStepBackAt361)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ReferenceGoToEndFromStart(benchmark::State& state) {
-    CTessikDoc doc = ReplayedGame(Algorithms::kLiteral, 361, 0);
+    reference::Game doc = ReferenceGame(361, 0);
     for (auto _ : state) {
         doc.GoToStart();
         doc.GoToEnd();

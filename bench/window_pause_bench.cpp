@@ -336,10 +336,10 @@ void WindowGoToEndAfterEdit(benchmark::State& state) {
                      }));
             Trigger(frame, kRightDeleteStone);
             const MovePoint first = f.entries.front();
-            if (frame.Document().Current().m_bottomBoard.At(first) == kEmpty)
+            if (frame.Document().Current().Bottom().At(first) == kEmpty)
                 throw std::runtime_error("no stone to take off at move 10");
             ClickPoint(frame, first, Qt::RightButton);
-            if (frame.Document().Current().m_bottomBoard.At(first) != kEmpty)
+            if (frame.Document().Current().Bottom().At(first) != kEmpty)
                 throw std::runtime_error("the stone stayed");
             RunSetUp(frame, {[](CMainFrame&) {}, [](const CMainFrame&) { return true; }});
         },

@@ -154,8 +154,8 @@ std::vector<int> EngineBoard::PositionFor(const CTessikDoc& doc, int n) {
     std::vector<int> cells(static_cast<size_t>(n * n), kEmpty);
     for (int c = 1; c <= n; ++c)
         for (int r = 1; r <= n; ++r) {
-            int v = doc.Current().m_bottomBoard.At(c, r);
-            if (v == kFlower) v = doc.Current().m_holoBoard.At(c, r);
+            int v = doc.Current().Bottom().At(c, r);
+            if (v == kFlower) v = doc.Current().Holo().At(c, r);
             if (v == kBlack || v == kWhite) cells[static_cast<size_t>((c - 1) * n + (r - 1))] = v;
         }
     return cells;

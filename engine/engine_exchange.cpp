@@ -243,7 +243,7 @@ std::optional<GtpRequest> EngineExchange::AskRestricted() {
     std::string command = "restricted_genmove " + Side();
     for (int c = 1; c <= size_; ++c)
         for (int r = 1; r <= size_; ++r)
-            if (doc_.Current().m_shownBoard.At(c, r) == kEmpty && !doc_.TestUserStone(c, r))
+            if (doc_.Current().Bottom().At(c, r) == kEmpty && !doc_.TestUserStone(c, r))
                 command.append(" ").append(Vertex({c, r}));  // not " " + Vertex: GCC bug 105329
     return Ask(Step::kRestrictedGenmove, command + "\n", ReplyWait::kMove);
 }
@@ -267,8 +267,7 @@ std::optional<GtpRequest> EngineExchange::OnRegGenmove(const std::optional<std::
 
 // White's stone, or White's flower stone after a dud bomb, is tested as the user's would be.
 bool EngineExchange::EnginePointRefused(MovePoint p) {
-    return doc_.Current().m_bottomBoard.At(p) != kEmpty ||
-           doc_.TestUserStone(p.col, p.row).has_value();
+    return doc_.Current().Bottom().At(p) != kEmpty || doc_.TestUserStone(p.col, p.row).has_value();
 }
 
 std::optional<MovePoint> EngineExchange::ChooseSubstitute() {
@@ -277,7 +276,7 @@ std::optional<MovePoint> EngineExchange::ChooseSubstitute() {
     std::vector<MovePoint> points;
     for (int c = 1; c <= size_; ++c)
         for (int r = 1; r <= size_; ++r)
-            if (doc_.Current().m_shownBoard.At(c, r) == kEmpty) points.push_back({c, r});
+            if (doc_.Current().Bottom().At(c, r) == kEmpty) points.push_back({c, r});
     std::shuffle(points.begin(), points.end(), random_);
     for (const MovePoint& p : points)
         if (!doc_.TestUserStone(p.col, p.row)) return p;

@@ -306,7 +306,7 @@ void EngineLink::Hint() {
 
 std::optional<EngineLink::HintAnswer> EngineLink::CurrentHint() const {
     if (!hint_ || hint_->moveCount != doc_.MoveCount() || hint_->record != doc_.Record() ||
-        !(hint_->shown == doc_.Current().m_shownBoard))
+        !(hint_->shown == doc_.Current().Shown()))
         return std::nullopt;
     return hint_->answer;
 }
@@ -421,8 +421,8 @@ void EngineLink::EndConversation() {
     const bool locked = exchange_ && exchange_->outcome() == EngineExchange::Outcome::kLocked;
     if (exchange_ && exchange_->outcome() == EngineExchange::Outcome::kFinished &&
         exchange_->hinting())
-        hint_ = GivenHint{
-            {exchange_->hint()}, doc_.Record(), doc_.MoveCount(), doc_.Current().m_shownBoard};
+        hint_ =
+            GivenHint{{exchange_->hint()}, doc_.Record(), doc_.MoveCount(), doc_.Current().Shown()};
     exchange_.reset();
     commands_.clear();
     const bool humans = betweenHumans_;

@@ -19,7 +19,6 @@ inline void ReplayAndCheck(const std::vector<MovePoint>& record, int n) {
     for (int i = 0; i < 3 && doc.CanStepForward(); ++i) doc.StepForward();
     doc.GoToEnd();
     doc.StepBack();
-    doc.ShowPosition(false);
     const std::string broken = CheckInvariants(doc);
     if (!broken.empty()) {
         std::fprintf(stderr, "%s\n", broken.c_str());

@@ -25,6 +25,7 @@
 
 #include "model/counting.h"
 #include "model/game_info.h"
+#include "model/game_rules.h"
 #include "model/position.h"
 #include "model/replay_cache.h"
 #include "model/types.h"
@@ -41,9 +42,7 @@ enum class RightClickMode {
 
 class CTessikDoc {
   public:
-    // The literal algorithms serve as the reference the fast paths are checked against; which
-    // ones a document uses is fixed for its life.
-    explicit CTessikDoc(Algorithms algorithms = Algorithms::kFast);
+    CTessikDoc();
 
     // --- Document lifecycle -----------------------------------------------------------------
     bool OnNewDocument();   // reset, modified flag cleared, title "Weyra"
@@ -56,10 +55,10 @@ class CTessikDoc {
     void SetPathName(const std::string& path) { pathName_ = path; }
 
     // --- Board size: 19, 13 or 9; 9 in a new document --------------------------------------
-    int BoardSize() const { return boardSize_; }
-    MovePoint DudPoint() const { return ::DudPoint(boardSize_); }
-    MovePoint PassPoint() const { return ::PassPoint(boardSize_); }
-    bool IsOnBoard(MovePoint p) const { return ::IsOnBoard(p, boardSize_); }
+    int BoardSize() const { return rules_.boardSize; }
+    MovePoint DudPoint() const { return ::DudPoint(rules_.boardSize); }
+    MovePoint PassPoint() const { return ::PassPoint(rules_.boardSize); }
+    bool IsOnBoard(MovePoint p) const { return ::IsOnBoard(p, rules_.boardSize); }
     // Board-size command: the size (any other n than 19 or 13 selects 9), new document, reset.
     void SelectBoardSize(int n);
     // A new game on the selected board with `stones` handicap stones (0, or 2 to 9): Black's
@@ -73,16 +72,16 @@ class CTessikDoc {
 
     // --- What the view, the engine bridge and the tools read --------------------------------
     // The move on the board: 0 at the start, at most the record's length.
-    int MoveCount() const { return m_nMoveCount; }
+    int MoveCount() const { return moveCount_; }
     // Every entry: moves, dud bombs at DudPoint(), passes at PassPoint().
-    const std::vector<MovePoint>& Record() const { return m_moveList; }
+    const std::vector<MovePoint>& Record() const { return record_; }
     // The position on the board, with its labels.
     const Position& Current() const { return position_; }
     // "黑12.c3" while a move is on the board, empty at move 0.
     std::string MoveLabel() const;
     // "手动加删黑白星" while stars are set by hand, else " ".
-    const std::string& StarModeLabel() const { return m_strStarMode; }
-    bool ManualCapture() const { return m_bManualCapture; }
+    const std::string& StarModeLabel() const { return starModeLabel_; }
+    bool ManualCapture() const { return rules_.manualCapture; }
     // Players, result, comments: a new game has none.
     const GameInfo& Info() const { return info_; }
     void SetInfo(GameInfo info) { info_ = std::move(info); }
@@ -93,12 +92,12 @@ class CTessikDoc {
     // The komi of the game: 7.5 until it is set; a new game keeps it.
     const Komi& GetKomi() const { return komi_; }
     void SetKomi(const Komi& komi) { komi_ = komi; }
-    bool ManualStars() const { return m_bManualStars; }
-    int StarRecordCount() const { return static_cast<int>(m_starPoints.size()); }
+    bool ManualStars() const { return rules_.manualStars; }
+    int StarRecordCount() const { return static_cast<int>(starPoints_.size()); }
 
     // --- Enabling queries -------------------------------------------------------------------
-    bool CanStepBack() const { return m_nMoveCount != 0; }
-    bool CanStepForward() const { return m_nMoveCount < static_cast<int>(m_moveList.size()); }
+    bool CanStepBack() const { return moveCount_ != 0; }
+    bool CanStepForward() const { return moveCount_ < static_cast<int>(record_.size()); }
     bool CanSave() const { return IsModified(); }
 
     // --- The colour rule and the legality of a point ----------------------------------------
@@ -106,7 +105,7 @@ class CTessikDoc {
     // on odd and white on even numbers.
     int StoneOfMove(int n) const;
     // The side to move by parity alone (the flower eye tests judge against the other side).
-    int SideToMove() const { return (m_nMoveCount + 1) % 2 == 1 ? 1 : -1; }
+    int SideToMove() const { return (moveCount_ + 1) % 2 == 1 ? 1 : -1; }
     // Whether `stone` may go on p now: the refusal text, or nothing when the move is free. An
     // occupied point, then for black and white suicide and ko, for a flower stone its four
     // tests. The user's click, the engine's answer and the substitute search all ask here.
@@ -121,10 +120,8 @@ class CTessikDoc {
     void PlayMove(int col, int row);  // the document's part; the view repaints afterwards
     void DudBomb();
     void Pass();
-    void ToggleCaptureMode() { m_bManualCapture = !m_bManualCapture; }
+    void ToggleCaptureMode() { rules_.manualCapture = !rules_.manualCapture; }
     void ToggleManualStars();
-    // Makes the interior of the shown layer the current position in the chosen display.
-    void ShowPosition(bool bottomLayer) { position_.ShowPosition(bottomLayer); }
 
     // --- Replay -----------------------------------------------------------------------------
     void StepBack();
@@ -172,7 +169,7 @@ class CTessikDoc {
     // --- Records from files -----------------------------------------------------------------
     // The record of an opened file, after the reset; the board stays at move 0.
     void SetRecord(std::vector<MovePoint> record) {
-        m_moveList = std::move(record);
+        record_ = std::move(record);
         RecordChangedFrom(0);
     }
     // Moves imported at the end of the record.
@@ -200,47 +197,34 @@ class CTessikDoc {
   private:
     friend struct DocumentTestAccess;  // tests set up positions and records by hand
 
-    void RecordEntry(MovePoint p);     // appends at move m_nMoveCount, dropping entries ahead
+    void RecordEntry(MovePoint p);     // appends at move moveCount_, dropping entries ahead
     void RecordOffBoard(MovePoint p);  // a dud bomb or a pass played
-    // Every change to m_moveList reports here the first entry it may have changed, so that the
+    // Every change to record_ reports here the first entry it may have changed, so that the
     // caches compare the record with the entries they were made from only from there.
     void RecordChangedFrom(size_t index);
     void EditStars(int col, int row, int code);
     std::optional<MovePoint> CurrentMovePoint() const;
 
-    // The one way a position is made: a stone on a point of the board, under the modes, with
-    // its strings, captures and flower colours (none decided under manual stars).
-    void ApplyStone(Position& pos, MovePoint p, int stone) const;
-    // A dud bomb or a pass, entry number n: its labels and its cell of the shown layer only.
-    void ApplyOffBoardEntry(Position& pos, MovePoint p, int n) const;
     // Replay: entry `index` of the record applied to `pos` under the modes and star records.
     void ApplyRecordEntry(Position& pos, int index) const;
     void ApplyStarRecord(Position& pos, int record) const;
-    // Fast: positions kept per move number. Literal: every position rebuilt from the record.
-    void StepBackFast();
-    void StepBackLiteral();
-    void StepForwardFast();
-    void StepForwardLiteral();
     bool GoToEndFast();  // false when the position on the board is not a replayed one
     const Position& ReplayedPosition(int count);
     void ShowReplayed(int count);                         // the replayed position on the board
     bool PrepareReplayPositions(int count, int entries);  // true while more remain
     bool LiveMatches(const Position* s) const;
 
-    Algorithms algorithms_;
-    int boardSize_ = 9;
+    Rules rules_;
     Position position_;
 
-    // Record and modes (names as the rest of the program knows them).
-    std::vector<MovePoint> m_moveList;
-    int m_nMoveCount = 0;
-    bool m_bManualCapture = false;
-    bool m_bManualStars = false;
-    std::string m_strStarMode;
+    // The record and the stars set by hand.
+    std::vector<MovePoint> record_;
+    int moveCount_ = 0;
+    std::string starModeLabel_;
     // Star records: the points and codes of each record, and the record of each move number.
-    std::vector<std::vector<MovePoint>> m_starPoints;
-    std::vector<std::vector<int>> m_starValues;
-    std::map<int, int> m_starIndexByMove;
+    std::vector<std::vector<MovePoint>> starPoints_;
+    std::vector<std::vector<int>> starValues_;
+    std::map<int, int> starIndexByMove_;
 
     ReplayCache replay_;
     // The entries before this index are as they were when the cache last compared.

@@ -6,16 +6,14 @@
 #include "model/document.h"
 
 std::optional<CTessikDoc::EndWalk> CTessikDoc::StartEndWalk() {
-    if (m_nMoveCount >= static_cast<int>(m_moveList.size())) return std::nullopt;
+    if (moveCount_ >= static_cast<int>(record_.size())) return std::nullopt;
     // GoToEnd's fast path takes the replayed end when the board shows the replayed position.
-    if (algorithms_ == Algorithms::kFast &&
-        LiveMatches(m_nMoveCount == 0 ? nullptr : &ReplayedPosition(m_nMoveCount)))
-        return std::nullopt;
-    return EndWalk{position_, m_nMoveCount};
+    if (LiveMatches(moveCount_ == 0 ? nullptr : &ReplayedPosition(moveCount_))) return std::nullopt;
+    return EndWalk{position_, moveCount_};
 }
 
 bool CTessikDoc::ContinueEndWalk(EndWalk& walk, int entries) const {
-    const int end = static_cast<int>(m_moveList.size());
+    const int end = static_cast<int>(record_.size());
     const int until = walk.count + std::min(entries, end - walk.count);
     for (; walk.count < until; ++walk.count) ApplyRecordEntry(walk.position, walk.count);
     return walk.count < end;
@@ -23,5 +21,5 @@ bool CTessikDoc::ContinueEndWalk(EndWalk& walk, int entries) const {
 
 void CTessikDoc::ShowEndWalk(EndWalk walk) {
     position_ = std::move(walk.position);
-    m_nMoveCount = walk.count;
+    moveCount_ = walk.count;
 }

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-bool EyeSearch::Eye(const Layer& bottom, int n, int k, const StoneString& s,
+bool EyeSearch::Eye(const Layer& bottom, int n, int k, const Chains& chains, int head,
                     std::bitset<kLayerCells>& read) {
     if (n != n_) {
         n_ = n;
@@ -20,22 +20,20 @@ bool EyeSearch::Eye(const Layer& bottom, int n, int k, const StoneString& s,
         mark_ = 0;
     }
     testMark_ = ++mark_;
-    for (const MovePoint& p : s.points)
-        if (Layer::InArray(p.col, p.row)) inString_[Layer::Index(p.col, p.row)] = testMark_;
+    chains.ForEachStone(head, [this](int cell) { inString_[cell] = testMark_; });
     const auto& v = bottom.Cells();
-    // The string's own points may lie off the board, so its neighbours are found by point.
-    for (const MovePoint& p : s.points) {
-        for (const MovePoint& q : Neighbours(p)) {
-            if (!Layer::InArray(q.col, q.row)) continue;
-            const int cell = Layer::Index(q.col, q.row);
-            read[cell] = true;
+    int cell = head;
+    do {
+        for (const int step : kNeighbourIndexSteps) {
+            const int q = cell + step;
+            read[q] = true;
             // A cell that a flood of this test reached is in a region judged already.
-            if (!onBoard_[cell] || (v[cell] != kEmpty && v[cell] != -k) ||
-                searched_[cell] >= testMark_)
+            if (!onBoard_[q] || (v[q] != kEmpty && v[q] != -k) || searched_[q] >= testMark_)
                 continue;
-            if (RegionGivesEye(v, k, cell, read)) return true;
+            if (RegionGivesEye(v, k, q, read)) return true;
         }
-    }
+        cell = chains.Next(cell);
+    } while (cell != head);
     return false;
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/chains.h"
 #include "model/types.h"
 
 class EyeSearch {
@@ -18,7 +19,7 @@ class EyeSearch {
     // n x n board of `bottom`) touches `s`, a string of colour k, touches no other stone of
     // colour k, holds an empty point, and has no opposing stone or every empty point next to `s`.
     // Sets in `read` (at least) every cell whose value the answer depends on.
-    bool Eye(const Layer& bottom, int n, int k, const StoneString& s,
+    bool Eye(const Layer& bottom, int n, int k, const Chains& chains, int head,
              std::bitset<kLayerCells>& read);
 
   private:

@@ -2,53 +2,68 @@
 // Copyright (C) 2027 The Weyra developers
 // Position: one point of the game's history, and the rules that act on it alone.
 //
-// A position is the board size, the three main layers (shown, bottom, holographic), the string
-// lists of the bottom and the holographic layer, and the labels of the move that made it. It is
-// a plain value: replay keeps one per move number, the ko test compares two.
+// A position is the board size, the bottom and the holographic layer with their string lists,
+// the marks of the dud bombs and passes played, and the labels of the move that made it. The
+// layer the window draws is computed from them for the display it chooses. It is a plain value:
+// replay keeps one per move number, the ko test compares two.
 //
 // Where a new rule goes: a rule that needs only the stones on the board (strings, liberties,
 // captures, flower colours, eyes, a forbidden-move test) is an operation here. A rule that needs
 // the record or the modes (the colour of a move, ko, replay, stars edited by hand) belongs to
 // CTessikDoc (model/document.h), which applies it to its Position.
 //
-// Rebuilding strings, capture passes, deciding flower colours and restoring after the
-// capture-by-change test have a fast path and the literal algorithm it is checked against; which
-// one a position uses is fixed when it is made (Algorithms). Each pair sits side by side in the
-// private part.
+// Each rule has one algorithm here. The rules as first written down, every list formed again by
+// a scan and every position replayed from nothing, are the reference model in tests/reference,
+// which the differential tests hold this one to.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "model/flower_colours_memo.h"
-#include "model/liberty_witness.h"
-#include "model/scan_order_strings.h"
+#include "model/chains.h"
+#include "model/flower_memory.h"
+#include "model/game_rules.h"
 #include "model/types.h"
-
-// The fast paths, or the literal algorithms that rebuild everything from scratch (the reference
-// the differential tests compare the fast paths with).
-enum class Algorithms { kFast, kLiteral };
 
 class Position {
   public:
     // The empty n x n board (n = 19, 13 or 9): border around empty cells, no strings, no labels.
-    explicit Position(int n = 9, Algorithms algorithms = Algorithms::kFast);
+    explicit Position(int n = 9);
 
     int Size() const { return size_; }
     bool IsOnBoard(MovePoint p) const { return ::IsOnBoard(p, size_); }
 
-    // --- The position (names as the rest of the program knows them) -------------------------
-    Layer m_shownBoard;   // what the window draws: bottom values, flowers by star or display
-    Layer m_bottomBoard;  // the stones as played: black, white, flower
-    Layer m_holoBoard;    // the stones as they count: a flower counts black or white by its star
-    StringList m_bottomStrings;
-    StringList m_holoStrings;
-    std::string m_strMoveColour;   // "黑", "白" or "花": the stone of the move that made it
-    std::string m_strCaptureMode;  // "全局手动提吃" under manual capture, " " under automatic
-    signed char m_cNoteCol = 0;    // notation of the move's point
-    signed char m_cNoteRow = 0;
-    int m_nCapturedStrings = 0;  // strings removed by capture passes since FlowerCapturesByChange
+    // --- The position ------------------------------------------------------------------------
+    // What the window draws: the bottom layer with each flower by its colour (kFlower,
+    // kShownFlowerBlack, kShownFlowerWhite) or, in the bottom-layer display, kShownFlowerBottom;
+    // and off the board the marks of the dud bombs and passes.
+    Layer Shown(bool bottomLayer = false) const;
+    const Layer& Bottom() const { return bottom_; }  // the stones as played: black, white, flower
+    // The stones as they count: a flower counts black or white by its star.
+    const Layer& Holo() const { return holo_; }
+    // The strings of each layer as chains (model/chains.h).
+    const Chains& BottomChains() const { return bottomChains_; }
+    const Chains& HoloChains() const { return holoChains_; }
+    // The same as lists, in list order, each string's points in scan order.
+    StringList BottomStrings() const { return ListOf(bottomChains_); }
+    StringList HoloStrings() const { return ListOf(holoChains_); }
+    // A hash of the bottom and the holographic layer (Layer::Hash).
+    uint64_t Hash() const { return bottom_.Hash() ^ (holo_.Hash() * 0x9e3779b97f4a7c15ull); }
+    // What must hold between any two operations: every stone of the board in exactly one string
+    // of its layer, strings maximal, the layers agreeing on occupied cells and on every stone
+    // but flowers, border off the board, the hashes those of the cells. Empty when it holds,
+    // else what does not.
+    std::string CheckConsistency() const;
+    // "黑", "白" or "花": the stone of the move that made it.
+    const std::string& MoveColour() const { return moveColour_; }
+    // "全局手动提吃" under manual capture, " " under automatic, empty before any stone.
+    const std::string& CaptureModeLabel() const { return captureModeLabel_; }
+    signed char NoteCol() const { return noteCol_; }  // notation of the move's point
+    signed char NoteRow() const { return noteRow_; }
+    // Strings removed by capture passes since FlowerCapturesByChange.
+    int CapturedStrings() const { return capturedStrings_; }
 
     // The empty board again, of the same or another size: border and empty cells, no strings;
     // the labels stay.
@@ -56,38 +71,41 @@ class Position {
     void Clear(int n);
 
     // --- A move -----------------------------------------------------------------------------
-    // Puts `stone` on p in the three layers and into both string lists.
+    // The one way a position is made: `stone` on p of the board under `rules`, with its
+    // strings, captures and flower colours (none decided under manual stars). Live play,
+    // replay and the ko test all call it.
+    void ApplyMove(MovePoint p, int stone, const Rules& rules);
+    // A dud bomb or a pass, entry number n: its labels and its cell of the shown layer only.
+    void ApplyOffBoardEntry(MovePoint p, int n);
+    // Puts `stone` on p of the board in both layers and into both layers' strings.
     void PlaceStone(MovePoint p, int stone);
     // The move's labels: its colour from the stone, its point's notation.
     void LabelMove(MovePoint p, int stone);
-    // Makes the interior of the shown layer the position in the chosen display.
-    void ShowPosition(bool bottomLayer);
+    // A position whose entries put no stone on the board has no capture-mode label yet; it
+    // keeps the one shown before it.
+    void InheritCaptureModeLabel(const std::string& shownBefore) {
+        if (captureModeLabel_.empty()) captureModeLabel_ = shownBefore;
+    }
 
     // --- Strings and captures ---------------------------------------------------------------
-    // Adds the stone on (col, row) of `layer` to `list`: a new string at the tail, or appended to
-    // the first neighbouring string, which absorbs the other neighbours' strings and becomes
-    // the tail.
-    static void AddStoneToStrings(StringList& list, const Layer& layer, int col, int row);
-    // The same in one walk of the list.
-    static void AddStoneToStringsFast(StringList& list, const Layer& layer, int col, int row);
-    static int CountLiberties(const Layer& layer, const StoneString& s);
-    // Removes the black and white holographic strings without a liberty, head to tail, from all
-    // three layers, counting them in m_nCapturedStrings; answers how many of them had a point on
-    // the board.
+    // Operations that change values of the holographic layer (flower colours, stars, the
+    // right-click edits) leave its strings to RebuildHoloStrings, which their callers run next.
+    //
+    // The liberties of the string with head `head` in `layer`.
+    static int CountLiberties(const Layer& layer, const Chains& chains, int head);
+    // Removes the black and white holographic strings without a liberty, head to tail, from
+    // both layers, counting them in CapturedStrings(); answers how many it removed.
     int CapturePass();
     // The capture pass unless capture is manual; sets the capture-mode label either way.
     void RunCaptureStep(bool manualCapture);
-    // Both lists formed again in scan order; `tail`'s holographic string is then put last.
+    // The strings formed again from the layer, in scan order; `tail`'s holographic string is
+    // then put last.
     void RebuildHoloStrings(std::optional<MovePoint> tail);
     void RebuildBottomStrings();
     // Replay's removal of a stone still standing where an entry is applied again.
     void TakeOffForReplay(MovePoint p);
-    // TakeOffForReplay, then PlaceStone: fast, each list formed and the stone added in one go.
+    // TakeOffForReplay, then PlaceStone.
     void ReplaceStoneForReplay(MovePoint p, int stone);
-    // ReplaceStoneForReplay and the automatic capture step, when the fast rules can tell that the
-    // step takes nothing: the holographic list is then left for a rebuild before anything reads
-    // it. False, with nothing changed, when they cannot (and always under the literal ones).
-    bool ReplaceStoneBeforeHoloRebuild(MovePoint p, int stone);
     // RebuildHoloStrings(tail), then RunCaptureStep(manualCapture); answers whether the step
     // took a string (the layers are otherwise unchanged).
     bool RebuildHoloStringsAndCapture(MovePoint tail, bool manualCapture);
@@ -99,8 +117,8 @@ class Position {
     // Decides for every flower group whether it counts black, white or neither, from the eyes
     // of the black and white strings next to it.
     void RecomputeFlowerColours();
-    // The eye test of one bottom-layer string, region by region.
-    bool HasEye(const StoneString& s) const;
+    // The eye test of the bottom-layer string on p (false when p holds no black or white stone).
+    bool HasEye(MovePoint p);
 
     // --- Stars ------------------------------------------------------------------------------
     // Gives each listed point that holds a flower stone its star code (black, white, none).
@@ -115,36 +133,43 @@ class Position {
     bool AllNeighboursOccupied(int col, int row) const;
     bool IsSuicide(int colour, int col, int row) const;
     bool FlowerFillsLastLiberty(int col, int row) const;
-    // Plays the flower stone on a copy of the layers and answers whether a capture follows; the
-    // layers are put back and both string lists formed again in scan order.
+    // Plays the flower stone and answers whether a capture follows; the layers are put back and
+    // both layers' strings formed again in scan order.
     bool FlowerCapturesByChange(int col, int row);
     bool FlowerInEnemyEye(int side, int col, int row) const;
     bool FlowerInTigerMouth(int side, int col, int row) const;
 
   private:
-    // Fast: only the strings that the cells changed since the last rebuild reach are formed
-    // again (ScanOrderStrings). Literal: AddStoneToStrings cell by cell.
-    void RebuildStringsLiteral(StringList& list, Layer& layer);
+    static StringList ListOf(const Chains& chains);
+    void MarkOffBoard(MovePoint p, int stone);
+    // A value written to a cell of the board whose strings are formed again later (by
+    // RebuildBottomStrings or RebuildHoloStrings), from the cells written since.
+    void SetBottom(int cell, int v);
+    void SetHolo(int cell, int v);
+    // Whether the string of `chains` with head `head` has a liberty in `layer`.
+    static bool HasLiberty(const Layer& layer, const Chains& chains, int head);
+    // The eye of the bottom string with head `head`, of colour k, kept while the cells its
+    // search read are unchanged.
+    bool EyeOf(FlowerMemory::State& memory, int head, int k);
 
-    // Fast: the last decisions again when the bottom layer and its strings are those they were
-    // made for; else each string's neighbours through a cell map, eyes answered once per string
-    // by a search of the regions next to it only. Literal: flower strings, neighbour cells and
-    // eyes one by one.
-    void RecomputeFlowerColoursFast();
-    void RecomputeFlowerColoursLiteral();
-    void SetFlowerColour(const std::vector<MovePoint>& group, int b1, int b0, int w1, int w0);
-
-    // After FlowerCapturesByChange: fast, each layer's strings from its own scan when the two
-    // layers agree on which cells hold stones; literal, both lists from one scan of the bottom.
-    void RestoreStringsFast();
-    void RestoreStringsLiteral(const Layer& savedBottom, const Layer& savedHolo);
-
-    static int CollectNeighbours(const Layer& layer, const StoneString& s, int colour);
+    friend struct PositionTestAccess;  // tests set up layers by hand
 
     int size_;
-    Algorithms algorithms_;
-    FlowerColoursMemo flowerMemo_;  // of the fast flower colours
-    ScanOrderStrings holoScan_;     // of the fast rebuilds of each list
-    ScanOrderStrings bottomScan_;
-    LibertyWitness libertyWitness_;  // the holographic layer after the last automatic capture
+    Layer bottom_;
+    Layer holo_;
+    Chains bottomChains_;
+    Chains holoChains_;
+    // The cells written since each layer's strings last matched it; every cell when a test wrote
+    // the layer by hand.
+    std::vector<int> bottomWritten_;
+    std::vector<int> holoWritten_;
+    bool bottomWrittenByHand_ = false;
+    bool holoWrittenByHand_ = false;
+    std::vector<std::pair<int16_t, int8_t>> offBoardMarks_;  // cell index, stone
+    std::string moveColour_;
+    std::string captureModeLabel_;
+    signed char noteCol_ = 0;
+    signed char noteRow_ = 0;
+    int capturedStrings_ = 0;
+    FlowerMemory flowerMemory_;  // what one flower decision leaves to the next
 };

@@ -8,100 +8,80 @@
 #include "model/document.h"
 
 void CTessikDoc::ApplyRecordEntry(Position& pos, int index) const {
-    const MovePoint p = m_moveList[index];
+    const MovePoint p = record_[index];
     const int n = index + 1;
     if (IsOnBoard(p))
-        ApplyStone(pos, p, StoneOfMove(n));
+        pos.ApplyMove(p, StoneOfMove(n), rules_);
     else
-        ApplyOffBoardEntry(pos, p, n);
-    if (!m_bManualStars) return;
+        pos.ApplyOffBoardEntry(p, n);
+    if (!rules_.manualStars) return;
     // A star edit made while this entry was the current move, as the right click made it: also
     // at a pass or a dud bomb.
-    const auto star = m_starIndexByMove.find(n);
-    if (star == m_starIndexByMove.end()) return;
+    const auto star = starIndexByMove_.find(n);
+    if (star == starIndexByMove_.end()) return;
     ApplyStarRecord(pos, star->second);
-    pos.RebuildHoloStringsAndCapture(p, m_bManualCapture);
+    pos.RebuildHoloStringsAndCapture(p, rules_.manualCapture);
 }
 
 void CTessikDoc::ApplyStarRecord(Position& pos, int record) const {
-    if (record < 0 || record >= static_cast<int>(m_starPoints.size())) return;
-    pos.ApplyStars(m_starPoints[record], m_starValues[record]);
+    if (record < 0 || record >= static_cast<int>(starPoints_.size())) return;
+    pos.ApplyStars(starPoints_[record], starValues_[record]);
 }
 
 void CTessikDoc::ShowReplayed(int count) {
     // Clearing the board keeps the labels, and only a stone on the board sets the capture
     // mode's: with none among the entries it stays what it was.
-    std::string captureMode = std::move(position_.m_strCaptureMode);
+    const std::string captureMode = position_.CaptureModeLabel();
     position_ = ReplayedPosition(count);
-    if (position_.m_strCaptureMode.empty()) position_.m_strCaptureMode = std::move(captureMode);
+    position_.InheritCaptureModeLabel(captureMode);
 }
 
 void CTessikDoc::StepBack() {
-    if (m_nMoveCount == 0) return;
-    if (algorithms_ == Algorithms::kLiteral || m_nMoveCount == 1)
-        StepBackLiteral();
+    if (moveCount_ == 0) return;
+    // The empty board keeps the labels of the move shown before.
+    if (moveCount_ == 1)
+        position_.Clear();
     else
-        StepBackFast();
-    --m_nMoveCount;
-}
-
-void CTessikDoc::StepBackFast() {
-    ShowReplayed(m_nMoveCount - 1);
-}
-
-void CTessikDoc::StepBackLiteral() {
-    position_.Clear();
-    for (int i = 0; i <= m_nMoveCount - 2; ++i) ApplyRecordEntry(position_, i);
+        ShowReplayed(moveCount_ - 1);
+    --moveCount_;
 }
 
 void CTessikDoc::StepForward() {
-    if (m_nMoveCount >= static_cast<int>(m_moveList.size())) return;
-    if (algorithms_ == Algorithms::kLiteral)
-        StepForwardLiteral();
-    else
-        StepForwardFast();
-    ++m_nMoveCount;
-}
-
-void CTessikDoc::StepForwardFast() {
-    ShowReplayed(m_nMoveCount + 1);
-}
-
-void CTessikDoc::StepForwardLiteral() {
-    position_.Clear();
-    for (int i = 0; i <= m_nMoveCount; ++i) ApplyRecordEntry(position_, i);
+    if (moveCount_ >= static_cast<int>(record_.size())) return;
+    ShowReplayed(moveCount_ + 1);
+    ++moveCount_;
 }
 
 void CTessikDoc::GoToStart() {
     position_.Clear();
-    m_nMoveCount = 0;
+    moveCount_ = 0;
 }
 
 void CTessikDoc::GoToEnd() {
     // The replayed end holds the position before it too, which a click's ko test asks for.
-    if (algorithms_ == Algorithms::kFast && GoToEndFast()) return;
-    while (m_nMoveCount < static_cast<int>(m_moveList.size())) {
-        ApplyRecordEntry(position_, m_nMoveCount);
-        ++m_nMoveCount;
+    if (GoToEndFast()) return;
+    while (moveCount_ < static_cast<int>(record_.size())) {
+        ApplyRecordEntry(position_, moveCount_);
+        ++moveCount_;
     }
 }
 
 bool CTessikDoc::GoToEndFast() {
-    const int end = static_cast<int>(m_moveList.size());
-    if (m_nMoveCount >= end) return false;
+    const int end = static_cast<int>(record_.size());
+    if (moveCount_ >= end) return false;
     // From a replayed position the end is the replayed end; the interior of the shown layer
     // belongs to the display, which every command redraws afterwards.
-    if (!LiveMatches(m_nMoveCount == 0 ? nullptr : &ReplayedPosition(m_nMoveCount))) return false;
+    if (!LiveMatches(moveCount_ == 0 ? nullptr : &ReplayedPosition(moveCount_))) return false;
     ShowReplayed(end);
-    m_nMoveCount = end;
+    moveCount_ = end;
     return true;
 }
 
 void CTessikDoc::GoToMove(int k) {
     GoToStart();
-    while (m_nMoveCount < k) {
-        ApplyRecordEntry(position_, m_nMoveCount);
-        ++m_nMoveCount;
+    while (moveCount_ < k) {
+        ApplyRecordEntry(position_, moveCount_);
+        ++moveCount_;
     }
 }
 
@@ -131,34 +111,32 @@ uint64_t StarRecordsHash(const std::map<int, int>& byMove,
 }  // namespace
 
 bool CTessikDoc::LiveMatches(const Position* s) const {
-    const Position cleared(boardSize_, algorithms_);  // what replay starts from
+    const Position cleared(rules_.boardSize);  // what replay starts from
     if (!s) s = &cleared;
     const Position& live = position_;
-    if (!(live.m_bottomBoard == s->m_bottomBoard && live.m_holoBoard == s->m_holoBoard &&
-          live.m_bottomStrings == s->m_bottomStrings && live.m_holoStrings == s->m_holoStrings))
+    if (!(live.Bottom() == s->Bottom() && live.Holo() == s->Holo() &&
+          live.BottomStrings() == s->BottomStrings() && live.HoloStrings() == s->HoloStrings()))
         return false;
+    const Layer liveShown = live.Shown(), shown = s->Shown();
     for (int c = 0; c < kLayerSide; ++c)
         for (int r = 0; r < kLayerSide; ++r)
-            if (!IsOnBoard({c, r}) && live.m_shownBoard.At(c, r) != s->m_shownBoard.At(c, r))
-                return false;
+            if (!IsOnBoard({c, r}) && liveShown.At(c, r) != shown.At(c, r)) return false;
     return true;
 }
 
 bool CTessikDoc::PrepareReplay(int entries) {
-    if (algorithms_ == Algorithms::kLiteral) return false;
     // The position before the current move: the next step back, and a click's ko test.
-    return m_nMoveCount >= 1 && PrepareReplayPositions(m_nMoveCount - 1, entries);
+    return moveCount_ >= 1 && PrepareReplayPositions(moveCount_ - 1, entries);
 }
 
 int CTessikDoc::EntriesToPrepare(int count) {
-    if (algorithms_ == Algorithms::kLiteral || count < 1) return 0;
+    if (count < 1) return 0;
     ReplayedPosition(1);  // validates the cache against the record and the modes
     return count - replay_.positions.NearestKept(count);
 }
 
 bool CTessikDoc::PrepareReplayTo(int count, int entries) {
-    if (algorithms_ == Algorithms::kLiteral) return false;
-    const int end = static_cast<int>(m_moveList.size());
+    const int end = static_cast<int>(record_.size());
     count = std::clamp(count, 0, end);
     // The stride walked to `count` holds the position before it too.
     return PrepareReplayPositions(count, entries);
@@ -168,7 +146,7 @@ bool CTessikDoc::PrepareReplayPositions(int count, int entries) {
     if (count < 1) return false;
     ReplayedPosition(1);  // validates the cache against the record and the modes
     if (replay_.positions.Prepare(
-            count, entries, [this] { return Position(boardSize_, algorithms_); },
+            count, entries, [this] { return Position(rules_.boardSize); },
             [this](Position& pos, int i) { ApplyRecordEntry(pos, i); }))
         return true;
     ReplayedPosition(count);  // the walk of the last block
@@ -176,12 +154,12 @@ bool CTessikDoc::PrepareReplayPositions(int count, int entries) {
 }
 
 const Position& CTessikDoc::ReplayedPosition(int count) {
-    const ReplayKey key{
-        boardSize_, m_bManualCapture, m_bManualStars,
-        m_bManualStars ? StarRecordsHash(m_starIndexByMove, m_starPoints, m_starValues) : 0};
-    replay_.Validate(key, m_moveList, replayUnchangedBefore_);
+    const ReplayKey key{rules_, rules_.manualStars
+                                    ? StarRecordsHash(starIndexByMove_, starPoints_, starValues_)
+                                    : 0};
+    replay_.Validate(key, record_, replayUnchangedBefore_);
     replayUnchangedBefore_ = SIZE_MAX;
     return replay_.positions.After(
-        count, m_moveList, [this] { return Position(boardSize_, algorithms_); },
+        count, record_, [this] { return Position(rules_.boardSize); },
         [this](Position& pos, int i) { ApplyRecordEntry(pos, i); });
 }

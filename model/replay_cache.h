@@ -8,14 +8,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/game_rules.h"
 #include "model/position.h"
 #include "model/prefix_cache.h"
 #include "model/types.h"
 
 struct ReplayKey {
-    int boardSize = 0;
-    bool manualCapture = false;
-    bool manualStars = false;
+    Rules rules{0};
     uint64_t stars = 0;  // star-record version, while manual stars are on
     friend bool operator==(const ReplayKey&, const ReplayKey&) = default;
 };

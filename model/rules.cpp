@@ -8,31 +8,21 @@
 #include "model/document.h"
 #include "model/position.h"
 
-namespace {
-
-const StoneString* FirstStringListing(const StringList& list, MovePoint p) {
-    for (const StoneString& s : list)
-        if (s.Lists(p)) return &s;
-    return nullptr;
-}
-
-}  // namespace
-
 bool Position::AllNeighboursOccupied(int col, int row) const {
     const auto nbs = Neighbours({col, row});
     return std::none_of(nbs.begin(), nbs.end(),
-                        [this](MovePoint q) { return m_holoBoard.At(q) == kEmpty; });
+                        [this](MovePoint q) { return holo_.At(q) == kEmpty; });
 }
 
 bool Position::IsSuicide(int colour, int col, int row) const {
     for (const MovePoint& q : Neighbours({col, row})) {
-        const int v = m_holoBoard.At(q);
+        const int v = holo_.At(q);
+        const int head = holoChains_.HeadAt(q);
+        if (head == Chains::kNone) continue;
         if (v == colour) {
-            const StoneString* s = FirstStringListing(m_holoStrings, q);
-            if (s && CountLiberties(m_holoBoard, *s) != 1) return false;
-        } else if (v != kBorder && v != kFlower) {
-            const StoneString* s = FirstStringListing(m_holoStrings, q);
-            if (s && CountLiberties(m_holoBoard, *s) <= 1) return false;
+            if (CountLiberties(holo_, holoChains_, head) != 1) return false;
+        } else if (v != kFlower) {
+            if (CountLiberties(holo_, holoChains_, head) <= 1) return false;
         }
     }
     return true;
@@ -44,8 +34,8 @@ bool SameInterior(const Position& a, const Position& b) {
     const int n = a.Size();
     for (int c = 1; c <= n; ++c)
         for (int r = 1; r <= n; ++r)
-            if (a.m_bottomBoard.At(c, r) != b.m_bottomBoard.At(c, r) ||
-                a.m_holoBoard.At(c, r) != b.m_holoBoard.At(c, r))
+            if (a.Bottom().At(c, r) != b.Bottom().At(c, r) ||
+                a.Holo().At(c, r) != b.Holo().At(c, r))
                 return false;
     return true;
 }
@@ -53,7 +43,7 @@ bool SameInterior(const Position& a, const Position& b) {
 }  // namespace
 
 bool CTessikDoc::IsKo(int col, int row) {
-    const int count = std::min<int>(m_nMoveCount, static_cast<int>(m_moveList.size()));
+    const int count = std::min<int>(moveCount_, static_cast<int>(record_.size()));
     if (count == 0) return false;  // no position before a last entry to come back to
     // The move on a copy, by the steps that play it, against the game's own position before the
     // last entry: so a pass lifts a ko and a flower counts as its colour.
@@ -62,95 +52,56 @@ bool CTessikDoc::IsKo(int col, int row) {
     const Position& before = ReplayedPosition(count - 1);
     // The move leaves its stone on p or, when its string is captured, nothing; and a string
     // with an empty neighbour keeps a liberty through every step of the move. Most points are
-    // settled by that alone (the literal rules make every position in full).
-    const int was = before.m_bottomBoard.At(p);
-    if (algorithms_ == Algorithms::kFast &&
-        ((was != stone && was != kEmpty) ||
-         (was == kEmpty && !position_.AllNeighboursOccupied(col, row))))
+    // settled by that alone.
+    const int was = before.Bottom().At(p);
+    if ((was != stone && was != kEmpty) ||
+        (was == kEmpty && !position_.AllNeighboursOccupied(col, row)))
         return false;
     Position after = position_;
-    ApplyStone(after, p, stone);
+    after.ApplyMove(p, stone, rules_);
     return SameInterior(after, before);
 }
 
 bool Position::FlowerFillsLastLiberty(int col, int row) const {
-    const auto nbs = Neighbours({col, row});
-    std::array<int, 4> values{};
-    for (int i = 0; i < 4; ++i) values[i] = m_holoBoard.At(nbs[i]);
-    std::array<int, 4> liberties{-1, -1, -1, -1};
-    for (const StoneString& s : m_holoStrings) {
-        for (int i = 0; i < 4; ++i)
-            if (values[i] != kFlower && s.Lists(nbs[i]))
-                liberties[i] = CountLiberties(m_holoBoard, s);
+    for (const MovePoint& q : Neighbours({col, row})) {
+        const int head = holoChains_.HeadAt(q);
+        if (head != Chains::kNone && holo_.At(q) != kFlower &&
+            CountLiberties(holo_, holoChains_, head) == 1)
+            return true;
     }
-    return std::find(liberties.begin(), liberties.end(), 1) != liberties.end();
+    return false;
 }
 
 bool Position::FlowerCapturesByChange(int col, int row) {
-    m_nCapturedStrings = 0;
-    const Layer savedBottom = m_bottomBoard;
-    const Layer savedHolo = m_holoBoard;
-    const Layer savedShown = m_shownBoard;
+    capturedStrings_ = 0;
+    const Layer savedBottom = bottom_;
+    const Layer savedHolo = holo_;
+    const Chains savedBottomChains = bottomChains_;
+    const Chains savedHoloChains = holoChains_;
 
-    m_bottomBoard.Set(col, row, kFlower);
-    m_holoBoard.Set(col, row, kFlower);
-    AddStoneToStrings(m_bottomStrings, m_bottomBoard, col, row);
-    AddStoneToStrings(m_holoStrings, m_holoBoard, col, row);
-    int onBoardCaptures = CapturePass();
+    PlaceStone({col, row}, kFlower);
+    const int captures = CapturePass();
     RecomputeFlowerColours();
     RebuildHoloStrings(MovePoint{col, row});
-    onBoardCaptures += CapturePass();
-    // Only a capture on the board counts: an off-board record stone without liberties is no
-    // capture the flower stone causes.
-    const bool captures = onBoardCaptures > 0;
+    const bool captured = captures + CapturePass() > 0;
 
-    // Put everything back; both string lists are formed again in scan order.
-    m_bottomStrings.clear();
-    m_holoStrings.clear();
-    m_bottomBoard = savedBottom;
-    m_holoBoard = savedHolo;
-    m_shownBoard = savedShown;
-    bool occupancyAgrees = true;
-    for (int c = 1; c <= size_; ++c)
-        for (int r = 1; r <= size_; ++r)
-            occupancyAgrees &= (savedBottom.At(c, r) != 0) == (savedHolo.At(c, r) != 0);
-    if (algorithms_ == Algorithms::kFast && occupancyAgrees)
-        RestoreStringsFast();
-    else
-        RestoreStringsLiteral(savedBottom, savedHolo);
-    return captures;
-}
-
-void Position::RestoreStringsFast() {
-    // Each layer's strings are then exactly those of its own scan.
-    bottomScan_.Form(m_bottomStrings, m_bottomBoard, size_, MovePoint{});
-    holoScan_.Form(m_holoStrings, m_holoBoard, size_, MovePoint{});
-}
-
-void Position::RestoreStringsLiteral(const Layer& savedBottom, const Layer& savedHolo) {
-    const int n = size_;
-    for (int c = 1; c <= n; ++c)
-        for (int r = 1; r <= n; ++r) {
-            m_bottomBoard.Set(c, r, kEmpty);
-            m_holoBoard.Set(c, r, kEmpty);
-        }
-    for (int c = 1; c <= n; ++c) {
-        for (int r = 1; r <= n; ++r) {
-            m_bottomBoard.Set(c, r, savedBottom.At(c, r));
-            m_holoBoard.Set(c, r, savedHolo.At(c, r));
-            if (savedBottom.At(c, r) != kEmpty) {
-                AddStoneToStrings(m_bottomStrings, m_bottomBoard, c, r);
-                AddStoneToStrings(m_holoStrings, m_holoBoard, c, r);
-            }
-        }
-    }
+    // Put everything back; both layers' strings are then in scan order.
+    bottom_ = savedBottom;
+    holo_ = savedHolo;
+    bottomChains_ = savedBottomChains;
+    holoChains_ = savedHoloChains;
+    bottomWritten_.clear();
+    holoWritten_.clear();
+    bottomChains_.OrderByScan();
+    holoChains_.OrderByScan();
+    return captured;
 }
 
 bool Position::FlowerInEnemyEye(int side, int col, int row) const {
     const int other = -side;
     bool seesOther = false;
     for (const MovePoint& q : Neighbours({col, row})) {
-        const int v = m_holoBoard.At(q);
+        const int v = holo_.At(q);
         if (v == kEmpty || v == side) return false;
         seesOther |= v == other;
     }
@@ -162,7 +113,7 @@ bool Position::FlowerInTigerMouth(int side, int col, int row) const {
     bool seesOther = false;
     int empty = 0;
     for (const MovePoint& q : Neighbours({col, row})) {
-        const int v = m_holoBoard.At(q);
+        const int v = holo_.At(q);
         if (v == side) return false;
         seesOther |= v == other;
         empty += v == kEmpty;
@@ -173,7 +124,7 @@ bool Position::FlowerInTigerMouth(int side, int col, int row) const {
 std::optional<std::string> CTessikDoc::Refusal(MovePoint p, int stone) {
     Position& pos = position_;
     const int col = p.col, row = p.row;
-    if (pos.m_shownBoard.At(p) != kEmpty) return "禁手!有棋子!";
+    if (pos.Bottom().At(p) != kEmpty) return "禁手!有棋子!";
     if (stone != kFlower) {
         if (pos.AllNeighboursOccupied(col, row) && pos.IsSuicide(stone, col, row))
             return "禁手!自提!";
@@ -189,5 +140,5 @@ std::optional<std::string> CTessikDoc::Refusal(MovePoint p, int stone) {
 }
 
 std::optional<std::string> CTessikDoc::TestUserStone(int col, int row) {
-    return Refusal({col, row}, StoneOfMove(m_nMoveCount + 1));
+    return Refusal({col, row}, StoneOfMove(moveCount_ + 1));
 }

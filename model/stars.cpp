@@ -8,29 +8,29 @@ void CTessikDoc::EditStars(int col, int row, int code) {
     if (points.empty()) return;
     std::vector<int> codes(points.size(), code);
 
-    const auto existing = m_starIndexByMove.find(m_nMoveCount);
-    if (!m_starPoints.empty() && existing != m_starIndexByMove.end()) {
-        auto& recPoints = m_starPoints[existing->second];
-        auto& recCodes = m_starValues[existing->second];
+    const auto existing = starIndexByMove_.find(moveCount_);
+    if (!starPoints_.empty() && existing != starIndexByMove_.end()) {
+        auto& recPoints = starPoints_[existing->second];
+        auto& recCodes = starValues_[existing->second];
         recPoints.insert(recPoints.end(), points.begin(), points.end());
         recCodes.insert(recCodes.end(), codes.begin(), codes.end());
         return;
     }
-    m_starIndexByMove[m_nMoveCount] = static_cast<int>(m_starPoints.size());
-    m_starPoints.push_back(std::move(points));
-    m_starValues.push_back(std::move(codes));
+    starIndexByMove_[moveCount_] = static_cast<int>(starPoints_.size());
+    starPoints_.push_back(std::move(points));
+    starValues_.push_back(std::move(codes));
 }
 
 void CTessikDoc::ClearAllStars() {
-    m_starPoints.clear();
-    m_starValues.clear();
-    m_starIndexByMove.clear();
+    starPoints_.clear();
+    starValues_.clear();
+    starIndexByMove_.clear();
     position_.ClearStars();
     position_.RebuildHoloStrings(CurrentMovePoint());
 }
 
 void CTessikDoc::RightClick(std::optional<MovePoint> hit, RightClickMode mode) {
-    if (hit && position_.m_bottomBoard.At(*hit) != kEmpty) {
+    if (hit && position_.Bottom().At(*hit) != kEmpty) {
         const int c = hit->col, r = hit->row;
         switch (mode) {
             case RightClickMode::kDeleteString:
@@ -53,5 +53,5 @@ void CTessikDoc::RightClick(std::optional<MovePoint> hit, RightClickMode mode) {
         }
     }
     position_.RebuildHoloStrings(CurrentMovePoint());
-    position_.RunCaptureStep(m_bManualCapture);
+    position_.RunCaptureStep(rules_.manualCapture);
 }

@@ -8,364 +8,148 @@
 #include "model/position.h"
 #include "model/restrict_false_positive.h"
 
-namespace {
-
-int FindString(const StringList& list, MovePoint p) {
-    for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].Lists(p)) return static_cast<int>(i);
-    return -1;
-}
-
-void MoveToTail(StringList& list, int index) {
-    std::rotate(list.begin() + index, list.begin() + index + 1, list.end());
-}
-
-bool HasPointOnBoard(const StoneString& s, int n) {
-    return std::any_of(s.points.begin(), s.points.end(),
-                       [n](MovePoint p) { return IsOnBoard(p, n); });
-}
-
-// Re-forms the strings of a layer in scan order: each interior cell is put back just before it
-// is added, so only its left and upper neighbours are already in place. Off-board cells keep
-// their values and get no strings.
-template <class AddCell>
-void RescanInterior(Layer& layer, int n, AddCell add) {
-    Layer copy;
-    for (int c = 1; c <= n; ++c) {
-        for (int r = 1; r <= n; ++r) {
-            copy.Set(c, r, layer.At(c, r));
-            layer.Set(c, r, kEmpty);
-        }
-    }
-    for (int c = 1; c <= n; ++c) {
-        for (int r = 1; r <= n; ++r) {
-            const int v = copy.At(c, r);
-            layer.Set(c, r, v);
-            if (v != kEmpty) add(c, r);
-        }
-    }
-}
-
-}  // namespace
-
-void Position::AddStoneToStrings(StringList& list, const Layer& layer, int col, int row) {
-    const MovePoint p{col, row};
-    const int k = layer.At(p);
-    const auto nbs = Neighbours(p);
-
-    // A neighbour of the same value that no string lists (left behind by a hand edit or an
-    // off-board record stone) cannot receive the stone; the next one is taken instead.
-    int first = -1;
-    int receiver = -1;
-    for (int i = 0; i < 4 && receiver < 0; ++i) {
-        if (layer.At(nbs[i]) != k) continue;
-        receiver = FindString(list, nbs[i]);
-        if (receiver >= 0) first = i;
-    }
-    if (receiver < 0) {
-        list.push_back(StoneString{{p}});
-        return;
-    }
-    if (first == 0 || !list[receiver].Lists(p)) list[receiver].points.push_back(p);
-
-    for (int i = first + 1; i < 4; ++i) {
-        if (layer.At(nbs[i]) != k) continue;
-        const int other = FindString(list, nbs[i]);
-        if (other < 0 || other == receiver) continue;
-        auto& into = list[receiver].points;
-        const auto& from = list[other].points;
-        into.insert(into.end(), from.begin(), from.end());
-        list.erase(list.begin() + other);
-        if (other < receiver) --receiver;
-    }
-    MoveToTail(list, receiver);
-}
-
-void Position::AddStoneToStringsFast(StringList& list, const Layer& layer, int col, int row) {
-    const MovePoint p{col, row};
-    const int k = layer.At(p);
-    const auto nbs = Neighbours(p);
-    std::array<bool, 4> same{};
-    for (int i = 0; i < 4; ++i) same[i] = layer.At(nbs[i]) == k;
-
-    // The strings that list a neighbour of the same value, found in one walk of the list (the
-    // literal form walks it once per neighbour) that ends with the string where the last of them
-    // is first listed. All of them up to there, not only the first: a cell that stale strings
-    // list several times may pass to a later one once the first is absorbed. Later ones never
-    // win: every string absorbed, and the receiver, come earlier.
-    struct Lister {
-        int8_t neighbour;
-        int index;  // in the list as it was
-    };
-    constexpr int kMaxListers = 16;
-    std::array<Lister, kMaxListers> listers;
-    int count = 0;
-    const int firstSame =
-        static_cast<int>(std::find(same.begin(), same.end(), true) - same.begin());
-    if (firstSame == 4) {
-        list.push_back(StoneString{{p}});
-        return;
-    }
-    // A point as one word, so that a point is checked against all four at once; a neighbour of
-    // another value repeats one of the same value.
-    const auto word = [](MovePoint q) {
-        return static_cast<uint64_t>(static_cast<uint32_t>(q.col)) << 32 |
-               static_cast<uint32_t>(q.row);
-    };
-    std::array<uint64_t, 4> targets;
-    for (int i = 0; i < 4; ++i) targets[i] = word(nbs[same[i] ? i : firstSame]);
-    int unfound = static_cast<int>(std::count(same.begin(), same.end(), true));
-    for (int s = 0; s < static_cast<int>(list.size()) && unfound > 0; ++s) {
-        for (const MovePoint& q : list[s].points) {
-            const uint64_t w = word(q);
-            if ((w == targets[0]) | (w == targets[1]) | (w == targets[2]) | (w == targets[3])) {
-                int i = 0;
-                while (!same[i] || targets[i] != w) ++i;
-                bool known = false;
-                for (int j = count - 1; j >= 0 && listers[j].index == s; --j)
-                    known = known || listers[j].neighbour == i;
-                if (known) continue;
-                if (count == kMaxListers) return AddStoneToStrings(list, layer, col, row);
-                unfound -= std::none_of(listers.begin(), listers.begin() + count,
-                                        [i](const Lister& l) { return l.neighbour == i; });
-                listers[count++] = {static_cast<int8_t>(i), s};
-            }
-        }
-    }
-
-    // Indices stay those of the list as it was; absorbed strings are gone, their points in the
-    // receiver, which keeps its place until it moves to the tail.
-    std::array<int, 4> absorbed{};
-    int nAbsorbed = 0;
-    const auto gone = [&](int index) {
-        return std::find(absorbed.begin(), absorbed.begin() + nAbsorbed, index) !=
-               absorbed.begin() + nAbsorbed;
-    };
-    int receiver = -1;
-    const auto firstLister = [&](int i) {
-        int best = -1;
-        for (int j = 0; j < count; ++j) {
-            if (listers[j].neighbour != i) continue;
-            const int at = gone(listers[j].index) ? receiver : listers[j].index;
-            if (best < 0 || at < best) best = at;
-        }
-        return best;
-    };
-    const auto now = [&](int index) {
-        int shift = 0;
-        for (int j = 0; j < nAbsorbed; ++j) shift += absorbed[j] < index;
-        return index - shift;
-    };
-
-    int first = -1;
-    for (int i = 0; i < 4 && receiver < 0; ++i) {
-        if (!same[i]) continue;
-        receiver = firstLister(i);
-        if (receiver >= 0) first = i;
-    }
-    if (receiver < 0) {
-        list.push_back(StoneString{{p}});
-        return;
-    }
-    if (first == 0 || !list[receiver].Lists(p)) list[receiver].points.push_back(p);
-
-    for (int i = first + 1; i < 4; ++i) {
-        if (!same[i]) continue;
-        const int other = firstLister(i);
-        if (other < 0 || other == receiver) continue;
-        auto& into = list[now(receiver)].points;
-        const auto& from = list[now(other)].points;
-        into.insert(into.end(), from.begin(), from.end());
-        list.erase(list.begin() + now(other));
-        absorbed[nAbsorbed++] = other;
-    }
-    MoveToTail(list, now(receiver));
-}
-
-int Position::CountLiberties(const Layer& layer, const StoneString& s) {
+int Position::CountLiberties(const Layer& layer, const Chains& chains, int head) {
     std::bitset<kLayerCells> counted;
     int liberties = 0;
-    for (const MovePoint& p : s.points) {
-        for (const MovePoint& q : Neighbours(p)) {
-            if (!Layer::InArray(q.col, q.row) || layer.At(q) != kEmpty) continue;
-            const int idx = Layer::Index(q.col, q.row);
-            if (counted[idx]) continue;
-            counted[idx] = true;
+    const auto& v = layer.Cells();
+    chains.ForEachStone(head, [&](int cell) {
+        for (const int step : kNeighbourIndexSteps) {
+            const int q = cell + step;
+            if (v[q] != kEmpty || counted[q]) continue;
+            counted[q] = true;
             ++liberties;
         }
-    }
+    });
     return liberties;
 }
 
-namespace {
-
-// Black and white strings without a liberty are captured; undecided flowers never are.
-bool Captured(const Layer& layer, const StoneString& s) {
-    const int k = layer.At(s.points.front());
-    return (k == kBlack || k == kWhite) && Position::CountLiberties(layer, s) == 0;
+bool Position::HasLiberty(const Layer& layer, const Chains& chains, int head) {
+    const int32_t* v = layer.Cells().data();
+    int cell = head;
+    do {
+        if ((v[cell - kLayerSide] == kEmpty) | (v[cell + kLayerSide] == kEmpty) |
+            (v[cell - 1] == kEmpty) | (v[cell + 1] == kEmpty))
+            return true;
+        cell = chains.Next(cell);
+    } while (cell != head);
+    return false;
 }
-
-// The same answer without counting: the first liberty found settles it.
-bool CapturedFast(const Layer& layer, const StoneString& s) {
-    const int k = layer.At(s.points.front());
-    if (k != kBlack && k != kWhite) return false;
-    const int32_t* cells = layer.Cells().data();
-    for (const MovePoint& p : s.points) {
-        // Away from the array's edge all four neighbours are cells: read them by index.
-        if (p.col >= 1 && p.col < kLayerSide - 1 && p.row >= 1 && p.row < kLayerSide - 1) {
-            const int idx = Layer::Index(p.col, p.row);
-            if ((cells[idx - kLayerSide] == kEmpty) | (cells[idx + kLayerSide] == kEmpty) |
-                (cells[idx - 1] == kEmpty) | (cells[idx + 1] == kEmpty))
-                return false;
-            continue;
-        }
-        for (const MovePoint& q : Neighbours(p))
-            if (Layer::InArray(q.col, q.row) && layer.At(q) == kEmpty) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 int Position::CapturePass() {
-    // The fast pass forms the bottom list again from the layer after any capture anyway, so it
-    // neither drops the bottom strings on the way nor stops short of a string's first liberty.
-    const bool literal = algorithms_ == Algorithms::kLiteral;
-    int onBoard = 0;
-    bool removed = false;
-    for (size_t i = 0; i < m_holoStrings.size();) {
-        const StoneString& s = m_holoStrings[i];
-        if (!(literal ? Captured(m_holoBoard, s) : CapturedFast(m_holoBoard, s))) {
-            ++i;
-            continue;
+    // Only a string without a liberty now can be taken, and a string is taken only when its turn
+    // comes: the strings taken before it may have given it one.
+    const auto& v = holo_.Cells();
+    std::array<int, kLayerCells> candidates;
+    int count = 0;
+    for (int c = 1; c <= size_; ++c) {
+        for (int r = 1; r <= size_; ++r) {
+            const int cell = Layer::Index(c, r);
+            if ((v[cell] == kBlack || v[cell] == kWhite) && holoChains_.HeadAt(cell) == cell &&
+                !HasLiberty(holo_, holoChains_, cell))
+                candidates[count++] = cell;
         }
-        ++m_nCapturedStrings;
-        if (HasPointOnBoard(s, size_)) ++onBoard;
-        for (const MovePoint& p : s.points) {
-            m_holoBoard.Set(p, kEmpty);
-            m_bottomBoard.Set(p, kEmpty);
-            m_shownBoard.Set(p, kEmpty);
-            if (literal)
-                std::erase_if(m_bottomStrings, [p](const StoneString& b) { return b.Lists(p); });
-        }
-        m_holoStrings.erase(m_holoStrings.begin() + static_cast<long>(i));
-        removed = true;
     }
-    // Whole bottom strings went with the captured points; stones of a bottom string that spans
-    // two holographic strings must stay reachable, so the list is formed again.
-    if (removed) RebuildBottomStrings();
-    return onBoard;
+    if (count == 0) return 0;
+    std::sort(candidates.begin(), candidates.begin() + count,
+              [this](int a, int b) { return holoChains_.OrderKey(a) < holoChains_.OrderKey(b); });
+    int removed = 0;
+    for (int i = 0; i < count; ++i) {
+        const int head = candidates[i];
+        if (HasLiberty(holo_, holoChains_, head)) continue;
+        ++capturedStrings_;
+        ++removed;
+        holoChains_.ForEachStone(head, [this](int cell) {
+            holo_.Set(cell / kLayerSide, cell % kLayerSide, kEmpty);
+            SetBottom(cell, kEmpty);
+        });
+        holoChains_.Drop(head);
+    }
+    // Whole bottom strings went with the captured points, and parts of others (a flower counted
+    // with a black string): the bottom strings are formed again.
+    RebuildBottomStrings();
+    return removed;
 }
 
 void Position::RunCaptureStep(bool manualCapture) {
     if (!manualCapture) {
         CapturePass();
-        WEYRA_NO_WRESTRICT(m_strCaptureMode = " ";)  // GCC bug 105329
+        WEYRA_NO_WRESTRICT(captureModeLabel_ = " ";)  // GCC bug 105329
     } else {
-        m_strCaptureMode = "全局手动提吃";
+        captureModeLabel_ = "全局手动提吃";
     }
 }
 
 void Position::RebuildHoloStrings(std::optional<MovePoint> tail) {
-    if (algorithms_ == Algorithms::kFast) {
-        const int i = holoScan_.Form(m_holoStrings, m_holoBoard, size_, tail.value_or(MovePoint{}));
-        if (tail && i >= 0) MoveToTail(m_holoStrings, i);
-        return;
-    }
-    RebuildStringsLiteral(m_holoStrings, m_holoBoard);
+    if (holoWrittenByHand_)
+        holoChains_.Form(holo_, size_);
+    else
+        holoChains_.Reform(holo_, holoWritten_);
+    holoWritten_.clear();
+    holoWrittenByHand_ = false;
+    holoChains_.OrderByScan();
     if (!tail) return;
-    const int i = FindString(m_holoStrings, *tail);
-    if (i >= 0) MoveToTail(m_holoStrings, i);
+    const int head = holoChains_.HeadAt(*tail);
+    if (head != Chains::kNone) holoChains_.MoveToTail(head);
 }
 
 void Position::RebuildBottomStrings() {
-    if (algorithms_ == Algorithms::kLiteral)
-        RebuildStringsLiteral(m_bottomStrings, m_bottomBoard);
+    if (bottomWrittenByHand_)
+        bottomChains_.Form(bottom_, size_);
     else
-        bottomScan_.Form(m_bottomStrings, m_bottomBoard, size_, MovePoint{});
-}
-
-void Position::RebuildStringsLiteral(StringList& list, Layer& layer) {
-    list.clear();
-    RescanInterior(layer, size_, [&](int c, int r) { AddStoneToStrings(list, layer, c, r); });
+        bottomChains_.Reform(bottom_, bottomWritten_);
+    bottomWritten_.clear();
+    bottomWrittenByHand_ = false;
+    bottomChains_.OrderByScan();
 }
 
 void Position::TakeOffForReplay(MovePoint p) {
-    m_bottomBoard.Set(p, kEmpty);
-    m_holoBoard.Set(p, kEmpty);
-    m_shownBoard.Set(p, kEmpty);
+    SetBottom(Layer::Index(p.col, p.row), kEmpty);
+    SetHolo(Layer::Index(p.col, p.row), kEmpty);
     RebuildBottomStrings();
     RebuildHoloStrings(std::nullopt);
 }
 
 void Position::ReplaceStoneForReplay(MovePoint p, int stone) {
-    if (algorithms_ == Algorithms::kLiteral) {
-        TakeOffForReplay(p);
-        PlaceStone(p, stone);
-        return;
-    }
-    for (Layer* layer : {&m_bottomBoard, &m_holoBoard, &m_shownBoard}) layer->Set(p, kEmpty);
-    bottomScan_.FormThenAdd(m_bottomStrings, m_bottomBoard, size_, p, stone);
-    holoScan_.FormThenAdd(m_holoStrings, m_holoBoard, size_, p, stone);
-    for (Layer* layer : {&m_bottomBoard, &m_holoBoard, &m_shownBoard}) layer->Set(p, stone);
-}
-
-bool Position::ReplaceStoneBeforeHoloRebuild(MovePoint p, int stone) {
-    if (algorithms_ == Algorithms::kLiteral) return false;
-    // After the replacement the holographic strings are exactly those of the layer, so the pass
-    // takes nothing when none of them lacks a liberty.
-    const int was = m_holoBoard.At(p);
-    m_holoBoard.Set(p, stone);
-    if (!libertyWitness_.EveryStringHasLiberty(m_holoBoard, size_)) {
-        m_holoBoard.Set(p, was);
-        return false;
-    }
-    m_bottomBoard.Set(p, kEmpty);
-    bottomScan_.FormThenAdd(m_bottomStrings, m_bottomBoard, size_, p, stone);
-    m_bottomBoard.Set(p, stone);
-    m_shownBoard.Set(p, stone);
-    WEYRA_NO_WRESTRICT(m_strCaptureMode = " ";)  // GCC bug 105329
-    return true;
+    TakeOffForReplay(p);
+    PlaceStone(p, stone);
 }
 
 bool Position::RebuildHoloStringsAndCapture(MovePoint tail, bool manualCapture) {
-    const int capturedBefore = m_nCapturedStrings;
+    const int capturedBefore = capturedStrings_;
     RebuildHoloStrings(tail);
-    if (manualCapture || algorithms_ == Algorithms::kLiteral) {
-        RunCaptureStep(manualCapture);
-        return m_nCapturedStrings != capturedBefore;
-    }
-    // The strings are exactly those of the layer: when none lacks a liberty the pass would take
-    // nothing. Either way every black and white string left has a liberty.
-    if (libertyWitness_.EveryStringHasLiberty(m_holoBoard, size_))
-        WEYRA_NO_WRESTRICT(m_strCaptureMode = " ";)  // GCC bug 105329
-    else
-        RunCaptureStep(false);
-    libertyWitness_.Keep(m_holoBoard, size_);
-    return m_nCapturedStrings != capturedBefore;
+    RunCaptureStep(manualCapture);
+    return capturedStrings_ != capturedBefore;
 }
 
 void Position::RemoveStringAt(MovePoint p) {
-    if (m_bottomBoard.At(p) == kEmpty) return;
-    for (size_t i = 0; i < m_bottomStrings.size();) {
-        if (!m_bottomStrings[i].Lists(p)) {
-            ++i;
-            continue;
-        }
-        for (const MovePoint& q : m_bottomStrings[i].points) {
-            m_bottomBoard.Set(q, kEmpty);
-            m_shownBoard.Set(q, kEmpty);
-            m_holoBoard.Set(q, kEmpty);
-        }
-        m_bottomStrings.erase(m_bottomStrings.begin() + static_cast<long>(i));
-    }
+    const int head = bottomChains_.HeadAt(p);
+    if (bottom_.At(p) == kEmpty || head == Chains::kNone) return;
+    bottomChains_.ForEachStone(head, [this](int cell) {
+        bottom_.Set(cell / kLayerSide, cell % kLayerSide, kEmpty);
+        SetHolo(cell, kEmpty);
+    });
+    bottomChains_.Drop(head);
 }
 
 void Position::RemoveStoneAt(MovePoint p) {
-    if (m_bottomBoard.At(p) == kEmpty) return;
-    m_bottomBoard.Set(p, kEmpty);
-    m_shownBoard.Set(p, kEmpty);
-    m_holoBoard.Set(p, kEmpty);
+    if (bottom_.At(p) == kEmpty) return;
+    SetBottom(Layer::Index(p.col, p.row), kEmpty);
+    SetHolo(Layer::Index(p.col, p.row), kEmpty);
     // The emptied point must leave its string, or a later star edit writes a stone there.
     RebuildBottomStrings();
+}
+
+StringList Position::ListOf(const Chains& chains) {
+    StringList list;
+    for (const int head : chains.HeadsInOrder()) {
+        StoneString s;
+        chains.ForEachStone(head, [&s](int cell) {
+            s.points.push_back({cell / kLayerSide, cell % kLayerSide});
+        });
+        std::sort(s.points.begin(), s.points.end(), [](MovePoint a, MovePoint b) {
+            return Layer::Index(a.col, a.row) < Layer::Index(b.col, b.row);
+        });
+        list.push_back(std::move(s));
+    }
+    return list;
 }

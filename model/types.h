@@ -32,6 +32,8 @@ enum CellValue : int32_t {
 
 // One 22 x 22 board layer, stored column after column (index = row + column * 22).
 // Any point outside the array reads as border, so neighbour walks never need bounds logic.
+// It keeps a Zobrist hash of its cells as they are written: equal layers have equal hashes, and
+// different ones almost never do.
 class Layer {
   public:
     Layer() { cells_.fill(0); }
@@ -47,15 +49,29 @@ class Layer {
     int32_t At(MovePoint p) const { return At(p.col, p.row); }
     // Writes outside the array are dropped: such cells do not exist.
     void Set(int col, int row, int32_t v) {
-        if (InArray(col, row)) cells_[Index(col, row)] = v;
+        if (!InArray(col, row)) return;
+        int32_t& cell = cells_[Index(col, row)];
+        hash_ ^= CellHash(Index(col, row), cell) ^ CellHash(Index(col, row), v);
+        cell = v;
     }
     void Set(MovePoint p, int32_t v) { Set(p.col, p.row, v); }
 
     const std::array<int32_t, kLayerCells>& Cells() const { return cells_; }
+    uint64_t Hash() const { return hash_; }
+    // The part of the hash that value v on `cell` gives; an empty cell gives none.
+    static constexpr uint64_t CellHash(int cell, int32_t v) {
+        if (v == 0) return 0;
+        uint64_t x = static_cast<uint64_t>(cell) << 8 ^ static_cast<uint8_t>(v);
+        x += 0x9e3779b97f4a7c15ull;  // splitmix64
+        x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+        x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+        return x ^ (x >> 31);
+    }
     friend bool operator==(const Layer&, const Layer&) = default;
 
   private:
     std::array<int32_t, kLayerCells> cells_;
+    uint64_t hash_ = 0;
 };
 
 // Off-board record points of a dud bomb (N+2, N+2) and a pass (N+2, N+1) on an N x N board.

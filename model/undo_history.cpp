@@ -5,23 +5,23 @@
 #include <algorithm>
 
 CTessikDoc::Snapshot CTessikDoc::TakeSnapshot() const {
-    return {m_nMoveCount, position_, m_starPoints, m_starValues, m_starIndexByMove};
+    return {moveCount_, position_, starPoints_, starValues_, starIndexByMove_};
 }
 
 bool CTessikDoc::StarsAsIn(const Snapshot& s) const {
-    return s.starIndexByMove == m_starIndexByMove && s.starPoints == m_starPoints &&
-           s.starValues == m_starValues;
+    return s.starIndexByMove == starIndexByMove_ && s.starPoints == starPoints_ &&
+           s.starValues == starValues_;
 }
 
 void CTessikDoc::RestoreSnapshot(std::vector<MovePoint> record, size_t unchangedBefore,
                                  Snapshot s) {
-    m_moveList = std::move(record);
+    record_ = std::move(record);
     RecordChangedFrom(unchangedBefore);
-    m_nMoveCount = std::clamp(s.moveCount, 0, static_cast<int>(m_moveList.size()));
+    moveCount_ = std::clamp(s.moveCount, 0, static_cast<int>(record_.size()));
     position_ = std::move(s.position);
-    m_starPoints = std::move(s.starPoints);
-    m_starValues = std::move(s.starValues);
-    m_starIndexByMove = std::move(s.starIndexByMove);
+    starPoints_ = std::move(s.starPoints);
+    starValues_ = std::move(s.starValues);
+    starIndexByMove_ = std::move(s.starIndexByMove);
     SetModifiedFlag(true);
 }
 
@@ -42,8 +42,8 @@ bool UndoHistory::Observe(const CTessikDoc& doc) {
     const bool recordChanged = record != record_;
     const Position& now = doc.Current();
     const bool edited =
-        doc.MoveCount() == seen_.moveCount && (now.m_bottomBoard != seen_.position.m_bottomBoard ||
-                                               now.m_holoBoard != seen_.position.m_holoBoard);
+        doc.MoveCount() == seen_.moveCount &&
+        (now.Bottom() != seen_.position.Bottom() || now.Holo() != seen_.position.Holo());
     if (!recordChanged && !edited && doc.StarsAsIn(seen_)) {
         seen_ = doc.TakeSnapshot();  // a replay step, or nothing
         return false;

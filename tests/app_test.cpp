@@ -366,7 +366,7 @@ TEST_F(AppTest, SaveOpenAndTheFileNames) {
     EXPECT_TRUE(Enabled(kStepForward));
     EXPECT_FALSE(Enabled(kStepBack));
     Trigger(kGoToEnd);
-    EXPECT_EQ(Doc().Current().m_bottomBoard.At(5, 5), kFlower);
+    EXPECT_EQ(Doc().Current().Bottom().At(5, 5), kFlower);
     EXPECT_EQ(frame->windowTitle(), MainFrameTitle());  // files never change the title
     EXPECT_TRUE(dialogs.boxes.empty());
 }
@@ -381,7 +381,7 @@ TEST_F(AppTest, RefusedFilesKeepTheGame) {
     EXPECT_EQ(dialogs.boxes[1].text, "非预期的文件格式。");
     EXPECT_EQ(dialogs.boxes[1].icon, QMessageBox::Critical);
     EXPECT_EQ(Doc().Record().size(), 2u);  // the game on the board is not lost
-    EXPECT_EQ(Doc().Current().m_shownBoard.At(4, 4), kBlack);
+    EXPECT_EQ(Doc().Current().Shown().At(4, 4), kBlack);
     EXPECT_TRUE(Doc().IsModified());
 
     // A save that fails leaves the game modified.
@@ -452,7 +452,7 @@ TEST_F(AppTest, FilesOfAnotherBoardSize) {
     EXPECT_EQ(dialogs.boxes[1].text,
               "SGF文件 " + Path("big.sgf").toStdString() + " 含有 3 局棋，只导入了第一局。");
     Trigger(kGoToEnd);
-    EXPECT_EQ(Doc().Current().m_shownBoard.At(16, 16), kWhite);
+    EXPECT_EQ(Doc().Current().Shown().At(16, 16), kWhite);
     EXPECT_EQ(frame->View().ComposeImage().size(), QSize(600, 630));
 
     // Files that do not name their board: a 9 x 9 record fits 19 x 19 too and stays on it; a
@@ -499,7 +499,7 @@ TEST_F(AppTest, FilesOfAnotherBoardSize) {
     EXPECT_EQ(Doc().Title(), "named.wyr");
     EXPECT_FALSE(Doc().IsModified());
     Trigger(kGoToEnd);
-    EXPECT_EQ(Doc().Current().m_bottomBoard.At(3, 3), kFlower);
+    EXPECT_EQ(Doc().Current().Bottom().At(3, 3), kFlower);
     EXPECT_EQ(frame->View().ComposeImage().size(), QSize(600, 630));
 
     // An SGF file without SZ is a 19 x 19 game, imported as one with SZ[19] is.
@@ -912,7 +912,7 @@ TEST_F(AppTest, TheUserAsWhite) {
     Play({{5, 5}});
     ASSERT_TRUE(WaitForEngine(*frame));
     EXPECT_EQ(Doc().Record(), (std::vector<MovePoint>{{3, 7}, {5, 5}, {4, 7}}));
-    EXPECT_EQ(Doc().Current().m_bottomBoard.At(4, 7), kBlack);
+    EXPECT_EQ(Doc().Current().Bottom().At(4, 7), kBlack);
     Trigger(kStepBack);  // Black to move: the engine's turn, by 电脑走棋
     EXPECT_TRUE(Enabled(kEngineMove));
     // A new game leaves Black to move: the engine moves at once, and does so for White after a
@@ -926,7 +926,7 @@ TEST_F(AppTest, TheUserAsWhite) {
     Trigger(kFileNew);
     ASSERT_TRUE(WaitForEngine(*frame));
     EXPECT_EQ(Doc().Record().size(), 4u);
-    EXPECT_EQ(Doc().Current().m_bottomBoard.At(Doc().Record()[3]), kWhite);
+    EXPECT_EQ(Doc().Current().Bottom().At(Doc().Record()[3]), kWhite);
     EXPECT_EQ(dialogs.Texts().size(), 2u);  // the two save questions
     CEngineSettingsDlg dialog({"", 10}, false);
     EXPECT_EQ(dialog.UserColour(), kBlack);

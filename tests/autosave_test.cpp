@@ -42,8 +42,8 @@ void ExpectSameGame(const CTessikDoc& a, const CTessikDoc& b) {
     EXPECT_EQ(a.StarRecordCount(), b.StarRecordCount());
     EXPECT_EQ(a.ManualStars(), b.ManualStars());
     EXPECT_EQ(a.ManualCapture(), b.ManualCapture());
-    EXPECT_EQ(a.Current().m_holoBoard, b.Current().m_holoBoard);
-    EXPECT_EQ(a.Current().m_bottomBoard, b.Current().m_bottomBoard);
+    EXPECT_EQ(a.Current().Holo(), b.Current().Holo());
+    EXPECT_EQ(a.Current().Bottom(), b.Current().Bottom());
     EXPECT_EQ(a.IsModified(), b.IsModified());
     EXPECT_EQ(a.Title(), b.Title());
     EXPECT_EQ(a.PathName(), b.PathName());

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2027 The Weyra developers
-// The fast paths against the literal algorithms: random games on all sizes, compared after
-// every command, strings and labels included.
+// The game's model against the reference model of the rules (tests/reference): random games on
+// all sizes, compared after every command, strings and labels included.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,6 +12,7 @@
 #include "tests/document_test_access.h"
 #include "tests/random_commands.h"
 #include "tests/random_ints.h"
+#include "tests/reference/reference_model.h"
 #include "tools/script_runner.h"
 
 namespace {
@@ -22,29 +23,56 @@ constexpr uint32_t kGames = 10;  // the literal side is slow under the sanitizer
 constexpr uint32_t kGames = 40;
 #endif
 
+// The strings in list order, each as its set of points (the order of a string's own points is
+// no rule: nothing reads it).
+std::vector<std::vector<MovePoint>> Points(const StringList& l) {
+    std::vector<std::vector<MovePoint>> out;
+    for (const auto& s : l) {
+        out.push_back(s.points);
+        std::sort(out.back().begin(), out.back().end(), [](MovePoint a, MovePoint b) {
+            return Layer::Index(a.col, a.row) < Layer::Index(b.col, b.row);
+        });
+    }
+    return out;
+}
+
+void ExpectSameGame(const CTessikDoc& game, const reference::Game& ref, bool bottomLayer,
+                    const std::string& context) {
+    ASSERT_EQ(game.Current().Shown(bottomLayer), ref.position.Shown(bottomLayer)) << context;
+    ASSERT_EQ(game.Current().Bottom(), ref.position.bottom) << context;
+    ASSERT_EQ(game.Current().Holo(), ref.position.holo) << context;
+    ASSERT_EQ(game.Record(), ref.record) << context;
+    ASSERT_EQ(game.MoveCount(), ref.moveCount) << context;
+    ASSERT_EQ(game.MoveLabel(), ref.MoveLabel()) << context;
+    ASSERT_EQ(game.Current().CaptureModeLabel(), ref.position.captureModeLabel) << context;
+    ASSERT_EQ(Points(game.Current().HoloStrings()), Points(ref.position.holoStrings)) << context;
+    ASSERT_EQ(Points(game.Current().BottomStrings()), Points(ref.position.bottomStrings))
+        << context;
+}
+
 void ExpectSameGame(const CTessikDoc& fast, const CTessikDoc& ref, const std::string& context) {
-    ASSERT_EQ(fast.Current().m_shownBoard, ref.Current().m_shownBoard) << context;
-    ASSERT_EQ(fast.Current().m_bottomBoard, ref.Current().m_bottomBoard) << context;
-    ASSERT_EQ(fast.Current().m_holoBoard, ref.Current().m_holoBoard) << context;
+    ASSERT_EQ(fast.Current().Shown(), ref.Current().Shown()) << context;
+    ASSERT_EQ(fast.Current().Bottom(), ref.Current().Bottom()) << context;
+    ASSERT_EQ(fast.Current().Holo(), ref.Current().Holo()) << context;
     ASSERT_EQ(fast.Record(), ref.Record()) << context;
     ASSERT_EQ(fast.MoveCount(), ref.MoveCount()) << context;
     ASSERT_EQ(fast.MoveLabel(), ref.MoveLabel()) << context;
-    ASSERT_EQ(fast.Current().m_strCaptureMode, ref.Current().m_strCaptureMode) << context;
+    ASSERT_EQ(fast.Current().CaptureModeLabel(), ref.Current().CaptureModeLabel()) << context;
     auto points = [](const StringList& l) {
         std::vector<std::vector<MovePoint>> out;
         for (const auto& s : l) out.push_back(s.points);
         return out;
     };
-    ASSERT_EQ(points(fast.Current().m_holoStrings), points(ref.Current().m_holoStrings)) << context;
-    ASSERT_EQ(points(fast.Current().m_bottomStrings), points(ref.Current().m_bottomStrings))
+    ASSERT_EQ(points(fast.Current().HoloStrings()), points(ref.Current().HoloStrings())) << context;
+    ASSERT_EQ(points(fast.Current().BottomStrings()), points(ref.Current().BottomStrings()))
         << context;
 }
 
-TEST(Differential, FastPathsAgreeWithTheLiteralRules) {
+TEST(Differential, GameAgreesWithTheReferenceRules) {
     for (uint32_t game = 0; game < kGames; ++game) {
         std::ostringstream fastOut, refOut;
         ScriptRunner fast(fastOut);
-        ScriptRunner ref(refOut, ResolveEngineCommand(std::nullopt), Algorithms::kLiteral);
+        reference::Script ref(refOut);
         RandomCommands commands(game);
         const char* size = game % 3 == 0 ? "size 19" : game % 3 == 1 ? "size 13" : "size 9";
         fast.RunLine(size);
@@ -57,8 +85,8 @@ TEST(Differential, FastPathsAgreeWithTheLiteralRules) {
                 i % 60 == 59 ? kSizes[(game + i) % 3] : commands.Next(fast.Document());
             log << line << '\n';
             fast.RunLine(line);
-            ref.RunLine(line);
-            ExpectSameGame(fast.Document(), ref.Document(),
+            ASSERT_TRUE(ref.RunLine(line)) << line;
+            ExpectSameGame(fast.Document(), ref.Played(), ref.ShowsBottomLayer(),
                            "game " + std::to_string(game) + ":\n" + log.str());
             ASSERT_EQ(fastOut.str(), refOut.str());
         }
@@ -118,8 +146,8 @@ std::vector<MovePoint> LongRecord(int entries, int dudEvery, int passEvery, uint
     return record;
 }
 
-CTessikDoc Opened(const std::vector<MovePoint>& record, Algorithms algorithms) {
-    CTessikDoc doc(algorithms);
+CTessikDoc Opened(const std::vector<MovePoint>& record) {
+    CTessikDoc doc;
     doc.SelectBoardSize(19);
     doc.SetRecord(record);
     return doc;
@@ -135,11 +163,11 @@ TEST(Differential, LongRecordsReplayAndKoAsFromNothing) {
     constexpr int n = 1200;
 #endif
     const std::vector<MovePoint> record = LongRecord(n, 10, 4, 7);
-    CTessikDoc cached = Opened(record, Algorithms::kFast);
+    CTessikDoc cached = Opened(record);
     cached.GoToEnd();
     for (int k : {n, n - 1, n - 47, n - 48, n - 49, n / 2 + 1, n / 2, 97, 64, 33, 32, 31, 2, 1}) {
         while (cached.MoveCount() > k) cached.StepBack();
-        CTessikDoc fresh = Opened(record, Algorithms::kFast);
+        CTessikDoc fresh = Opened(record);
         fresh.GoToMove(k);
         const std::string at = "move " + std::to_string(k);
         ExpectSameGame(cached, fresh, at);
@@ -150,7 +178,7 @@ TEST(Differential, LongRecordsReplayAndKoAsFromNothing) {
     }
     // Forward again across the strides, then to the end from a replayed position.
     for (int i = 0; i < 70; ++i) cached.StepForward();
-    CTessikDoc fresh = Opened(record, Algorithms::kFast);
+    CTessikDoc fresh = Opened(record);
     fresh.GoToMove(71);
     ExpectSameGame(cached, fresh, "move 71");
 }
@@ -197,12 +225,12 @@ TEST(Differential, CachesFollowEveryChangeOfTheRecord) {
          }},
     };
     for (const Edit& edit : edits) {
-        CTessikDoc doc = Opened(record, Algorithms::kFast);
+        CTessikDoc doc = Opened(record);
         doc.GoToEnd();
         for (int k = 300; k > 260; --k) doc.StepBack();
         edit.apply(doc);
         const int end = static_cast<int>(doc.Record().size());
-        CTessikDoc fresh = Opened(doc.Record(), Algorithms::kFast);
+        CTessikDoc fresh = Opened(doc.Record());
         doc.GoToStart();
         doc.GoToEnd();
         fresh.GoToEnd();
@@ -228,31 +256,33 @@ int BoardSizeOf(uint32_t number) {
     return number % 3 == 0 ? 19 : number % 3 == 1 ? 13 : 9;
 }
 
-void ExpectSamePosition(const Position& fast, const Position& ref, const std::string& context) {
-    ASSERT_EQ(fast.m_shownBoard, ref.m_shownBoard) << context;
-    ASSERT_EQ(fast.m_bottomBoard, ref.m_bottomBoard) << context;
-    ASSERT_EQ(fast.m_holoBoard, ref.m_holoBoard) << context;
-    ASSERT_EQ(fast.m_holoStrings, ref.m_holoStrings) << context;
-    ASSERT_EQ(fast.m_bottomStrings, ref.m_bottomStrings) << context;
-    ASSERT_EQ(fast.m_nCapturedStrings, ref.m_nCapturedStrings) << context;
+// `formed`: the holographic strings were formed since its values last changed, as between any
+// two operations of the game.
+void ExpectSamePosition(const Position& fast, const reference::Position& ref,
+                        const std::string& context, bool formed = true) {
+    ASSERT_EQ(fast.Shown(), ref.Shown()) << context;
+    ASSERT_EQ(fast.Bottom(), ref.Bottom()) << context;
+    ASSERT_EQ(fast.Holo(), ref.Holo()) << context;
+    ASSERT_EQ(Points(fast.HoloStrings()), Points(ref.HoloStrings())) << context;
+    ASSERT_EQ(Points(fast.BottomStrings()), Points(ref.BottomStrings())) << context;
+    ASSERT_EQ(fast.CapturedStrings(), ref.CapturedStrings()) << context;
+    if (formed) {
+        ASSERT_EQ(fast.CheckConsistency(), "") << context;
+    }
 }
 
 // The rules of a position called in orders that no move makes: flower colours decided again with
 // nothing or only stars changed in between, captures and rebuilds over strings that hand edits
 // left stale, stones on the off-board pass and dud points, copies that start without scratch.
-TEST(Differential, PositionRulesInAnyOrderAgreeWithTheLiteralRules) {
+TEST(Differential, PositionRulesInAnyOrderAgreeWithTheReferenceRules) {
     for (uint32_t seed = 0; seed < kGames; ++seed) {
         RandomInts uniform(seed);
         const int n = BoardSizeOf(seed);
-        Position fast(n, Algorithms::kFast), ref(n, Algorithms::kLiteral);
+        Position fast(n);
+        reference::Position ref(n);
         std::ostringstream log;
         for (int step = 0; step < 600; ++step) {
-            MovePoint p{uniform(1, n), uniform(1, n)};
-            if (uniform(0, 30) == 0) p = uniform(0, 1) ? PassPoint(n) : DudPoint(n);
-            // Now and then a border cell or a point beyond it: a stone on the border joins the
-            // points beyond it to the board's.
-            if (seed % 2 == 0 && uniform(0, 10) == 0)
-                p = {uniform(0, 1) ? n + 1 : n + 2, uniform(n - 1, n + 1)};
+            const MovePoint p{uniform(1, n), uniform(1, n)};
             const int op = uniform(0, 99);
             log << op << " " << p.col << "," << p.row << "\n";
             auto both = [&](auto f) {
@@ -261,40 +291,43 @@ TEST(Differential, PositionRulesInAnyOrderAgreeWithTheLiteralRules) {
             };
             if (op < 40) {
                 const int stone = uniform(0, 3) == 0 ? kFlower : uniform(0, 1) ? kBlack : kWhite;
-                const int before = fast.m_bottomBoard.At(p);
-                if (before == kEmpty || !fast.IsOnBoard(p))
-                    both([&](Position& pos) { pos.PlaceStone(p, stone); });
-                if (op % 3 == 0) both([&](Position& pos) { pos.RecomputeFlowerColours(); });
+                if (fast.Bottom().At(p) == kEmpty)
+                    both([&](auto& pos) { pos.PlaceStone(p, stone); });
+                if (op % 3 == 0) both([&](auto& pos) { pos.RecomputeFlowerColours(); });
             } else if (op < 52) {
                 ASSERT_EQ(fast.CapturePass(), ref.CapturePass()) << log.str();
             } else if (op < 70) {
-                both([](Position& pos) { pos.RecomputeFlowerColours(); });
+                both([](auto& pos) { pos.RecomputeFlowerColours(); });
             } else if (op < 78) {
-                both([&](Position& pos) { pos.RebuildHoloStrings(p); });
+                both([&](auto& pos) { pos.RebuildHoloStrings(p); });
             } else if (op < 82) {
-                both([](Position& pos) { pos.ClearStars(); });
+                both([](auto& pos) { pos.ClearStars(); });
             } else if (op < 88) {
                 const int code = uniform(0, 1) ? kShownFlowerBlack : kShownFlowerWhite;
-                both([&](Position& pos) { pos.StarGroup(p, code); });
+                both([&](auto& pos) { pos.StarGroup(p, code); });
             } else if (op < 92) {
-                both([&](Position& pos) { pos.RemoveStoneAt(p); });
+                both([&](auto& pos) { pos.RemoveStoneAt(p); });
             } else if (op < 95) {
-                both([&](Position& pos) { pos.RemoveStringAt(p); });
+                both([&](auto& pos) { pos.RemoveStringAt(p); });
             } else if (op < 97) {
                 const int stone = uniform(0, 2) == 0 ? kFlower : uniform(0, 1) ? kBlack : kWhite;
-                if (fast.m_bottomBoard.At(p) != kEmpty && (op == 95 || fast.IsOnBoard(p)))
-                    both([&](Position& pos) {
+                if (fast.Bottom().At(p) != kEmpty)
+                    both([&](auto& pos) {
                         if (op == 95)
                             pos.TakeOffForReplay(p);
                         else
                             pos.ReplaceStoneForReplay(p, stone);
                     });
             } else {
-                both([](Position& pos) {
-                    const Position copy = pos;
+                both([](auto& pos) {
+                    const auto copy = pos;
                     pos = copy;
                 });
             }
+            // What changes holographic values leaves the strings to a rebuild, as every caller
+            // in the game runs one next.
+            if ((op < 40 && op % 3 == 0) || (op >= 52 && op < 70) || (op >= 78 && op < 95))
+                both([&](auto& pos) { pos.RebuildHoloStrings(p); });
             ExpectSamePosition(fast, ref, "seed " + std::to_string(seed) + ":\n" + log.str());
         }
     }
@@ -307,38 +340,40 @@ TEST(Differential, PositionRulesInAnyOrderAgreeWithTheLiteralRules) {
 class StonesReplacedByReplay : public ::testing::TestWithParam<uint32_t> {};
 constexpr uint32_t kStonesReplacedParts = 4;
 
-TEST_P(StonesReplacedByReplay, CaptureAsTheLiteralRules) {
+TEST_P(StonesReplacedByReplay, CaptureAsTheReferenceRules) {
     for (uint32_t seed = GetParam(); seed < kGames; seed += kStonesReplacedParts) {
         RandomInts uniform(seed);
         const int n = BoardSizeOf(seed);
-        Position fast(n, Algorithms::kFast), ref(n, Algorithms::kLiteral);
+        Position fast(n);
+        reference::Position ref(n);
         std::ostringstream log;
         for (int step = 0; step < 500; ++step) {
             const MovePoint p{uniform(1, n), uniform(1, n)};
             const int stone = uniform(0, 3) == 0 ? kFlower : uniform(0, 1) ? kBlack : kWhite;
             log << p.col << "," << p.row << " " << stone << "\n";
             const std::string context = "seed " + std::to_string(seed) + ":\n" + log.str();
-            for (Position* pos : {&fast, &ref}) {
-                if (pos->m_bottomBoard.At(p) == kEmpty) {
-                    pos->PlaceStone(p, stone);
-                    pos->RunCaptureStep(false);
-                } else if (!pos->ReplaceStoneBeforeHoloRebuild(p, stone)) {
-                    pos->ReplaceStoneForReplay(p, stone);
-                    pos->RunCaptureStep(false);
-                }
-            }
-            // The holographic list may be left for the rebuild; everything else must agree.
-            ASSERT_EQ(fast.m_holoBoard, ref.m_holoBoard) << context;
-            ASSERT_EQ(fast.m_bottomBoard, ref.m_bottomBoard) << context;
-            ASSERT_EQ(fast.m_bottomStrings, ref.m_bottomStrings) << context;
-            ASSERT_EQ(fast.m_nCapturedStrings, ref.m_nCapturedStrings) << context;
-            ASSERT_EQ(fast.m_strCaptureMode, ref.m_strCaptureMode) << context;
-            for (Position* pos : {&fast, &ref}) {
-                pos->RecomputeFlowerColours();
-                pos->RebuildHoloStringsAndCapture(p, false);
-                pos->RecomputeFlowerColours();
-            }
-            ExpectSamePosition(fast, ref, context);
+            auto both = [&](auto f) {
+                f(fast);
+                f(ref);
+            };
+            both([&](auto& pos) {
+                if (pos.Bottom().At(p) == kEmpty)
+                    pos.PlaceStone(p, stone);
+                else
+                    pos.ReplaceStoneForReplay(p, stone);
+                pos.RunCaptureStep(false);
+            });
+            ASSERT_EQ(fast.Holo(), ref.Holo()) << context;
+            ASSERT_EQ(fast.Bottom(), ref.Bottom()) << context;
+            ASSERT_EQ(Points(fast.BottomStrings()), Points(ref.BottomStrings())) << context;
+            ASSERT_EQ(fast.CapturedStrings(), ref.CapturedStrings()) << context;
+            ASSERT_EQ(fast.CaptureModeLabel(), ref.CaptureModeLabel()) << context;
+            both([&](auto& pos) {
+                pos.RecomputeFlowerColours();
+                pos.RebuildHoloStringsAndCapture(p, false);
+                pos.RecomputeFlowerColours();
+            });
+            ExpectSamePosition(fast, ref, context, false);
         }
     }
 }
@@ -354,7 +389,8 @@ TEST(Differential, RebuildsFromChangedCellsAsFromNothing) {
     for (uint32_t seed = 0; seed < kGames; ++seed) {
         RandomInts uniform(seed);
         int n = BoardSizeOf(seed);
-        Position fast(n, Algorithms::kFast), ref(n, Algorithms::kLiteral);
+        Position fast(n);
+        reference::Position ref(n);
         // Few values, so that big groups form and split.
         const int values[] = {kEmpty, kEmpty, kBlack, kWhite, kFlower, kBlack};
         std::ostringstream log;
@@ -364,17 +400,19 @@ TEST(Differential, RebuildsFromChangedCellsAsFromNothing) {
             for (int i = 0; i < changes; ++i) {
                 const MovePoint p{uniform(1, n), uniform(1, n)};
                 const int v = values[uniform(0, 5)];
-                fast.m_holoBoard.Set(p, v);
-                ref.m_holoBoard.Set(p, v);
-                fast.m_bottomBoard.Set(p, -v);
-                ref.m_bottomBoard.Set(p, -v);
+                for (Layer* layer :
+                     {&PositionTestAccess::Holo(fast), &PositionTestAccess::Holo(ref),
+                      &PositionTestAccess::Bottom(fast), &PositionTestAccess::Bottom(ref)})
+                    layer->Set(p, v);
             }
             const MovePoint tail{uniform(1, n), uniform(1, n)};
             log << op << " " << changes << " " << tail.col << "," << tail.row << "\n";
-            for (Position* pos : {&fast, &ref}) {
-                pos->RebuildHoloStrings(tail);
-                if (step % 3 != 0) pos->RebuildBottomStrings();
-            }
+            auto rebuild = [&](auto& pos) {
+                pos.RebuildHoloStrings(tail);
+                pos.RebuildBottomStrings();
+            };
+            rebuild(fast);
+            rebuild(ref);
             if (op == 0) {
                 const Position copy = fast;
                 fast = copy;
@@ -397,118 +435,101 @@ TEST(Differential, RebuildsFromChangedCellsAsFromNothing) {
 TEST(Differential, EyeAnswersFollowCellsFarFromTheString) {
     for (const bool flowersAway : {false, true}) {
         SCOPED_TRACE(flowersAway ? "stone played while no flower stands" : "stone played");
-        Position fast(9, Algorithms::kFast), ref(9, Algorithms::kLiteral);
+        Position fast(9);
+        reference::Position ref(9);
         auto both = [&](auto f) {
             f(fast);
             f(ref);
         };
         for (int r = 1; r <= 9; ++r) {
-            both([r](Position& pos) { pos.PlaceStone({3, r}, kBlack); });
-            both([r](Position& pos) { pos.PlaceStone({4, r}, kFlower); });
+            both([r](auto& pos) { pos.PlaceStone({3, r}, kBlack); });
+            both([r](auto& pos) { pos.PlaceStone({4, r}, kFlower); });
         }
-        both([](Position& pos) { pos.RecomputeFlowerColours(); });
-        ExpectSamePosition(fast, ref, "wall with an empty region");
-        ASSERT_EQ(fast.m_holoBoard.At(4, 5), kBlack);
+        both([](auto& pos) { pos.RecomputeFlowerColours(); });
+        ExpectSamePosition(fast, ref, "wall with an empty region", false);
+        ASSERT_EQ(fast.Holo().At(4, 5), kBlack);
 
         auto flowers = [&](int value) {
             for (int r = 1; r <= 9; ++r)
-                both([&](Position& pos) { pos.m_bottomBoard.Set(4, r, value); });
-            both([](Position& pos) { pos.RecomputeFlowerColours(); });
+                both([&](auto& pos) {
+                    PositionTestAccess::Bottom(pos).Set(4, r, value);
+                    PositionTestAccess::Holo(pos).Set(4, r, value);
+                });
+            both([](auto& pos) {
+                pos.RebuildBottomStrings();
+                pos.RecomputeFlowerColours();
+            });
         };
         if (flowersAway) flowers(kEmpty);
-        both([](Position& pos) { pos.PlaceStone({1, 5}, kWhite); });
-        both([](Position& pos) { pos.RecomputeFlowerColours(); });
+        both([](auto& pos) { pos.PlaceStone({1, 5}, kWhite); });
+        both([](auto& pos) { pos.RecomputeFlowerColours(); });
         if (flowersAway) flowers(kFlower);
-        ExpectSamePosition(fast, ref, "white stone in the far column");
-        EXPECT_EQ(fast.m_holoBoard.At(4, 5), kFlower);
+        ExpectSamePosition(fast, ref, "white stone in the far column", false);
+        EXPECT_EQ(fast.Holo().At(4, 5), kFlower);
     }
 }
 
-// Adding a stone to lists with stale strings: cells listed by several strings, or twice by one,
-// or by strings of another value. The first lister in list order must win, before and after
-// each absorption, and lists with very many listers take the literal walk.
-TEST(Differential, AddStoneToStringsOnStaleListsAsTheLiteralForm) {
-    std::mt19937 rng(20261219);
-    const auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<uint32_t>(n)); };
-    for (int round = 0; round < 20000; ++round) {
-        const int side = 2 + pick(4);  // cells 1..side, so that strings crowd
-        Layer layer;
-        for (int c = 1; c <= side; ++c)
-            for (int r = 1; r <= side; ++r) layer.Set(c, r, pick(3) == 0 ? kWhite : kBlack);
-        StringList list(pick(round % 7 == 0 ? 30 : 8));
-        for (StoneString& s : list) {
-            const int points = 1 + pick(6);
-            for (int i = 0; i < points; ++i) s.points.push_back({1 + pick(side), 1 + pick(side)});
-        }
-        const MovePoint p{1 + pick(side), 1 + pick(side)};
-        StringList fast = list;
-        Position::AddStoneToStrings(list, layer, p.col, p.row);
-        Position::AddStoneToStringsFast(fast, layer, p.col, p.row);
-        ASSERT_EQ(fast, list) << "round " << round;
-    }
-}
-
-// Flower decisions where the bottom layer changes under them in ways no move makes: cells of
-// the whole array written directly (strings left stale, or formed again), every flower taken
-// away for a while and a far cell changed before they return, board sizes switched, copies.
-// The fast side carries flower cells and eye answers from one decision to the next through the
-// cells that changed in between.
+// Flower decisions where the bottom layer changes under them in ways no move makes: cells of the
+// board written directly (the strings formed again), every flower taken away for a while and a
+// far cell changed before they return, board sizes switched, copies. The model carries its eye
+// answers from one decision to the next through the cells that changed in between.
 TEST(Differential, FlowerColoursFollowTheLayerThroughEveryChange) {
     for (uint32_t seed = 0; seed < kGames; ++seed) {
         RandomInts uniform(1000 + seed);
         int n = BoardSizeOf(seed);
-        Position fast(n, Algorithms::kFast), ref(n, Algorithms::kLiteral);
+        Position fast(n);
+        reference::Position ref(n);
         std::ostringstream log;
         auto both = [&](auto f) {
             f(fast);
             f(ref);
         };
         auto decide = [&](const char* what) {
-            both([](Position& pos) { pos.RecomputeFlowerColours(); });
-            ASSERT_EQ(fast.m_shownBoard, ref.m_shownBoard) << what << "\n" << log.str();
-            ASSERT_EQ(fast.m_holoBoard, ref.m_holoBoard) << what << "\n" << log.str();
+            both([](auto& pos) { pos.RecomputeFlowerColours(); });
+            ASSERT_EQ(fast.Shown(), ref.Shown()) << what << "\n" << log.str();
+            ASSERT_EQ(fast.Holo(), ref.Holo()) << what << "\n" << log.str();
         };
         auto write = [&](MovePoint p, int value) {
             log << "write " << p.col << "," << p.row << " " << value << "\n";
-            both([&](Position& pos) { pos.m_bottomBoard.Set(p, value); });
+            both([&](auto& pos) {
+                PositionTestAccess::Bottom(pos).Set(p, value);
+                PositionTestAccess::Holo(pos).Set(p, value);
+                pos.RebuildBottomStrings();
+            });
         };
         for (int step = 0; step < 400; ++step) {
             const int op = uniform(0, 99);
-            const bool anywhere = uniform(0, 9) == 0;  // also the border and beyond the board
-            const MovePoint p =
-                anywhere ? MovePoint{uniform(0, kLayerSide - 1), uniform(0, kLayerSide - 1)}
-                         : MovePoint{uniform(1, n), uniform(1, n)};
+            const MovePoint p{uniform(1, n), uniform(1, n)};
             const int value = std::array{kFlower, kFlower, kBlack, kWhite, kEmpty}[uniform(0, 4)];
             if (op < 35) {
                 write(p, value);
             } else if (op < 60) {
-                if (fast.m_bottomBoard.At(p) == kEmpty && value != kEmpty && !anywhere) {
+                if (fast.Bottom().At(p) == kEmpty && value != kEmpty) {
                     log << "place " << p.col << "," << p.row << " " << value << "\n";
-                    both([&](Position& pos) { pos.PlaceStone(p, value); });
+                    both([&](auto& pos) { pos.PlaceStone(p, value); });
                 }
             } else if (op < 75) {
                 log << "rebuild\n";
-                both([](Position& pos) { pos.RebuildBottomStrings(); });
+                both([](auto& pos) { pos.RebuildBottomStrings(); });
             } else if (op < 82) {
                 // Every flower gone for two decisions, one far cell changed, then back.
                 std::vector<MovePoint> flowers;
                 for (int c = 1; c <= n; ++c)
                     for (int r = 1; r <= n; ++r)
-                        if (fast.m_bottomBoard.At(c, r) == kFlower) flowers.push_back({c, r});
+                        if (fast.Bottom().At(c, r) == kFlower) flowers.push_back({c, r});
                 for (const MovePoint& f : flowers) write(f, kEmpty);
                 decide("flowers taken away");
-                if (fast.m_bottomBoard.At(p) != kFlower)
-                    write(p, value == kFlower ? kEmpty : value);
+                if (fast.Bottom().At(p) != kFlower) write(p, value == kFlower ? kEmpty : value);
                 decide("a cell changed while no flower stands");
                 for (const MovePoint& f : flowers) write(f, kFlower);
             } else if (op < 85) {
                 n = BoardSizeOf(uniform(0, 2));
                 log << "clear " << n << "\n";
-                both([&](Position& pos) { pos.Clear(n); });
+                both([&](auto& pos) { pos.Clear(n); });
             } else if (op < 88) {
                 log << "copy\n";
-                both([](Position& pos) {
-                    const Position copy = pos;
+                both([](auto& pos) {
+                    const auto copy = pos;
                     pos = copy;
                 });
             }

@@ -58,7 +58,7 @@ TEST_F(ExchangeTest, PlaysTheEnginesPoint) {
     EXPECT_EQ(exchange.OnReply("= C3\r\n\r\n"), std::nullopt);
     EXPECT_EQ(exchange.outcome(), Outcome::kFinished);
     EXPECT_EQ(doc.Record(), (std::vector<MovePoint>{{5, 5}, {3, 7}}));
-    EXPECT_EQ(doc.Current().m_bottomBoard.At(3, 7), kWhite);
+    EXPECT_EQ(doc.Current().Bottom().At(3, 7), kWhite);
     EXPECT_TRUE(sink.messages.empty());
 }
 
@@ -97,7 +97,7 @@ TEST_F(ExchangeTest, RefusedAnswersGetASubstitute) {
         const MovePoint s = doc.Record()[1];
         EXPECT_TRUE(doc.IsOnBoard(s));
         EXPECT_FALSE(s == MovePoint({1, 1}) || s == MovePoint({5, 5}));
-        EXPECT_EQ(doc.Current().m_bottomBoard.At(s), kWhite);
+        EXPECT_EQ(doc.Current().Bottom().At(s), kWhite);
         EXPECT_EQ(commands[3], "play white " + GtpVertex(s, 9) + "\n");
     }
     EXPECT_TRUE(sink.messages.empty());
@@ -112,7 +112,7 @@ TEST_F(ExchangeTest, KoRetakeGetsASubstitute) {
     EXPECT_EQ(commands[2], "undo\n");
     ASSERT_EQ(doc.Record().size(), 10u);
     EXPECT_NE(doc.Record()[9], (MovePoint{2, 2}));
-    EXPECT_EQ(doc.Current().m_bottomBoard.At(3, 2), kBlack);
+    EXPECT_EQ(doc.Current().Bottom().At(3, 2), kBlack);
     EXPECT_EQ(commands[3], "play white " + GtpVertex(doc.Record()[9], 9) + "\n");
 }
 
@@ -175,8 +175,8 @@ TEST_F(ExchangeTest, SyncComesFirstAndTellsFlowersByTheirColour) {
     SetPosition(doc, {".XF......", "XX.......", ".........", ".........", ".........", ".........",
                       ".........", ".......OO", "......FO."});
     SettleFlowers(doc);
-    ASSERT_EQ(doc.Current().m_shownBoard.At(3, 1), kShownFlowerBlack);
-    ASSERT_EQ(doc.Current().m_shownBoard.At(7, 9), kShownFlowerWhite);
+    ASSERT_EQ(doc.Current().Shown().At(3, 1), kShownFlowerBlack);
+    ASSERT_EQ(doc.Current().Shown().At(7, 9), kShownFlowerWhite);
     EngineBoard fresh;
     EngineExchange exchange(doc, sink, fresh, abilities, counts, random);
     const auto commands = Drive(exchange, {5, 5}, std::vector<std::optional<std::string>>(12, kOk));

@@ -117,9 +117,9 @@ class FakeEngineTest : public ::testing::Test {
         expected.PlayMove(5, 5);
         EXPECT_EQ(doc.Record(), expected.Record());
         EXPECT_EQ(doc.MoveCount(), 1);
-        EXPECT_EQ(doc.Current().m_bottomBoard, expected.Current().m_bottomBoard);
-        EXPECT_EQ(doc.Current().m_holoBoard, expected.Current().m_holoBoard);
-        EXPECT_EQ(doc.Current().m_shownBoard, expected.Current().m_shownBoard);
+        EXPECT_EQ(doc.Current().Bottom(), expected.Current().Bottom());
+        EXPECT_EQ(doc.Current().Holo(), expected.Current().Holo());
+        EXPECT_EQ(doc.Current().Shown(), expected.Current().Shown());
     }
 
     // Drives one exchange from the event loop, as the window does.
@@ -203,7 +203,7 @@ void FakeEngineTest::CheckExchange(const ExchangeCase& c) {
     if (!c.answer && c.recordSize == 2) {  // substituted
         const MovePoint s = doc.Record()[1];
         EXPECT_TRUE(doc.IsOnBoard(s));
-        EXPECT_EQ(doc.Current().m_bottomBoard.At(s), kWhite);
+        EXPECT_EQ(doc.Current().Bottom().At(s), kWhite);
         EXPECT_EQ(std::vector<std::string>(genmove + 1, log.end()),
                   (std::vector<std::string>{"undo", "list_commands",
                                             "play white " + GtpVertex(s, 9), "undo"}));
@@ -277,7 +277,7 @@ TEST_F(FakeEngineTest, AnswerToNothingBetweenExchanges) {
     e.EngineMove();
     EXPECT_EQ(sink.messages.size(), 1u);
     ASSERT_EQ(doc.Record().size(), 4u);
-    EXPECT_EQ(doc.Current().m_bottomBoard.At(doc.Record()[3]), kWhite);
+    EXPECT_EQ(doc.Current().Bottom().At(doc.Record()[3]), kWhite);
     EXPECT_TRUE(e.Board().InStepWith(doc, 9));
 }
 
@@ -317,7 +317,7 @@ TEST_F(FakeEngineTest, MachineWithoutGnuGo) {
     EXPECT_FALSE(link->EngineRunning());
     EXPECT_EQ(doc.Record(), before.Record());
     EXPECT_EQ(doc.MoveCount(), 2);
-    EXPECT_EQ(doc.Current().m_holoBoard, before.Current().m_holoBoard);
+    EXPECT_EQ(doc.Current().Holo(), before.Current().Holo());
     link->OnDestroy();
     EXPECT_EQ(sink.messages.size(), 1u);
 
@@ -544,7 +544,7 @@ TEST_F(FakeEngineTest, ExchangeFromTheEventLoop) {
     EXPECT_EQ(doc.Record(), (std::vector<MovePoint>{{5, 5}, {3, 7}}));
     RunAsync(4, 4);  // Z9 is off the board: a substitute
     ASSERT_EQ(doc.Record().size(), 4u);
-    EXPECT_EQ(doc.Current().m_bottomBoard.At(doc.Record()[3]), kWhite);
+    EXPECT_EQ(doc.Current().Bottom().At(doc.Record()[3]), kWhite);
     EXPECT_EQ(changes, 4);  // each user's stone and each answer
     EXPECT_TRUE(e.AcceptsClicks());
     EXPECT_FALSE(e.ExchangeRunning());
@@ -627,7 +627,7 @@ TEST_F(FakeEngineTest, EngineSeesTheGameBeforeEveryGenmove) {
     click({5, 5});
     e.DudBomb();  // White's flower stone, placed by the engine
     ASSERT_EQ(doc.MoveCount(), 4);
-    EXPECT_EQ(doc.Current().m_bottomBoard.At(doc.Record()[3]), kFlower);
+    EXPECT_EQ(doc.Current().Bottom().At(doc.Record()[3]), kFlower);
     click({3, 3});
     e.Pass();
     ASSERT_EQ(doc.Record()[6], doc.PassPoint());
@@ -767,7 +767,7 @@ TEST_F(FakeEngineTest, EveryConversationRunsFromTheEventLoop) {
         EXPECT_LT(clock.elapsed(), 1000);
         ASSERT_EQ(doc.Record().size(), before + 2);
         EXPECT_EQ(doc.Record()[before], user);
-        EXPECT_EQ(doc.Current().m_bottomBoard.At(doc.Record()[before + 1]), kWhite);
+        EXPECT_EQ(doc.Current().Bottom().At(doc.Record()[before + 1]), kWhite);
         EXPECT_TRUE(e.Board().InStepWith(doc, 9));
         EXPECT_EQ(sink.Texts(), c.messages);
         EXPECT_LT(longestGap, 500) << "the event loop was held up";
@@ -887,7 +887,7 @@ TEST_F(FakeEngineTest, RefusedAnswerTakesTheEnginesNextPermittedCandidate) {
         // A ko shape around B8 and an undecided flower at G3, made between humans.
         PlayAll(doc,
                 {{2, 1}, {3, 1}, {1, 2}, {4, 2}, {2, 3}, {3, 3}, {5, 5}, {2, 2}, {0, 0}, {7, 7}});
-        ASSERT_EQ(doc.Current().m_shownBoard.At(7, 7), kFlower);
+        ASSERT_EQ(doc.Current().Shown().At(7, 7), kFlower);
         CTessikDoc check = doc;
         check.PlayMove(3, 2);
         ASSERT_EQ(check.TestUserStone(2, 2), "禁手!打劫!");
@@ -896,7 +896,7 @@ TEST_F(FakeEngineTest, RefusedAnswerTakesTheEnginesNextPermittedCandidate) {
         e.Click({3, 2});  // takes B8: White's retake there is ko
         ASSERT_TRUE(doc.Record().size() == 12u && doc.MoveCount() == 12);
         const MovePoint played = doc.Record()[11];
-        EXPECT_EQ(doc.Current().m_bottomBoard.At(played), kWhite);
+        EXPECT_EQ(doc.Current().Bottom().At(played), kWhite);
         std::vector<std::string> log = Log(true);
         const auto genmove = std::find(log.begin(), log.end(), "genmove white");
         ASSERT_NE(genmove, log.end());

@@ -90,9 +90,9 @@ CTessikDoc GameInProgress() {
 void ExpectSameGame(const CTessikDoc& doc, const CTessikDoc& before) {
     EXPECT_EQ(doc.Record(), before.Record());
     EXPECT_EQ(doc.MoveCount(), before.MoveCount());
-    EXPECT_EQ(doc.Current().m_bottomBoard, before.Current().m_bottomBoard);
-    EXPECT_EQ(doc.Current().m_holoBoard, before.Current().m_holoBoard);
-    EXPECT_EQ(doc.Current().m_shownBoard, before.Current().m_shownBoard);
+    EXPECT_EQ(doc.Current().Bottom(), before.Current().Bottom());
+    EXPECT_EQ(doc.Current().Holo(), before.Current().Holo());
+    EXPECT_EQ(doc.Current().Shown(), before.Current().Shown());
     EXPECT_EQ(doc.IsModified(), before.IsModified());
     EXPECT_EQ(doc.PathName(), before.PathName());
     EXPECT_EQ(doc.Title(), before.Title());

@@ -11,12 +11,7 @@ namespace {
 class FlowersTest : public ::testing::Test {
   protected:
     void SetUp() override { StartGame(doc, 9); }
-    bool EyeOfStringAt(MovePoint p) {
-        for (const auto& s : Live(doc).m_bottomStrings)
-            if (s.Lists(p)) return Live(doc).HasEye(s);
-        ADD_FAILURE() << "no string at " << p.col << "," << p.row;
-        return false;
-    }
+    bool EyeOfStringAt(MovePoint p) { return Live(doc).HasEye(p); }
     CTessikDoc doc;
 };
 
@@ -91,48 +86,45 @@ TEST_F(FlowersTest, GroupColourFollowsNeighbouringStringsWithEyes) {
         StartGame(doc, 9);
         SetPosition(doc, c.rows);
         Live(doc).RecomputeFlowerColours();
-        EXPECT_EQ(Live(doc).m_shownBoard.At(c.flower), c.shown) << c.name;
+        EXPECT_EQ(Live(doc).Shown().At(c.flower), c.shown) << c.name;
         const int holo = c.shown == kShownFlowerBlack   ? kBlack
                          : c.shown == kShownFlowerWhite ? kWhite
                                                         : kFlower;
-        EXPECT_EQ(Live(doc).m_holoBoard.At(c.flower), holo) << c.name;
-        EXPECT_EQ(Live(doc).m_bottomBoard.At(c.flower), kFlower) << c.name;
+        EXPECT_EQ(Live(doc).Holo().At(c.flower), holo) << c.name;
+        EXPECT_EQ(Live(doc).Bottom().At(c.flower), kFlower) << c.name;
     }
 }
 
 TEST_F(FlowersTest, SeparateGroupsAreDecidedSeparately) {
     SetPosition(doc, {".XF", "XXX", "..F"});
     Live(doc).RecomputeFlowerColours();
-    EXPECT_EQ(Live(doc).m_shownBoard.At(3, 1), kShownFlowerBlack);
-    EXPECT_EQ(Live(doc).m_shownBoard.At(3, 3), kShownFlowerBlack);
+    EXPECT_EQ(Live(doc).Shown().At(3, 1), kShownFlowerBlack);
+    EXPECT_EQ(Live(doc).Shown().At(3, 3), kShownFlowerBlack);
 }
 
 }  // namespace
 
-// Kept eye answers are keyed by colour and the exact point list, and go when a cell they read
-// changes; dropping some must leave the others findable.
+// Kept eye answers go when a cell they read changes; dropping some leaves the others findable,
+// and a flood of answers starts again rather than growing without end.
 TEST(EyeAnswersTest, AnswersLastUntilACellTheyReadChanges) {
     auto cells = [](std::initializer_list<MovePoint> points) {
         EyeAnswers::Cells read;
         for (const MovePoint& p : points) read[Layer::Index(p.col, p.row)] = true;
         return read;
     };
-    const StoneString one{{{2, 2}}}, two{{{2, 2}, {2, 3}}}, far{{{7, 7}}};
     EyeAnswers answers;
     answers.Keep(nullptr);
-    answers.Add(kBlack, one, true, cells({{1, 1}}));
-    answers.Add(kBlack, two, false, cells({{5, 5}}));
-    answers.Add(kWhite, one, false, cells({{6, 6}}));
-    answers.Add(kBlack, far, true, cells({{1, 1}, {8, 8}}));
+    answers.Add(1, true, cells({{1, 1}}));
+    answers.Add(2, false, cells({{5, 5}}));
+    answers.Add(3, false, cells({{6, 6}}));
+    answers.Add(4, true, cells({{1, 1}, {8, 8}}));
     auto expect = [&](std::array<int, 4> known, const char* after) {
-        EXPECT_EQ(answers.Find(kBlack, one), known[0]) << after;
-        EXPECT_EQ(answers.Find(kBlack, two), known[1]) << after;
-        EXPECT_EQ(answers.Find(kWhite, one), known[2]) << after;
-        EXPECT_EQ(answers.Find(kBlack, far), known[3]) << after;
-        EXPECT_EQ(answers.Find(kBlack, StoneString{{{2, 2}, {3, 2}}}), -1) << after;
+        for (uint64_t key = 1; key <= 4; ++key)
+            EXPECT_EQ(answers.Find(key), known[key - 1]) << after << ", key " << key;
+        EXPECT_EQ(answers.Find(5), -1) << after;
     };
     expect({1, 0, 0, 1}, "adding");
-    const std::vector<int> none, fiveFive{Layer::Index(5, 5)}, oneOne{Layer::Index(1, 1)};
+    const EyeAnswers::Cells none, fiveFive = cells({{5, 5}}), oneOne = cells({{1, 1}});
     answers.Keep(&none);
     expect({1, 0, 0, 1}, "no change");
     answers.Keep(&fiveFive);
@@ -142,11 +134,7 @@ TEST(EyeAnswersTest, AnswersLastUntilACellTheyReadChanges) {
     answers.Keep(nullptr);
     expect({-1, -1, -1, -1}, "changes not known");
 
-    // Many point lists with one first cell are stale ones: the slot starts again.
-    answers.Add(kBlack, far, true, cells({}));
-    for (int r = 1; r <= 5; ++r)
-        answers.Add(kBlack, StoneString{{{2, 2}, {4, r}}}, r % 2 == 1, cells({}));
-    EXPECT_EQ(answers.Find(kBlack, StoneString{{{2, 2}, {4, 1}}}), -1);
-    EXPECT_EQ(answers.Find(kBlack, StoneString{{{2, 2}, {4, 5}}}), 1);
-    EXPECT_EQ(answers.Find(kBlack, far), 1);
+    for (uint64_t key = 10; key < 2000; ++key) answers.Add(key, true, cells({}));
+    EXPECT_EQ(answers.Find(10), -1);
+    EXPECT_EQ(answers.Find(1999), 1);
 }

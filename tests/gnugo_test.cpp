@@ -67,7 +67,7 @@ TEST_F(GnuGoTest, PlaysAFewMoves) {
     StartGame(doc, 13);
     EngineLink& e = Open(GnuGo({"--level", "1"}));
     for (MovePoint p : {MovePoint{4, 4}, MovePoint{10, 10}, MovePoint{4, 10}}) {
-        if (doc.Current().m_shownBoard.At(p) != kEmpty) continue;  // the engine took it
+        if (doc.Current().Shown().At(p) != kEmpty) continue;  // the engine took it
         e.Click(p);
         ASSERT_TRUE(e.AcceptsClicks());
     }
@@ -75,7 +75,7 @@ TEST_F(GnuGoTest, PlaysAFewMoves) {
     ASSERT_GE(doc.Record().size(), 4u);
     for (size_t i = 1; i < doc.Record().size(); i += 2) {
         EXPECT_TRUE(doc.IsOnBoard(doc.Record()[i]));
-        EXPECT_EQ(doc.Current().m_bottomBoard.At(doc.Record()[i]), kWhite);
+        EXPECT_EQ(doc.Current().Bottom().At(doc.Record()[i]), kWhite);
     }
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "genmove white\n"),
               static_cast<long>(doc.Record().size() / 2));
@@ -108,7 +108,7 @@ TEST_F(GnuGoTest, SetUpStonesAreToldBeforeGenmove) {
     EngineLink& e = Open(GnuGo({"--level", "1"}));  // White to move: the engine moves at once
     EXPECT_TRUE(sink.messages.empty());
     ASSERT_EQ(doc.MoveCount(), 6);
-    EXPECT_EQ(doc.Current().m_bottomBoard.At(doc.Record()[5]), kWhite);
+    EXPECT_EQ(doc.Current().Bottom().At(doc.Record()[5]), kWhite);
     const auto genmove = std::find(sent.begin(), sent.end(), "genmove white\n");
     ASSERT_NE(genmove, sent.end());
     ASSERT_GE(genmove - sent.begin(), 2);
@@ -265,7 +265,7 @@ TEST(GnuGoSgf, ReadsOurExportToTheSameStones) {
                       {-1, -1},
                       {-1, -1},
                       {n, n}});
-        ASSERT_EQ(doc.Current().m_bottomBoard.At(1, 1), kEmpty);  // captured on both sides
+        ASSERT_EQ(doc.Current().Bottom().At(1, 1), kEmpty);  // captured on both sides
         const QString in = dir.filePath(QString("ours%1.sgf").arg(n));
         const QString out = dir.filePath(QString("gnugo%1.sgf").arg(n));
         ASSERT_TRUE(ExportSgfFile(doc, in.toStdString()).ok);
@@ -294,7 +294,7 @@ TEST(GnuGoSgf, ReadsOurExportToTheSameStones) {
         std::map<std::pair<int, int>, int> ours;
         for (int c = 1; c <= n; ++c) {
             for (int r = 1; r <= n; ++r) {
-                int stone = doc.Current().m_bottomBoard.At(c, r);
+                int stone = doc.Current().Bottom().At(c, r);
                 if (stone == kEmpty) continue;
                 if (stone == kFlower) {  // written with the letter of its entry's number
                     for (size_t k = 0; k < doc.Record().size(); ++k)
@@ -409,9 +409,9 @@ TEST(GnuGoCount, FinishedGamesCountAsGnuGoScoresThem) {
             const std::optional<MovePoint> p = ParseGtpVertex(v, game.boardSize);
             ASSERT_TRUE(p) << v;
             if (!marks.Has(Layer::Index(p->col, p->row)))
-                ToggleDead(marks, doc.Current().m_holoBoard, game.boardSize, *p);
+                ToggleDead(marks, doc.Current().Holo(), game.boardSize, *p);
         }
-        const AreaCount count = CountArea(doc.Current().m_holoBoard, game.boardSize, marks);
+        const AreaCount count = CountArea(doc.Current().Holo(), game.boardSize, marks);
         EXPECT_EQ(Margin(komi->Result(count.black - count.white)), Margin(*score))
             << "ours " << komi->Result(count.black - count.white) << ", GNU Go's " << *score;
     }

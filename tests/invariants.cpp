@@ -22,16 +22,16 @@ std::string CheckInvariants(const CTessikDoc& doc) {
         if (!Layer::InArray(p.col, p.row)) err << "record entry " << p.col << "," << p.row << '\n';
 
     int listed[kLayerCells] = {};
-    for (const StoneString& s : doc.Current().m_bottomStrings) {
+    for (const StoneString& s : doc.Current().BottomStrings()) {
         if (s.points.empty()) err << "empty bottom string\n";
         for (const MovePoint& p : s.points)
             if (doc.IsOnBoard(p)) ++listed[Layer::Index(p.col, p.row)];
     }
     for (int c = 0; c < kLayerSide; ++c) {
         for (int r = 0; r < kLayerSide; ++r) {
-            const int shown = doc.Current().m_shownBoard.At(c, r),
-                      bottom = doc.Current().m_bottomBoard.At(c, r),
-                      holo = doc.Current().m_holoBoard.At(c, r);
+            const int shown = doc.Current().Shown().At(c, r),
+                      bottom = doc.Current().Bottom().At(c, r),
+                      holo = doc.Current().Holo().At(c, r);
             if (!OneOf(shown, {0, 1, -1, 2, 4, 5, 6, 7}) || !OneOf(bottom, {0, 1, -1, 2, 4}) ||
                 !OneOf(holo, {0, 1, -1, 2, 4}))
                 err << "cell value at " << c << "," << r << ": " << shown << " " << bottom << " "
@@ -54,10 +54,11 @@ std::string CheckInvariants(const CTessikDoc& doc) {
                 err << "bottom point " << c << "," << r << " listed " << times << " times\n";
         }
     }
-    for (const StoneString& s : doc.Current().m_bottomStrings)
+    for (const StoneString& s : doc.Current().BottomStrings())
         for (const MovePoint& p : s.points)
-            if (doc.IsOnBoard(p) && doc.Current().m_bottomBoard.At(p) !=
-                                        doc.Current().m_bottomBoard.At(s.points.front()))
+            if (doc.IsOnBoard(p) &&
+                doc.Current().Bottom().At(p) != doc.Current().Bottom().At(s.points.front()))
                 err << "bottom string mixes colours at " << p.col << "," << p.row << '\n';
+    err << doc.Current().CheckConsistency();
     return err.str().substr(0, 2000);
 }

@@ -26,9 +26,8 @@ void SetPosition(CTessikDoc& doc, const std::vector<std::string>& rows) {
                     continue;
             }
             const int col = static_cast<int>(c) + 1, row = static_cast<int>(r) + 1;
-            Live(doc).m_shownBoard.Set(col, row, v);
-            Live(doc).m_bottomBoard.Set(col, row, v);
-            Live(doc).m_holoBoard.Set(col, row, v);
+            PositionTestAccess::Bottom(Live(doc)).Set(col, row, v);
+            PositionTestAccess::Holo(Live(doc)).Set(col, row, v);
         }
     }
     Live(doc).RebuildBottomStrings();

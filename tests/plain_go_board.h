@@ -44,8 +44,8 @@ class PlainGoBoard {
         Picture rows(n, std::string(n, '.'));
         for (int r = 1; r <= n; ++r)
             for (int c = 1; c <= n; ++c) {
-                int v = doc.Current().m_bottomBoard.At(c, r);
-                if (v == kFlower) v = doc.Current().m_holoBoard.At(c, r);
+                int v = doc.Current().Bottom().At(c, r);
+                if (v == kFlower) v = doc.Current().Holo().At(c, r);
                 rows[r - 1][c - 1] = v == kBlack ? 'X' : v == kWhite ? 'O' : '.';
             }
         return rows;

@@ -13,10 +13,10 @@ TEST(Document, InitialAndResetBoards) {
     CTessikDoc doc;
     for (int n : {9, 13, 19}) {
         StartGame(doc, n);
-        EXPECT_EQ(Live(doc).m_holoBoard.At(n, n), kEmpty);
-        EXPECT_EQ(Live(doc).m_holoBoard.At(n + 1, n), kBorder);
-        EXPECT_EQ(Live(doc).m_shownBoard.At(n, n + 1), kBorder);
-        EXPECT_EQ(Live(doc).m_bottomBoard.At(0, 1), kBorder);
+        EXPECT_EQ(Live(doc).Holo().At(n, n), kEmpty);
+        EXPECT_EQ(Live(doc).Holo().At(n + 1, n), kBorder);
+        EXPECT_EQ(Live(doc).Shown().At(n, n + 1), kBorder);
+        EXPECT_EQ(Live(doc).Bottom().At(0, 1), kBorder);
         EXPECT_FALSE(doc.CanStepBack());
         EXPECT_FALSE(doc.CanStepForward());
         EXPECT_FALSE(doc.CanSave());
@@ -29,13 +29,13 @@ TEST(Document, ResetLeavesLabelsButClearsModes) {
     StartGame(doc, 9);
     PlayAll(doc, {{5, 5}});
     doc.ToggleManualStars();
-    Live(doc).m_nCapturedStrings = 3;
+    PositionTestAccess::CapturedStrings(Live(doc)) = 3;
     doc.DeleteContents();
     EXPECT_EQ(doc.ManualStars(), 0);
     EXPECT_EQ(doc.StarModeLabel(), " ");
-    EXPECT_EQ(Live(doc).m_nCapturedStrings, 3);
-    EXPECT_EQ(Live(doc).m_cNoteCol, '0');
-    EXPECT_EQ(Live(doc).m_strMoveColour, "黑");
+    EXPECT_EQ(Live(doc).CapturedStrings(), 3);
+    EXPECT_EQ(Live(doc).NoteCol(), '0');
+    EXPECT_EQ(Live(doc).MoveColour(), "黑");
 }
 
 TEST(PlayMove, FirstMovesLabelsAndRecord) {
@@ -45,12 +45,11 @@ TEST(PlayMove, FirstMovesLabelsAndRecord) {
     EXPECT_EQ(doc.MoveCount(), 1);
     EXPECT_EQ(doc.MoveLabel(), "黑1.f6");
     EXPECT_TRUE(doc.IsModified());
-    for (const Layer* l :
-         {&Live(doc).m_shownBoard, &Live(doc).m_bottomBoard, &Live(doc).m_holoBoard})
-        EXPECT_EQ(l->At(4, 4), kBlack);
+    for (const Layer& layer : {Live(doc).Shown(), Live(doc).Bottom(), Live(doc).Holo()})
+        EXPECT_EQ(layer.At(4, 4), kBlack);
     doc.PlayMove(16, 4);
     EXPECT_EQ(doc.MoveLabel(), "白2.66");
-    EXPECT_EQ(Live(doc).m_holoBoard.At(16, 4), kWhite);
+    EXPECT_EQ(Live(doc).Holo().At(16, 4), kWhite);
 }
 
 TEST(PlayMove, StoneAfterDudBombIsAFlower) {
@@ -59,13 +58,13 @@ TEST(PlayMove, StoneAfterDudBombIsAFlower) {
     PlayAll(doc, {{4, 4}, {16, 4}, {4, 16}, {16, 16}, {0, 0}});
     EXPECT_EQ(doc.Record().back(), (MovePoint{21, 21}));
     EXPECT_EQ(doc.MoveLabel(), "花5.;k");
-    EXPECT_EQ(Live(doc).m_shownBoard.At(21, 21), kFlower);
-    EXPECT_EQ(Live(doc).m_bottomBoard.At(21, 21), kBorder);
+    EXPECT_EQ(Live(doc).Shown().At(21, 21), kFlower);
+    EXPECT_EQ(Live(doc).Bottom().At(21, 21), kBorder);
     doc.PlayMove(10, 10);
-    EXPECT_EQ(Live(doc).m_bottomBoard.At(10, 10), kFlower);
-    EXPECT_EQ(Live(doc).m_strMoveColour, "花");
+    EXPECT_EQ(Live(doc).Bottom().At(10, 10), kFlower);
+    EXPECT_EQ(Live(doc).MoveColour(), "花");
     doc.PlayMove(10, 11);
-    EXPECT_EQ(Live(doc).m_bottomBoard.At(10, 11), kBlack);
+    EXPECT_EQ(Live(doc).Bottom().At(10, 11), kBlack);
 }
 
 TEST(PlayMove, PassUsesAMoveNumber) {
@@ -73,10 +72,10 @@ TEST(PlayMove, PassUsesAMoveNumber) {
     StartGame(doc, 19);
     PlayAll(doc, {{4, 4}, {16, 4}, {4, 16}, {-1, -1}});
     EXPECT_EQ(doc.Record().back(), (MovePoint{21, 20}));
-    EXPECT_EQ(Live(doc).m_shownBoard.At(21, 20), kWhite);
+    EXPECT_EQ(Live(doc).Shown().At(21, 20), kWhite);
     EXPECT_EQ(doc.MoveLabel(), "白4.;j");
     doc.PlayMove(10, 10);
-    EXPECT_EQ(Live(doc).m_bottomBoard.At(10, 10), kBlack);
+    EXPECT_EQ(Live(doc).Bottom().At(10, 10), kBlack);
 }
 
 TEST(PlayMove, PlayingAfterSteppingBackDropsTheMovesAhead) {
@@ -95,18 +94,17 @@ TEST(PlayMove, ManualCaptureCapturesNothing) {
     StartGame(doc, 9);
     doc.ToggleCaptureMode();
     PlayAll(doc, {{2, 1}, {1, 1}, {1, 2}});
-    EXPECT_EQ(Live(doc).m_holoBoard.At(1, 1), kWhite);
-    EXPECT_EQ(Live(doc).m_strCaptureMode, "全局手动提吃");
+    EXPECT_EQ(Live(doc).Holo().At(1, 1), kWhite);
+    EXPECT_EQ(Live(doc).CaptureModeLabel(), "全局手动提吃");
 }
 
 TEST(PlayMove, CaptureRemovesFromAllLayers) {
     CTessikDoc doc;
     StartGame(doc, 9);
     PlayAll(doc, {{2, 1}, {1, 1}, {1, 2}});
-    for (const Layer* l :
-         {&Live(doc).m_shownBoard, &Live(doc).m_bottomBoard, &Live(doc).m_holoBoard})
-        EXPECT_EQ(l->At(1, 1), kEmpty);
-    EXPECT_EQ(Live(doc).m_strCaptureMode, " ");
+    for (const Layer& layer : {Live(doc).Shown(), Live(doc).Bottom(), Live(doc).Holo()})
+        EXPECT_EQ(layer.At(1, 1), kEmpty);
+    EXPECT_EQ(Live(doc).CaptureModeLabel(), " ");
 }
 
 TEST(PlayMove, ManualStarsLeaveANewFlowerUndecided) {
@@ -116,24 +114,23 @@ TEST(PlayMove, ManualStarsLeaveANewFlowerUndecided) {
     PlayAll(doc, {{2, 1}, {-1, -1}, {1, 2}, {-1, -1}, {2, 2}, {0, 0}});
     doc.ToggleManualStars();
     doc.PlayMove(3, 2);
-    EXPECT_EQ(Live(doc).m_shownBoard.At(3, 2), kFlower);
+    EXPECT_EQ(Live(doc).Shown().At(3, 2), kFlower);
     doc.ToggleManualStars();
     PlayAll(doc, {{-1, -1}, {0, 0}, {3, 3}});
-    EXPECT_EQ(Live(doc).m_shownBoard.At(3, 2), kShownFlowerBlack);
-    EXPECT_EQ(Live(doc).m_holoBoard.At(3, 3), kBlack);
+    EXPECT_EQ(Live(doc).Shown().At(3, 2), kShownFlowerBlack);
+    EXPECT_EQ(Live(doc).Holo().At(3, 3), kBlack);
 }
 
 TEST(Display, BottomAndHolographicPictures) {
     CTessikDoc doc;
     StartGame(doc, 9);
     PlayAll(doc, {{2, 1}, {-1, -1}, {1, 2}, {-1, -1}, {2, 2}, {0, 0}, {3, 2}});
-    ASSERT_EQ(Live(doc).m_shownBoard.At(3, 2), kShownFlowerBlack);
-    doc.ShowPosition(true);
-    EXPECT_EQ(Live(doc).m_shownBoard.At(3, 2), kShownFlowerBottom);
-    EXPECT_EQ(Live(doc).m_shownBoard.At(2, 2), kBlack);
-    EXPECT_EQ(Live(doc).m_shownBoard.At(11, 11), kFlower);  // off-board cells are not the display's
-    doc.ShowPosition(false);
-    EXPECT_EQ(Live(doc).m_shownBoard.At(3, 2), kShownFlowerBlack);
+    ASSERT_EQ(Live(doc).Shown().At(3, 2), kShownFlowerBlack);
+    const Layer bottom = Live(doc).Shown(true);
+    EXPECT_EQ(bottom.At(3, 2), kShownFlowerBottom);
+    EXPECT_EQ(bottom.At(2, 2), kBlack);
+    EXPECT_EQ(bottom.At(11, 11), kFlower);  // off-board cells are not the display's
+    EXPECT_EQ(Live(doc).Shown(false).At(3, 2), kShownFlowerBlack);
 }
 
 }  // namespace
@@ -178,7 +175,7 @@ TEST(Handicap, NewGameHoldsBlacksStonesWithWhitePassesBetween) {
     EXPECT_EQ(doc.MoveCount(), 5);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.StoneOfMove(6), kWhite);
-    for (MovePoint p : HandicapPoints(13, 3)) EXPECT_EQ(doc.Current().m_holoBoard.At(p), kBlack);
+    for (MovePoint p : HandicapPoints(13, 3)) EXPECT_EQ(doc.Current().Holo().At(p), kBlack);
     EXPECT_EQ(doc.GetKomi().ToString(), "0.5");  // a new game keeps the komi
     doc.NewHandicapGame(0);
     EXPECT_TRUE(doc.Record().empty());

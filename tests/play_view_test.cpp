@@ -48,7 +48,8 @@ class PlayViewTest : public ::testing::Test {
     void Clicks(const std::vector<MovePoint>& points) {
         for (MovePoint p : points) ClickPoint(*frame, p.col, p.row);
     }
-    int Shown(int c, int r) { return Doc().Current().m_shownBoard.At(c, r); }
+    // What the window draws, in its display.
+    int Shown(int c, int r) { return Doc().Current().Shown(View().ShowsBottomLayer()).At(c, r); }
 
     DialogAnswers dialogs;
     std::unique_ptr<CMainFrame> frame;
@@ -114,7 +115,7 @@ TEST_F(PlayViewTest, RefusedClicksShowTheirMessageAndChangeNothing) {
                 ClickPoint(*frame, p.col, p.row);
         }
         const std::vector<MovePoint> record = Doc().Record();
-        const Layer shown = Doc().Current().m_shownBoard;
+        const Layer shown = Doc().Current().Shown();
         dialogs.boxes.clear();
         ClickPoint(*frame, c.click.col, c.click.row);
         ASSERT_EQ(dialogs.boxes.size(), 1u);
@@ -123,7 +124,7 @@ TEST_F(PlayViewTest, RefusedClicksShowTheirMessageAndChangeNothing) {
         EXPECT_EQ(dialogs.boxes[0].icon, QMessageBox::Warning);
         EXPECT_TRUE(dialogs.boxes[0].owned);
         EXPECT_EQ(Doc().Record(), record);
-        EXPECT_EQ(Doc().Current().m_shownBoard, shown);
+        EXPECT_EQ(Doc().Current().Shown(), shown);
     }
 }
 
@@ -138,15 +139,15 @@ TEST_F(PlayViewTest, RightClickInEachMode) {
         Clicks({{5, 5}});
         Trigger(kDudBomb);
         Clicks({{5, 6}});
-        ASSERT_EQ(Doc().Current().m_bottomBoard.At(5, 5), kFlower);
-        ASSERT_EQ(Doc().Current().m_bottomBoard.At(5, 6), kFlower);
+        ASSERT_EQ(Doc().Current().Bottom().At(5, 5), kFlower);
+        ASSERT_EQ(Doc().Current().Bottom().At(5, 6), kFlower);
     };
     dialogs.answers.assign(20, QMessageBox::No);  // New on a modified game: do not save
 
     setUp();
-    const Layer before = Doc().Current().m_shownBoard;
+    const Layer before = Doc().Current().Shown();
     ClickPoint(*frame, 3, 3, Qt::RightButton);  // no mode chosen yet
-    EXPECT_EQ(Doc().Current().m_shownBoard, before);
+    EXPECT_EQ(Doc().Current().Shown(), before);
 
     struct Case {
         int mode;
@@ -176,7 +177,7 @@ TEST_F(PlayViewTest, RightClickInEachMode) {
     Trigger(kRightDeleteStars);
     ClickPoint(*frame, 5, 6, Qt::RightButton);
     EXPECT_EQ(Shown(5, 5), kFlower);
-    EXPECT_EQ(Doc().Current().m_holoBoard.At(5, 6), kFlower);
+    EXPECT_EQ(Doc().Current().Holo().At(5, 6), kFlower);
     EXPECT_TRUE(dialogs.Texts() ==
                 std::vector<std::string>(dialogs.boxes.size(), "将改动保存到 Weyra？"));
 }
@@ -187,12 +188,12 @@ TEST_F(PlayViewTest, GameCommandsThroughTheirActions) {
 
     Trigger(kPass);
     EXPECT_EQ(Doc().Record().back(), (MovePoint{15, 14}));
-    EXPECT_EQ(Doc().Current().m_strMoveColour, "黑");
+    EXPECT_EQ(Doc().Current().MoveColour(), "黑");
     Trigger(kDudBomb);
     EXPECT_EQ(Doc().Record().back(), (MovePoint{15, 15}));
-    EXPECT_EQ(Doc().Current().m_strMoveColour, "花");
+    EXPECT_EQ(Doc().Current().MoveColour(), "花");
     Clicks({{7, 7}});
-    EXPECT_EQ(Doc().Current().m_bottomBoard.At(7, 7), kFlower);
+    EXPECT_EQ(Doc().Current().Bottom().At(7, 7), kFlower);
 
     Trigger(kToggleLayerDisplay);
     EXPECT_TRUE(View().ShowsBottomLayer());
@@ -522,11 +523,11 @@ namespace {
 
 void ExpectSamePosition(const CTessikDoc& a, const CTessikDoc& b) {
     ASSERT_EQ(a.MoveCount(), b.MoveCount());
-    EXPECT_EQ(a.Current().m_bottomBoard, b.Current().m_bottomBoard);
-    EXPECT_EQ(a.Current().m_holoBoard, b.Current().m_holoBoard);
-    EXPECT_EQ(a.Current().m_shownBoard, b.Current().m_shownBoard);
-    EXPECT_EQ(a.Current().m_bottomStrings, b.Current().m_bottomStrings);
-    EXPECT_EQ(a.Current().m_holoStrings, b.Current().m_holoStrings);
+    EXPECT_EQ(a.Current().Bottom(), b.Current().Bottom());
+    EXPECT_EQ(a.Current().Holo(), b.Current().Holo());
+    EXPECT_EQ(a.Current().Shown(), b.Current().Shown());
+    EXPECT_EQ(a.Current().BottomStrings(), b.Current().BottomStrings());
+    EXPECT_EQ(a.Current().HoloStrings(), b.Current().HoloStrings());
     EXPECT_EQ(a.MoveLabel(), b.MoveLabel());
 }
 
@@ -536,7 +537,7 @@ void ExpectSamePosition(const CTessikDoc& a, const CTessikDoc& b) {
 // game's commands and clicks wait, 取消 leaves the board alone, and the end is the end.
 TEST_F(PlayViewTest, FarReplayRunsInStepsAndCanBeCancelled) {
     // Long enough that the steps take several timer periods however fast replay gets.
-    const std::vector<MovePoint> record = LongGameRecord(20000);
+    const std::vector<MovePoint> record = LongGameRecord(60000);
     Start(19);
     Doc().SetRecord(record);
     View().UpdateAfterChange();
@@ -615,10 +616,10 @@ TEST_F(PlayViewTest, GoToEndAfterAnEditWalksInSteps) {
         MovePoint stone{};
         for (int c = 1; c <= 19 && !stone.col; ++c)
             for (int r = 1; r <= 19 && !stone.col; ++r)
-                if (Doc().Current().m_bottomBoard.At(c, r) != kEmpty) stone = {c, r};
+                if (Doc().Current().Bottom().At(c, r) != kEmpty) stone = {c, r};
         Trigger(kRightDeleteStone);
         ClickPoint(*frame, stone.col, stone.row, Qt::RightButton);
-        ASSERT_EQ(Doc().Current().m_bottomBoard.At(stone), kEmpty);
+        ASSERT_EQ(Doc().Current().Bottom().At(stone), kEmpty);
         blocking.RightClick(stone, RightClickMode::kDeleteStone);
         const Position edited = Doc().Current();
         const int move = Doc().MoveCount();
@@ -631,14 +632,14 @@ TEST_F(PlayViewTest, GoToEndAfterAnEditWalksInSteps) {
         QTest::qWait(30);
         View().CancelReplay();
         EXPECT_EQ(Doc().MoveCount(), move);
-        EXPECT_EQ(Doc().Current().m_bottomBoard, edited.m_bottomBoard);
+        EXPECT_EQ(Doc().Current().Bottom(), edited.Bottom());
 
         Trigger(kGoToEnd);
         ASSERT_TRUE(View().PreparingInSteps());
         EXPECT_FALSE(frame->Action(kStepBack)->isEnabled());
         QTest::qWait(30);
         EXPECT_EQ(Doc().MoveCount(), move);
-        EXPECT_EQ(Doc().Current().m_shownBoard, edited.m_shownBoard);
+        EXPECT_EQ(Doc().Current().Shown(), edited.Shown());
         EXPECT_TRUE(QTest::qWaitFor([this] { return !View().PreparingInSteps(); }, 20000));
         blocking.GoToEnd();
         ExpectSamePosition(Doc(), blocking);

@@ -156,7 +156,7 @@ TEST(RecordFile, SaveAndOpenOnEveryBoardSize) {
         EXPECT_EQ(doc.Title(), "game " + std::to_string(n) + ".wyr");
         EXPECT_EQ(doc.MoveCount(), 7);
         doc.GoToEnd();
-        const Layer end = doc.Current().m_bottomBoard;
+        const Layer end = doc.Current().Bottom();
         EXPECT_EQ(end.At(2, 5), kFlower);  // after the dud bomb
 
         // The file names its board, so the record opens there although, with its dud and pass
@@ -170,13 +170,13 @@ TEST(RecordFile, SaveAndOpenOnEveryBoardSize) {
             EXPECT_EQ(opened.BoardSize(), n);
             EXPECT_EQ(opened.Record(), record);
             EXPECT_EQ(opened.MoveCount(), 0);
-            EXPECT_EQ(opened.Current().m_holoBoard.At(5, 5), kEmpty);
+            EXPECT_EQ(opened.Current().Holo().At(5, 5), kEmpty);
             EXPECT_TRUE(opened.CanStepForward());
             EXPECT_FALSE(opened.IsModified());
             EXPECT_EQ(opened.Title(), "game " + std::to_string(n) + ".wyr");
             opened.GoToEnd();
             EXPECT_EQ(opened.MoveCount(), 9);
-            EXPECT_EQ(opened.Current().m_bottomBoard, end);
+            EXPECT_EQ(opened.Current().Bottom(), end);
         }
     }
 }
@@ -224,12 +224,12 @@ TEST(RecordFile, BoardChosenOnOpenWithoutASize) {
     ASSERT_TRUE(OpenRecordFile(doc, dir.Path("big.wyr")).ok);
     EXPECT_EQ(doc.BoardSize(), 19);
     EXPECT_EQ(doc.Record(), on19);
-    EXPECT_EQ(doc.Current().m_holoBoard.At(19, 19), kEmpty);
-    EXPECT_EQ(doc.Current().m_holoBoard.At(5, 5), kEmpty);
+    EXPECT_EQ(doc.Current().Holo().At(19, 19), kEmpty);
+    EXPECT_EQ(doc.Current().Holo().At(5, 5), kEmpty);
     EXPECT_EQ(doc.Title(), "big.wyr");
     EXPECT_FALSE(doc.IsModified());
     doc.GoToEnd();
-    EXPECT_EQ(doc.Current().m_bottomBoard.At(19, 19), kWhite);
+    EXPECT_EQ(doc.Current().Bottom().At(19, 19), kWhite);
 }
 
 // A file that names its board opens on it whatever is selected, when every entry fits it.
@@ -277,8 +277,8 @@ TEST(RecordFile, BoardNamedByTheFile) {
     EXPECT_EQ(doc.Record(), game.Record());
     EXPECT_FALSE(doc.IsModified());
     doc.GoToEnd();
-    EXPECT_EQ(Picture(doc.Current().m_bottomBoard, 9), Picture(game.Current().m_bottomBoard, 9));
-    EXPECT_EQ(Picture(doc.Current().m_bottomBoard, 9)[2], "..F......");
+    EXPECT_EQ(Picture(doc.Current().Bottom(), 9), Picture(game.Current().Bottom(), 9));
+    EXPECT_EQ(Picture(doc.Current().Bottom(), 9)[2], "..F......");
 }
 
 TEST(RecordFile, EmptyFileOpensAsEmptyGame) {
@@ -339,8 +339,8 @@ TEST(RecordFile, RefusedFileLeavesNewEmptyGame) {
         StartGame(fresh, 13);
         EXPECT_TRUE(doc.Record().empty());
         EXPECT_EQ(doc.MoveCount(), 0);
-        EXPECT_EQ(doc.Current().m_holoBoard, fresh.Current().m_holoBoard);
-        EXPECT_EQ(doc.Current().m_shownBoard, fresh.Current().m_shownBoard);
+        EXPECT_EQ(doc.Current().Holo(), fresh.Current().Holo());
+        EXPECT_EQ(doc.Current().Shown(), fresh.Current().Shown());
         EXPECT_FALSE(doc.IsModified());
         // A later Save must not write the empty game over the earlier file.
         EXPECT_EQ(doc.PathName(), "");

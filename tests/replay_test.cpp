@@ -18,21 +18,21 @@ TEST(Replay, StepBackAndForwardRebuildFromTheRecord) {
     EXPECT_EQ(doc.MoveCount(), 2);
     EXPECT_EQ(doc.Record().size(), 3u);
     EXPECT_EQ(doc.MoveLabel(), "白2.2b");
-    EXPECT_EQ(doc.Current().m_holoBoard.At(5, 5), kEmpty);
-    EXPECT_EQ(doc.Current().m_holoBoard.At(7, 7), kWhite);
+    EXPECT_EQ(doc.Current().Holo().At(5, 5), kEmpty);
+    EXPECT_EQ(doc.Current().Holo().At(7, 7), kWhite);
     doc.StepForward();
-    EXPECT_EQ(doc.Current().m_holoBoard.At(5, 5), kBlack);
+    EXPECT_EQ(doc.Current().Holo().At(5, 5), kBlack);
     EXPECT_FALSE(doc.CanStepForward());
     doc.StepForward();  // at the end: nothing
     EXPECT_EQ(doc.MoveCount(), 3);
 
     doc.GoToStart();
     EXPECT_EQ(doc.MoveCount(), 0);
-    EXPECT_EQ(doc.Current().m_holoBoard.At(3, 3), kEmpty);
-    EXPECT_EQ(doc.Current().m_strMoveColour, "黑");  // labels of the last move applied stay
+    EXPECT_EQ(doc.Current().Holo().At(3, 3), kEmpty);
+    EXPECT_EQ(doc.Current().MoveColour(), "黑");  // labels of the last move applied stay
     doc.GoToEnd();
     EXPECT_EQ(doc.MoveCount(), 3);
-    EXPECT_EQ(doc.Current().m_holoBoard.At(3, 3), kBlack);
+    EXPECT_EQ(doc.Current().Holo().At(3, 3), kBlack);
 }
 
 // A replayed dud bomb or pass does what its command did: its cell of the shown layer and the
@@ -55,35 +55,35 @@ TEST(Replay, DudBombAndPassEntriesOnNineteen) {
     EXPECT_EQ(liveLabel, "白10.;j");
     doc.GoToStart();
     for (int i = 0; i < 5; ++i) doc.StepForward();
-    EXPECT_EQ(doc.Current().m_strMoveColour, "花");
-    EXPECT_EQ(doc.Current().m_shownBoard.At(21, 21), kFlower);
-    EXPECT_EQ(doc.Current().m_bottomBoard.At(21, 21), kBorder);
-    EXPECT_EQ(doc.Current().m_holoBoard.At(21, 21), kBorder);
+    EXPECT_EQ(doc.Current().MoveColour(), "花");
+    EXPECT_EQ(doc.Current().Shown().At(21, 21), kFlower);
+    EXPECT_EQ(doc.Current().Bottom().At(21, 21), kBorder);
+    EXPECT_EQ(doc.Current().Holo().At(21, 21), kBorder);
     doc.StepForward();
-    EXPECT_EQ(doc.Current().m_bottomBoard.At(10, 10), kFlower);
-    EXPECT_EQ(doc.Current().m_strMoveColour, "花");
+    EXPECT_EQ(doc.Current().Bottom().At(10, 10), kFlower);
+    EXPECT_EQ(doc.Current().MoveColour(), "花");
     doc.StepForward();
     EXPECT_EQ(doc.MoveLabel(), "黑7.;j");
-    EXPECT_EQ(doc.Current().m_shownBoard.At(21, 20), kBlack);
-    EXPECT_EQ(doc.Current().m_holoBoard.At(21, 20), kBorder);
+    EXPECT_EQ(doc.Current().Shown().At(21, 20), kBlack);
+    EXPECT_EQ(doc.Current().Holo().At(21, 20), kBorder);
     doc.StepForward();
-    EXPECT_EQ(doc.Current().m_bottomBoard.At(11, 11), kWhite);
+    EXPECT_EQ(doc.Current().Bottom().At(11, 11), kWhite);
     doc.GoToEnd();
     EXPECT_EQ(doc.MoveLabel(), liveLabel);
-    EXPECT_EQ(doc.Current().m_shownBoard, live.m_shownBoard);
-    EXPECT_EQ(doc.Current().m_bottomBoard, live.m_bottomBoard);
-    EXPECT_EQ(doc.Current().m_holoBoard, live.m_holoBoard);
+    EXPECT_EQ(doc.Current().Shown(), live.Shown());
+    EXPECT_EQ(doc.Current().Bottom(), live.Bottom());
+    EXPECT_EQ(doc.Current().Holo(), live.Holo());
 }
 
 TEST(Replay, FollowsTheCaptureModeOfTheCommand) {
     CTessikDoc doc;
     StartGame(doc, 9);
     PlayAll(doc, {{2, 1}, {1, 1}, {1, 2}, {9, 9}});  // white (1,1) captured by move 3
-    ASSERT_EQ(doc.Current().m_holoBoard.At(1, 1), kEmpty);
+    ASSERT_EQ(doc.Current().Holo().At(1, 1), kEmpty);
     doc.ToggleCaptureMode();
     doc.StepBack();
-    EXPECT_EQ(doc.Current().m_holoBoard.At(1, 1), kWhite);
-    EXPECT_EQ(doc.Current().m_strCaptureMode, "全局手动提吃");
+    EXPECT_EQ(doc.Current().Holo().At(1, 1), kWhite);
+    EXPECT_EQ(doc.Current().CaptureModeLabel(), "全局手动提吃");
 }
 
 TEST(Replay, HandDeletionsVanishOnReplay) {
@@ -91,11 +91,11 @@ TEST(Replay, HandDeletionsVanishOnReplay) {
     StartGame(doc, 9);
     PlayAll(doc, {{3, 3}, {7, 7}, {3, 4}, {7, 6}});
     doc.RightClick(MovePoint{3, 3}, RightClickMode::kDeleteString);
-    ASSERT_EQ(doc.Current().m_holoBoard.At(3, 4), kEmpty);
+    ASSERT_EQ(doc.Current().Holo().At(3, 4), kEmpty);
     doc.StepBack();
     doc.StepForward();
-    EXPECT_EQ(doc.Current().m_holoBoard.At(3, 3), kBlack);
-    EXPECT_EQ(doc.Current().m_holoBoard.At(3, 4), kBlack);
+    EXPECT_EQ(doc.Current().Holo().At(3, 3), kBlack);
+    EXPECT_EQ(doc.Current().Holo().At(3, 4), kBlack);
 }
 
 TEST(Replay, EntryOnAStillStandingStoneReplacesIt) {
@@ -104,18 +104,17 @@ TEST(Replay, EntryOnAStillStandingStoneReplacesIt) {
     CTessikDoc doc;
     StartGame(doc, 9);
     PlayAll(doc, {{2, 1}, {1, 1}, {1, 2}, {9, 9}, {1, 1}});
-    ASSERT_EQ(doc.Current().m_bottomBoard.At(1, 1), kBlack);
+    ASSERT_EQ(doc.Current().Bottom().At(1, 1), kBlack);
     doc.ToggleCaptureMode();
     doc.StepBack();
     doc.StepForward();
-    EXPECT_EQ(doc.Current().m_bottomBoard.At(1, 1), kBlack);
+    EXPECT_EQ(doc.Current().Bottom().At(1, 1), kBlack);
     int listing = 0;
-    for (const auto& s : doc.Current().m_holoStrings) listing += s.Lists({1, 1});
+    for (const auto& s : doc.Current().HoloStrings()) listing += s.Lists({1, 1});
     EXPECT_EQ(listing, 1);
-    for (const auto& s : doc.Current().m_bottomStrings)
+    for (const auto& s : doc.Current().BottomStrings())
         for (const MovePoint& p : s.points)
-            EXPECT_EQ(doc.Current().m_bottomBoard.At(p),
-                      doc.Current().m_bottomBoard.At(s.points[0]));
+            EXPECT_EQ(doc.Current().Bottom().At(p), doc.Current().Bottom().At(s.points[0]));
 }
 
 // Random games with many flower stones: going to the end lands on the position that stepping
@@ -142,9 +141,9 @@ TEST(Replay, GoToEndEqualsSteppingForward) {
         stepped.StepForward();
         doc.GoToStart();
         doc.GoToEnd();
-        ASSERT_EQ(doc.Current().m_holoBoard, stepped.Current().m_holoBoard) << "game " << game;
-        ASSERT_EQ(doc.Current().m_shownBoard, stepped.Current().m_shownBoard) << "game " << game;
-        ASSERT_EQ(doc.Current().m_bottomBoard, stepped.Current().m_bottomBoard) << "game " << game;
+        ASSERT_EQ(doc.Current().Holo(), stepped.Current().Holo()) << "game " << game;
+        ASSERT_EQ(doc.Current().Shown(), stepped.Current().Shown()) << "game " << game;
+        ASSERT_EQ(doc.Current().Bottom(), stepped.Current().Bottom()) << "game " << game;
         ASSERT_EQ(doc.MoveLabel(), stepped.MoveLabel());
     }
 }
@@ -154,7 +153,7 @@ TEST(Replay, GoToEndEqualsSteppingForward) {
 namespace {
 
 TEST(Replay, PreparedPositionsAreThoseOfTheReplay) {
-    CTessikDoc prepared, plain(Algorithms::kLiteral);
+    CTessikDoc prepared, plain;
     for (CTessikDoc* doc : {&prepared, &plain}) {
         StartGame(*doc, 9);
         PlayAll(*doc, {{3, 3}, {0, 0}, {4, 3}, {5, 5}, {3, 4}, {2, 2}, {-1, -1}, {6, 6}});
@@ -164,15 +163,15 @@ TEST(Replay, PreparedPositionsAreThoseOfTheReplay) {
     EXPECT_FALSE(prepared.PrepareReplay(3));
     prepared.StepBack();
     plain.StepBack();
-    EXPECT_EQ(prepared.Current().m_holoBoard, plain.Current().m_holoBoard);
-    EXPECT_EQ(prepared.Current().m_shownBoard, plain.Current().m_shownBoard);
+    EXPECT_EQ(prepared.Current().Holo(), plain.Current().Holo());
+    EXPECT_EQ(prepared.Current().Shown(), plain.Current().Shown());
     EXPECT_EQ(prepared.MoveLabel(), plain.MoveLabel());
 }
 
 // Preparing in steps, to a far target and the position before it, changes nothing that the
 // commands compute.
 TEST(Replay, PreparedInStepsAsComputedAtOnce) {
-    CTessikDoc prepared, plain(Algorithms::kLiteral), ended;
+    CTessikDoc prepared, plain, ended;
     std::vector<MovePoint> record;
     for (int i = 1; i <= 300; ++i)
         record.push_back(i % 25 == 0   ? prepared.PassPoint()
@@ -193,9 +192,9 @@ TEST(Replay, PreparedInStepsAsComputedAtOnce) {
     prepared.GoToEnd();
     EXPECT_FALSE(prepared.PrepareReplay(8));
     plain.GoToEnd();
-    EXPECT_EQ(prepared.Current().m_holoBoard, plain.Current().m_holoBoard);
-    EXPECT_EQ(prepared.Current().m_shownBoard, plain.Current().m_shownBoard);
-    EXPECT_EQ(prepared.Current().m_bottomStrings, plain.Current().m_bottomStrings);
+    EXPECT_EQ(prepared.Current().Holo(), plain.Current().Holo());
+    EXPECT_EQ(prepared.Current().Shown(), plain.Current().Shown());
+    EXPECT_EQ(prepared.Current().BottomStrings(), plain.Current().BottomStrings());
     for (int c = 1; c <= 9; ++c)
         for (int r = 1; r <= 9; ++r) ASSERT_EQ(prepared.IsKo(c, r), plain.IsKo(c, r)) << c << r;
 }
@@ -209,39 +208,37 @@ TEST(Replay, EndWalkInPartsIsGoToEnd) {
         record.push_back(i % 25 == 0   ? PassPoint(9)
                          : i % 10 == 0 ? DudPoint(9)
                                        : MovePoint{i * 7 % 9 + 1, i * 4 % 9 + 1});
-    for (Algorithms algorithms : {Algorithms::kFast, Algorithms::kLiteral}) {
-        CTessikDoc walked(algorithms), blocking(algorithms);
+    {
+        CTessikDoc walked, blocking;
         for (CTessikDoc* doc : {&walked, &blocking}) {
             StartGame(*doc, 9);
             doc->SetRecord(record);
             for (int i = 0; i < 40; ++i) doc->StepForward();
         }
-        if (algorithms == Algorithms::kFast) {
-            EXPECT_FALSE(walked.StartEndWalk());
-        }
+        EXPECT_FALSE(walked.StartEndWalk());
         MovePoint stone{};
         for (int c = 1; c <= 9 && !stone.col; ++c)
             for (int r = 1; r <= 9 && !stone.col; ++r)
-                if (walked.Current().m_bottomBoard.At(c, r) != kEmpty) stone = {c, r};
+                if (walked.Current().Bottom().At(c, r) != kEmpty) stone = {c, r};
         ASSERT_NE(stone.col, 0);
         for (CTessikDoc* doc : {&walked, &blocking})
             doc->RightClick(stone, RightClickMode::kDeleteStone);
 
         std::optional<CTessikDoc::EndWalk> walk = walked.StartEndWalk();
         ASSERT_TRUE(walk);
-        const Layer edited = walked.Current().m_bottomBoard;
+        const Layer edited = walked.Current().Bottom();
         while (walked.ContinueEndWalk(*walk, 7)) {
             ASSERT_EQ(walked.MoveCount(), 40);
-            ASSERT_EQ(walked.Current().m_bottomBoard, edited);
+            ASSERT_EQ(walked.Current().Bottom(), edited);
         }
         walked.ShowEndWalk(std::move(*walk));
         blocking.GoToEnd();
         EXPECT_EQ(walked.MoveCount(), 300);
-        EXPECT_EQ(walked.Current().m_bottomBoard, blocking.Current().m_bottomBoard);
-        EXPECT_EQ(walked.Current().m_holoBoard, blocking.Current().m_holoBoard);
-        EXPECT_EQ(walked.Current().m_shownBoard, blocking.Current().m_shownBoard);
-        EXPECT_EQ(walked.Current().m_bottomStrings, blocking.Current().m_bottomStrings);
-        EXPECT_EQ(walked.Current().m_holoStrings, blocking.Current().m_holoStrings);
+        EXPECT_EQ(walked.Current().Bottom(), blocking.Current().Bottom());
+        EXPECT_EQ(walked.Current().Holo(), blocking.Current().Holo());
+        EXPECT_EQ(walked.Current().Shown(), blocking.Current().Shown());
+        EXPECT_EQ(walked.Current().BottomStrings(), blocking.Current().BottomStrings());
+        EXPECT_EQ(walked.Current().HoloStrings(), blocking.Current().HoloStrings());
         EXPECT_EQ(walked.MoveLabel(), blocking.MoveLabel());
         EXPECT_FALSE(walked.StartEndWalk());
     }

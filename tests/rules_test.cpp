@@ -48,7 +48,7 @@ TEST_F(RulesTest, SuicideForBlack) {
 TEST_F(RulesTest, BasicKoAndItsRelease) {
     // Black captures at (3,2); white retaking at (2,2) would restore the position.
     PlayAll(doc, {{2, 1}, {3, 1}, {1, 2}, {4, 2}, {2, 3}, {3, 3}, {5, 5}, {2, 2}, {3, 2}});
-    ASSERT_EQ(Live(doc).m_holoBoard.At(2, 2), kEmpty);
+    ASSERT_EQ(Live(doc).Holo().At(2, 2), kEmpty);
     EXPECT_TRUE(doc.IsKo(2, 2));
     EXPECT_EQ(doc.TestUserStone(2, 2), "禁手!打劫!");
     PlayAll(doc, {{8, 8}, {8, 1}});  // white elsewhere, black answers elsewhere
@@ -64,7 +64,7 @@ TEST_F(RulesTest, KoIsNeverFoundRightAfterAPass) {
 TEST_F(RulesTest, KoUsesTheRealBoardEdgeOnSmallBoards) {
     // White takes at the corner (9,9) with the edge as its wall; black's retake is ko.
     PlayAll(doc, {{8, 9}, {7, 9}, {9, 8}, {8, 8}, {1, 1}, {9, 9}});
-    ASSERT_EQ(Live(doc).m_holoBoard.At(8, 9), kEmpty);
+    ASSERT_EQ(Live(doc).Holo().At(8, 9), kEmpty);
     EXPECT_TRUE(doc.IsKo(8, 9));
 }
 
@@ -118,17 +118,16 @@ TEST_F(RulesTest, FlowerThatCapturesByChangingColoursIsRefused) {
     // without a liberty, although no neighbour of (1,2) is in atari.
     SetPosition(doc, {"OOXX.", ".FOX.", "F..FF", "O.F.O", "..X.."});
     SettleFlowers(doc);
-    ASSERT_EQ(Live(doc).m_shownBoard.At(2, 2), kShownFlowerWhite);
+    ASSERT_EQ(Live(doc).Shown().At(2, 2), kShownFlowerWhite);
     doc.DudBomb();
-    const Layer shown = Live(doc).m_shownBoard, bottom = Live(doc).m_bottomBoard,
-                holo = Live(doc).m_holoBoard;
+    const Layer shown = Live(doc).Shown(), bottom = Live(doc).Bottom(), holo = Live(doc).Holo();
     EXPECT_FALSE(Live(doc).FlowerFillsLastLiberty(1, 2));
     EXPECT_EQ(doc.TestUserStone(1, 2), "花子禁手!变属性式提吃!");
-    EXPECT_EQ(Live(doc).m_shownBoard, shown);
-    EXPECT_EQ(Live(doc).m_bottomBoard, bottom);
-    EXPECT_EQ(Live(doc).m_holoBoard, holo);
+    EXPECT_EQ(Live(doc).Shown(), shown);
+    EXPECT_EQ(Live(doc).Bottom(), bottom);
+    EXPECT_EQ(Live(doc).Holo(), holo);
     EXPECT_FALSE(Live(doc).FlowerCapturesByChange(5, 1));
-    EXPECT_EQ(Live(doc).m_holoBoard, holo);
+    EXPECT_EQ(Live(doc).Holo(), holo);
 }
 
 TEST_F(RulesTest, UserStoneTestOrder) {

@@ -385,7 +385,7 @@ TEST(SgfImport, FileAppendsToRecordOrChangesNothing) {
     EXPECT_EQ(doc.Record(), (Moves{{5, 5}, {4, 4}, {3, 3}, {4, 4}, {5, 5}, {11, 10}}));
     EXPECT_EQ(doc.MoveCount(), 2);
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(doc.Current().m_holoBoard.At(3, 3), kEmpty);
+    EXPECT_EQ(doc.Current().Holo().At(3, 3), kEmpty);
 
     // Refused files change nothing, not even when they name another board.
     doc.SetModifiedFlag(false);
@@ -420,13 +420,13 @@ TEST(SgfImport, FileAppendsToRecordOrChangesNothing) {
     EXPECT_EQ(doc.BoardSize(), 19);
     EXPECT_EQ(doc.Record(), (Moves{{16, 4}, {21, 20}, {4, 16}, {16, 16}}));
     EXPECT_EQ(doc.MoveCount(), 0);
-    EXPECT_EQ(doc.Current().m_holoBoard.At(19, 19), kEmpty);
+    EXPECT_EQ(doc.Current().Holo().At(19, 19), kEmpty);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.Title(), "Weyra");
     doc.GoToEnd();
-    EXPECT_EQ(doc.Current().m_bottomBoard.At(16, 4), kBlack);
-    EXPECT_EQ(doc.Current().m_bottomBoard.At(4, 16), kBlack);
-    EXPECT_EQ(doc.Current().m_bottomBoard.At(16, 16), kWhite);
+    EXPECT_EQ(doc.Current().Bottom().At(16, 4), kBlack);
+    EXPECT_EQ(doc.Current().Bottom().At(4, 16), kBlack);
+    EXPECT_EQ(doc.Current().Bottom().At(16, 16), kWhite);
 }
 
 TEST(SgfExport, FileOfTheSelectedSizeLeavesTheDocumentAlone) {
@@ -521,8 +521,7 @@ TEST(SgfImport, ExportsOfEverySizeComeBackAsTheyWere) {
             EXPECT_EQ(back.BoardSize(), n);
             EXPECT_EQ(back.Record(), record) << n << " on " << selected;
             back.GoToEnd();
-            EXPECT_EQ(Picture(back.Current().m_bottomBoard, n),
-                      Picture(doc.Current().m_bottomBoard, n))
+            EXPECT_EQ(Picture(back.Current().Bottom(), n), Picture(doc.Current().Bottom(), n))
                 << n << " on " << selected;
         }
     }

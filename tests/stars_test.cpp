@@ -16,9 +16,9 @@ class StarsTest : public ::testing::Test {
     }
     void ExpectGroup(int shown, int holo) {
         for (int r = 5; r <= 7; ++r) {
-            EXPECT_EQ(doc.Current().m_shownBoard.At(5, r), shown) << r;
-            EXPECT_EQ(doc.Current().m_holoBoard.At(5, r), holo) << r;
-            EXPECT_EQ(doc.Current().m_bottomBoard.At(5, r), kFlower) << r;
+            EXPECT_EQ(doc.Current().Shown().At(5, r), shown) << r;
+            EXPECT_EQ(doc.Current().Holo().At(5, r), holo) << r;
+            EXPECT_EQ(doc.Current().Bottom().At(5, r), kFlower) << r;
         }
     }
     CTessikDoc doc;
@@ -44,8 +44,8 @@ TEST_F(StarsTest, RightClickModesOnEveryKindOfPoint) {
     for (const auto& c : cases) {
         CTessikDoc fresh = doc;
         fresh.RightClick(c.point, c.mode);
-        EXPECT_EQ(fresh.Current().m_shownBoard.At(5, 5), c.flowerShown) << static_cast<int>(c.mode);
-        EXPECT_EQ(fresh.Current().m_bottomBoard.At(1, 1), c.blackAfter) << static_cast<int>(c.mode);
+        EXPECT_EQ(fresh.Current().Shown().At(5, 5), c.flowerShown) << static_cast<int>(c.mode);
+        EXPECT_EQ(fresh.Current().Bottom().At(1, 1), c.blackAfter) << static_cast<int>(c.mode);
     }
 }
 
@@ -70,26 +70,25 @@ TEST_F(StarsTest, BlackStarredGroupWithoutLibertiesIsCaptured) {
     StartGame(doc, 9);
     SetPosition(doc, {"FO", "O."});
     doc.RightClick(MovePoint{1, 1}, RightClickMode::kNone);
-    EXPECT_EQ(doc.Current().m_bottomBoard.At(1, 1), kFlower);  // undecided: never captured
+    EXPECT_EQ(doc.Current().Bottom().At(1, 1), kFlower);  // undecided: never captured
     doc.ToggleCaptureMode();
     doc.RightClick(MovePoint{1, 1}, RightClickMode::kAddBlackStar);
-    EXPECT_EQ(doc.Current().m_bottomBoard.At(1, 1), kFlower);  // manual capture keeps it
-    EXPECT_EQ(doc.Current().m_strCaptureMode, "全局手动提吃");
+    EXPECT_EQ(doc.Current().Bottom().At(1, 1), kFlower);  // manual capture keeps it
+    EXPECT_EQ(doc.Current().CaptureModeLabel(), "全局手动提吃");
     doc.ToggleCaptureMode();
     doc.RightClick(std::nullopt,
                    RightClickMode::kNone);  // a click that hits nothing still captures
-    for (const Layer* l :
-         {&doc.Current().m_shownBoard, &doc.Current().m_bottomBoard, &doc.Current().m_holoBoard})
-        EXPECT_EQ(l->At(1, 1), kEmpty);
+    for (const Layer& layer : {doc.Current().Shown(), doc.Current().Bottom(), doc.Current().Holo()})
+        EXPECT_EQ(layer.At(1, 1), kEmpty);
 }
 
 TEST_F(StarsTest, DeletedStoneLeavesNoPhantomForLaterStars) {
     doc.RightClick(MovePoint{5, 6}, RightClickMode::kDeleteStone);
     doc.RightClick(MovePoint{5, 5}, RightClickMode::kAddBlackStar);
-    EXPECT_EQ(doc.Current().m_shownBoard.At(5, 5), kShownFlowerBlack);
-    EXPECT_EQ(doc.Current().m_shownBoard.At(5, 6), kEmpty);
-    EXPECT_EQ(doc.Current().m_holoBoard.At(5, 6), kEmpty);
-    EXPECT_EQ(doc.Current().m_shownBoard.At(5, 7), kFlower);  // no longer connected
+    EXPECT_EQ(doc.Current().Shown().At(5, 5), kShownFlowerBlack);
+    EXPECT_EQ(doc.Current().Shown().At(5, 6), kEmpty);
+    EXPECT_EQ(doc.Current().Holo().At(5, 6), kEmpty);
+    EXPECT_EQ(doc.Current().Shown().At(5, 7), kFlower);  // no longer connected
 }
 
 TEST_F(StarsTest, ClearAllStarsReturnsFlowersToUndecidedEverywhere) {
@@ -99,7 +98,7 @@ TEST_F(StarsTest, ClearAllStarsReturnsFlowersToUndecidedEverywhere) {
     EXPECT_EQ(doc.StarRecordCount(), 0);
     EXPECT_TRUE(DocumentTestAccess::StarIndexByMove(doc).empty());
     // The rebuilt holographic strings group the flowers as undecided again.
-    for (const auto& s : doc.Current().m_holoStrings)
+    for (const auto& s : doc.Current().HoloStrings())
         if (s.Lists({5, 5})) {
             EXPECT_EQ(s.points.size(), 3u);
         }
@@ -143,9 +142,9 @@ TEST_F(StarsTest, StarRecordsOnlyWriteOnFlowerStones) {
     DocumentTestAccess::StarIndexByMove(doc)[7] = doc.StarRecordCount() - 1;
     doc.StepBack();
     doc.StepForward();
-    EXPECT_EQ(doc.Current().m_shownBoard.At(2, 2), kEmpty);
-    EXPECT_EQ(doc.Current().m_shownBoard.At(1, 1), kBlack);
-    EXPECT_EQ(doc.Current().m_holoBoard.At(1, 1), kBlack);
+    EXPECT_EQ(doc.Current().Shown().At(2, 2), kEmpty);
+    EXPECT_EQ(doc.Current().Shown().At(1, 1), kBlack);
+    EXPECT_EQ(doc.Current().Holo().At(1, 1), kBlack);
 }
 
 // The star records under manual stars, as replay applies them again: one flower at (2,1),
@@ -161,8 +160,8 @@ class ReplayedStarsTest : public ::testing::Test {
         doc.StepBack();
         doc.StepForward();
     }
-    int Shown(int c, int r) const { return doc.Current().m_shownBoard.At(c, r); }
-    int Holo(int c, int r) const { return doc.Current().m_holoBoard.At(c, r); }
+    int Shown(int c, int r) const { return doc.Current().Shown().At(c, r); }
+    int Holo(int c, int r) const { return doc.Current().Holo().At(c, r); }
     CTessikDoc doc;
 };
 
@@ -186,17 +185,17 @@ TEST_F(ReplayedStarsTest, ReplayedWhiteStarCountsWhite) {
     ASSERT_EQ(doc.MoveCount(), 5);
     EXPECT_EQ(Shown(2, 1), kShownFlowerWhite);
     EXPECT_EQ(Holo(2, 1), kWhite);
-    EXPECT_EQ(doc.Current().m_bottomBoard.At(2, 1), kFlower);
+    EXPECT_EQ(doc.Current().Bottom().At(2, 1), kFlower);
 
     CTessikDoc takes = doc;
     PlayAll(takes, {{9, 1}, {1, 1}});
-    EXPECT_EQ(takes.Current().m_holoBoard.At(1, 1), kEmpty) << "black beside it is taken";
-    EXPECT_EQ(takes.Current().m_holoBoard.At(2, 1), kWhite);
+    EXPECT_EQ(takes.Current().Holo().At(1, 1), kEmpty) << "black beside it is taken";
+    EXPECT_EQ(takes.Current().Holo().At(2, 1), kWhite);
 
     CTessikDoc taken = doc;
     PlayAll(taken, {{9, 1}, {3, 1}, {9, 2}, {2, 2}, {9, 3}, {1, 1}});
-    EXPECT_EQ(taken.Current().m_bottomBoard.At(2, 1), kEmpty) << "the flower is taken";
-    EXPECT_EQ(taken.Current().m_holoBoard.At(1, 1), kBlack);
+    EXPECT_EQ(taken.Current().Bottom().At(2, 1), kEmpty) << "the flower is taken";
+    EXPECT_EQ(taken.Current().Holo().At(1, 1), kBlack);
 }
 
 TEST(ReplayedStars, BlackStarOnAFlowerWithoutLibertiesCapturesOnReplay) {
@@ -205,15 +204,14 @@ TEST(ReplayedStars, BlackStarOnAFlowerWithoutLibertiesCapturesOnReplay) {
     StartGame(doc, 9);
     doc.ToggleManualStars();
     PlayAll(doc, {{9, 9}, {1, 1}, {9, 8}, {3, 1}, {9, 7}, {2, 2}, {0, 0}, {2, 1}});
-    ASSERT_EQ(doc.Current().m_bottomBoard.At(2, 1), kFlower);  // undecided: never captured
+    ASSERT_EQ(doc.Current().Bottom().At(2, 1), kFlower);  // undecided: never captured
     doc.RightClick(MovePoint{2, 1}, RightClickMode::kAddBlackStar);
-    ASSERT_EQ(doc.Current().m_bottomBoard.At(2, 1), kEmpty);
+    ASSERT_EQ(doc.Current().Bottom().At(2, 1), kEmpty);
     doc.StepBack();
     doc.StepForward();
-    for (const Layer* l :
-         {&doc.Current().m_shownBoard, &doc.Current().m_bottomBoard, &doc.Current().m_holoBoard})
-        EXPECT_EQ(l->At(2, 1), kEmpty);
-    EXPECT_EQ(doc.Current().m_holoBoard.At(1, 1), kWhite);
+    for (const Layer& layer : {doc.Current().Shown(), doc.Current().Bottom(), doc.Current().Holo()})
+        EXPECT_EQ(layer.At(2, 1), kEmpty);
+    EXPECT_EQ(doc.Current().Holo().At(1, 1), kWhite);
 }
 
 }  // namespace

@@ -13,23 +13,34 @@ class StringsTest : public ::testing::Test {
     CTessikDoc doc;
 };
 
-TEST_F(StringsTest, MergeAppendsAbsorbedPointsAndEndsAtTail) {
-    Layer board;
-    StringList list;
-    auto add = [&](int c, int r) {
-        board.Set(c, r, kBlack);
-        Position::AddStoneToStrings(list, board, c, r);
-    };
-    add(4, 5);  // A
-    add(5, 4);  // B
-    add(1, 1);  // C, now the tail
-    add(5, 5);  // joins A (left) and B (above)
+// The list order: a string that gains a stone comes last, also when it joins others.
+TEST_F(StringsTest, AStringThatGainsAStoneComesLast) {
+    Position pos(9);
+    for (const MovePoint p : {MovePoint{4, 5}, {5, 4}, {1, 1}, {5, 5}}) pos.PlaceStone(p, kBlack);
+    StringList list = pos.HoloStrings();
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].points, (std::vector<MovePoint>{{1, 1}}));
-    EXPECT_EQ(list[1].points, (std::vector<MovePoint>{{4, 5}, {5, 5}, {5, 4}}));
-
-    add(1, 2);  // only same-valued neighbour is above: appended, moved to tail
+    EXPECT_EQ(list[1].points, (std::vector<MovePoint>{{4, 5}, {5, 4}, {5, 5}}));
+    pos.PlaceStone({1, 2}, kBlack);
+    list = pos.HoloStrings();
     EXPECT_EQ(list.back().points, (std::vector<MovePoint>{{1, 1}, {1, 2}}));
+    EXPECT_EQ(pos.CheckConsistency(), "");
+}
+
+// Formed again from the layer, the strings come in the order of their last cells in scan order
+// (column by column), not of their first.
+TEST_F(StringsTest, FormedStringsComeByTheirLastCell) {
+    SetPosition(doc, {
+                         "XXX",
+                         "...",
+                         "...",
+                         "...",
+                         ".O.",
+                     });
+    const StringList list = Live(doc).HoloStrings();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_TRUE(list[0].Lists({2, 5}));
+    EXPECT_TRUE(list[1].Lists({1, 1}));
 }
 
 TEST_F(StringsTest, ClosingARingMergesNothing) {
@@ -38,25 +49,28 @@ TEST_F(StringsTest, ClosingARingMergesNothing) {
                          "X.X",
                          "XXX",
                      });
-    ASSERT_EQ(Live(doc).m_holoStrings.size(), 1u);
-    Live(doc).m_holoBoard.Set(2, 2, kBlack);
-    Position::AddStoneToStrings(Live(doc).m_holoStrings, Live(doc).m_holoBoard, 2, 2);
-    ASSERT_EQ(Live(doc).m_holoStrings.size(), 1u);
-    EXPECT_EQ(Live(doc).m_holoStrings[0].points.size(), 9u);
+    ASSERT_EQ(Live(doc).HoloStrings().size(), 1u);
+    Live(doc).PlaceStone({2, 2}, kBlack);
+    ASSERT_EQ(Live(doc).HoloStrings().size(), 1u);
+    EXPECT_EQ(Live(doc).HoloStrings()[0].points.size(), 9u);
+    EXPECT_EQ(Live(doc).CheckConsistency(), "");
 }
 
 TEST_F(StringsTest, LibertiesAreCountedOnce) {
+    const auto liberties = [this](MovePoint p) {
+        const Position& pos = Live(doc);
+        return Position::CountLiberties(pos.Holo(), pos.HoloChains(), pos.HoloChains().HeadAt(p));
+    };
     SetPosition(doc, {
                          "X.",
                          ".X",
                      });
-    EXPECT_EQ(Position::CountLiberties(Live(doc).m_holoBoard, Live(doc).m_holoStrings[0]),
-              2);  // corner
+    EXPECT_EQ(liberties({1, 1}), 2);  // corner
     StartGame(doc, 9);
     SetPosition(doc, {
                          "XX",
                      });
-    EXPECT_EQ(Position::CountLiberties(Live(doc).m_holoBoard, Live(doc).m_holoStrings.back()), 3);
+    EXPECT_EQ(liberties({2, 1}), 3);
 }
 
 TEST_F(StringsTest, CapturePassJudgesTheMoversStringLast) {
@@ -65,18 +79,14 @@ TEST_F(StringsTest, CapturePassJudgesTheMoversStringLast) {
                          "O.O",
                          "XO.",
                      });
-    Live(doc).m_nCapturedStrings = 0;
-    Live(doc).m_holoBoard.Set(2, 1, kBlack);
-    Live(doc).m_bottomBoard.Set(2, 1, kBlack);
-    Live(doc).m_shownBoard.Set(2, 1, kBlack);
-    Position::AddStoneToStrings(Live(doc).m_bottomStrings, Live(doc).m_bottomBoard, 2, 1);
-    Position::AddStoneToStrings(Live(doc).m_holoStrings, Live(doc).m_holoBoard, 2, 1);
+    PositionTestAccess::CapturedStrings(Live(doc)) = 0;
+    Live(doc).PlaceStone({2, 1}, kBlack);
     Live(doc).CapturePass();
-    EXPECT_EQ(Live(doc).m_nCapturedStrings, 1);  // white (1,1) only
-    EXPECT_EQ(Live(doc).m_holoBoard.At(1, 1), kEmpty);
-    EXPECT_EQ(Live(doc).m_bottomBoard.At(1, 1), kEmpty);
-    EXPECT_EQ(Live(doc).m_shownBoard.At(1, 1), kEmpty);
-    EXPECT_EQ(Live(doc).m_holoBoard.At(2, 1), kBlack);
+    EXPECT_EQ(Live(doc).CapturedStrings(), 1);  // white (1,1) only
+    EXPECT_EQ(Live(doc).Holo().At(1, 1), kEmpty);
+    EXPECT_EQ(Live(doc).Bottom().At(1, 1), kEmpty);
+    EXPECT_EQ(Live(doc).Shown().At(1, 1), kEmpty);
+    EXPECT_EQ(Live(doc).Holo().At(2, 1), kBlack);
 }
 
 TEST_F(StringsTest, UndecidedFlowersAreNeverCaptured) {
@@ -85,7 +95,7 @@ TEST_F(StringsTest, UndecidedFlowersAreNeverCaptured) {
                          "O.",
                      });
     Live(doc).CapturePass();
-    EXPECT_EQ(Live(doc).m_holoBoard.At(1, 1), kFlower);
+    EXPECT_EQ(Live(doc).Holo().At(1, 1), kFlower);
 }
 
 TEST_F(StringsTest, ManualCaptureKeepsStringsAndSetsLabel) {
@@ -95,12 +105,12 @@ TEST_F(StringsTest, ManualCaptureKeepsStringsAndSetsLabel) {
                      });
     doc.ToggleCaptureMode();
     Live(doc).RunCaptureStep(doc.ManualCapture());
-    EXPECT_EQ(Live(doc).m_holoBoard.At(1, 1), kWhite);
-    EXPECT_EQ(Live(doc).m_strCaptureMode, "全局手动提吃");
+    EXPECT_EQ(Live(doc).Holo().At(1, 1), kWhite);
+    EXPECT_EQ(Live(doc).CaptureModeLabel(), "全局手动提吃");
     doc.ToggleCaptureMode();
     Live(doc).RunCaptureStep(doc.ManualCapture());
-    EXPECT_EQ(Live(doc).m_holoBoard.At(1, 1), kEmpty);
-    EXPECT_EQ(Live(doc).m_strCaptureMode, " ");
+    EXPECT_EQ(Live(doc).Holo().At(1, 1), kEmpty);
+    EXPECT_EQ(Live(doc).CaptureModeLabel(), " ");
 }
 
 TEST_F(StringsTest, RebuildMovesTheGivenPointsStringToTail) {
@@ -108,9 +118,9 @@ TEST_F(StringsTest, RebuildMovesTheGivenPointsStringToTail) {
                          "X.O",
                      });
     Live(doc).RebuildHoloStrings(MovePoint{1, 1});
-    EXPECT_TRUE(Live(doc).m_holoStrings.back().Lists({1, 1}));
+    EXPECT_TRUE(Live(doc).HoloStrings().back().Lists({1, 1}));
     Live(doc).RebuildHoloStrings(MovePoint{2, 1});  // empty: nothing moves
-    EXPECT_TRUE(Live(doc).m_holoStrings.back().Lists({3, 1}));
+    EXPECT_TRUE(Live(doc).HoloStrings().back().Lists({3, 1}));
 }
 
 TEST_F(StringsTest, RemoveStringAtTakesTheWholeFlowerGroup) {
@@ -118,14 +128,13 @@ TEST_F(StringsTest, RemoveStringAtTakesTheWholeFlowerGroup) {
                          "FFX",
                          "F..",
                      });
-    Live(doc).m_nCapturedStrings = 7;
+    PositionTestAccess::CapturedStrings(Live(doc)) = 7;
     Live(doc).RemoveStringAt({2, 1});
-    for (const Layer* l :
-         {&Live(doc).m_shownBoard, &Live(doc).m_bottomBoard, &Live(doc).m_holoBoard}) {
-        EXPECT_EQ(Picture(*l, doc.BoardSize())[0], "..X......");
-        EXPECT_EQ(Picture(*l, doc.BoardSize())[1], ".........");
+    for (const Layer& layer : {Live(doc).Shown(), Live(doc).Bottom(), Live(doc).Holo()}) {
+        EXPECT_EQ(Picture(layer, doc.BoardSize())[0], "..X......");
+        EXPECT_EQ(Picture(layer, doc.BoardSize())[1], ".........");
     }
-    EXPECT_EQ(Live(doc).m_nCapturedStrings, 7);
+    EXPECT_EQ(Live(doc).CapturedStrings(), 7);
 }
 
 TEST_F(StringsTest, RemoveStoneAtLeavesNoStringListingThePoint) {
@@ -133,17 +142,22 @@ TEST_F(StringsTest, RemoveStoneAtLeavesNoStringListingThePoint) {
                          "FFF",
                      });
     Live(doc).RemoveStoneAt({2, 1});
-    EXPECT_EQ(Live(doc).m_holoBoard.At(2, 1), kEmpty);
-    ASSERT_EQ(Live(doc).m_bottomStrings.size(), 2u);
-    for (const auto& s : Live(doc).m_bottomStrings) EXPECT_FALSE(s.Lists({2, 1}));
+    EXPECT_EQ(Live(doc).Holo().At(2, 1), kEmpty);
+    ASSERT_EQ(Live(doc).BottomStrings().size(), 2u);
+    for (const auto& s : Live(doc).BottomStrings()) EXPECT_FALSE(s.Lists({2, 1}));
 }
 
-TEST_F(StringsTest, OffBoardDudPointHasBorderBeyondTheArray) {
+// A dud bomb or a pass marks its point off the board and makes no string there.
+TEST_F(StringsTest, OffBoardEntriesMakeNoString) {
     StartGame(doc, 19);
-    Live(doc).m_holoBoard.Set(21, 21, kFlower);
-    Position::AddStoneToStrings(Live(doc).m_holoStrings, Live(doc).m_holoBoard, 21, 21);
-    ASSERT_EQ(Live(doc).m_holoStrings.size(), 1u);
-    EXPECT_EQ(Position::CountLiberties(Live(doc).m_holoBoard, Live(doc).m_holoStrings[0]), 0);
+    doc.PlayMove(3, 3);
+    doc.DudBomb();
+    doc.Pass();
+    EXPECT_EQ(Live(doc).HoloStrings().size(), 1u);
+    EXPECT_EQ(Live(doc).Shown().At(21, 21), kFlower);
+    EXPECT_EQ(Live(doc).Shown().At(21, 20), kBlack);
+    EXPECT_EQ(Live(doc).Holo().At(21, 21), kBorder);
+    EXPECT_EQ(Live(doc).CheckConsistency(), "");
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ struct GameView {
 
 GameView Look(CMainFrame& f) {
     const CTessikDoc& d = f.Document();
-    return {d.Record(), d.MoveCount(), d.Current().m_bottomBoard, d.Current().m_holoBoard,
+    return {d.Record(), d.MoveCount(), d.Current().Bottom(), d.Current().Holo(),
             d.StarRecordCount()};
 }
 
@@ -135,7 +135,7 @@ TEST_F(UndoTest, EveryKindOfChangeUndoesAndRedoes) {
         Trigger(kEditUndo);
         while (Enabled(kEditUndo)) Trigger(kEditUndo);
         EXPECT_TRUE(Doc().Record().empty());
-        EXPECT_EQ(Doc().Current().m_bottomBoard, Position(9).m_bottomBoard);
+        EXPECT_EQ(Doc().Current().Bottom(), Position(9).Bottom());
     }
 }
 

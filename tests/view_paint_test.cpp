@@ -189,8 +189,10 @@ TEST_F(PaintTest, StonesShowTheirColoursAndLeaveTheCornersToTheBoard) {
             Start(n);
             view.flowerStyle = sc.style;
             const int c = 2, r = 3;
-            Live(doc).m_shownBoard.Set(c, r, sc.value);
+            PositionTestAccess::Draw(Live(doc), {c, r}, sc.value);
+            if (sc.value == kShownFlowerBottom) view.ToggleLayerDisplay();
             const QImage& img = Compose();
+            if (sc.value == kShownFlowerBottom) view.ToggleLayerDisplay();
             const QPoint centre = PointCentre(geometry, c, r);
             if (sc.centre) {
                 EXPECT_TRUE(sc.centre(img.pixelColor(centre))) << n << " " << sc.name;
@@ -213,8 +215,8 @@ TEST_F(PaintTest, StarsAreLargeEnoughToReadOnTheSmallestStones) {
     Start(19);
     for (int style : {0, 1}) {
         view.flowerStyle = style;
-        Live(doc).m_shownBoard.Set(4, 4, kShownFlowerBlack);
-        Live(doc).m_shownBoard.Set(8, 4, kShownFlowerWhite);
+        PositionTestAccess::Draw(Live(doc), {4, 4}, kShownFlowerBlack);
+        PositionTestAccess::Draw(Live(doc), {8, 4}, kShownFlowerWhite);
         const QImage& img = Compose();
         // A solid dot at least seven pixels across.
         for (int dx = -3; dx <= 3; ++dx) {
@@ -233,8 +235,7 @@ TEST_F(PaintTest, DisplayLayerAndFlowerStyleChangeOnlyTheFlowerStones) {
     Start(9);
     SetPosition(doc, {"XFO"});
     doc.AddBlackStar(2, 1);
-    doc.ShowPosition(false);
-    ASSERT_EQ(Live(doc).m_shownBoard.At(2, 1), kShownFlowerBlack);
+    ASSERT_EQ(Live(doc).Shown().At(2, 1), kShownFlowerBlack);
     const QPoint flower = PointCentre(geometry, 2, 1);
 
     RenderOptions swirl;
@@ -257,13 +258,11 @@ TEST_F(PaintTest, DisplayLayerAndFlowerStyleChangeOnlyTheFlowerStones) {
         RenderOptions bottom = base;
         bottom.bottomLayer = true;
         const QImage img = RenderBoardWindow(doc, bottom);
-        EXPECT_EQ(Live(doc).m_shownBoard.At(2, 1), kShownFlowerBottom);
         EXPECT_TRUE(IsGrey(img.pixelColor(flower)));
         EXPECT_EQ(InnerDisc(img, geometry, 2, 1).dark, 0);
         for (MovePoint p : {MovePoint{1, 1}, MovePoint{3, 1}})
             EXPECT_EQ(img.copy(PointCell(geometry, p.col, p.row)),
                       holo0.copy(PointCell(geometry, p.col, p.row)));
-        doc.ShowPosition(false);
     }
 }
 
@@ -315,16 +314,16 @@ TEST_F(PaintTest, FrameAfterPassesDudBombsAndEmptiedPoints) {
     Start(19);
     doc.PlayMove(4, 4);
     doc.PlayMove(10, 10);
-    Live(doc).m_shownBoard.Set(10, 10, kEmpty);
+    PositionTestAccess::Draw(Live(doc), {10, 10}, kEmpty);
     ExpectFrameAt(Compose(), LastMoveFrame(geometry, 10, 10), "emptied point");
-    Live(doc).m_shownBoard.Set(4, 4, kEmpty);
+    PositionTestAccess::Draw(Live(doc), {4, 4}, kEmpty);
     ExpectNoFrame(Compose(), "19 x 19 without any stone");
 
     // On the smaller boards the visited border cells keep it.
     for (int n : {13, 9}) {
         Start(n);
         doc.PlayMove(3, 3);
-        Live(doc).m_shownBoard.Set(3, 3, kEmpty);
+        PositionTestAccess::Draw(Live(doc), {3, 3}, kEmpty);
         ExpectFrameAt(Compose(), LastMoveFrame(geometry, 3, 3), "small board without stones");
         // Off-board entries put their frame and marks beyond the picture.
         doc.PlayMove(5, 5);
@@ -469,7 +468,7 @@ TEST_F(PaintTest, OffBoardAndCapturedStonesCarryNoNumber) {
     Start(9);
     view.SetNumberMode(NumberMode::kAll);
     PlayAll(doc, {{1, 1}, {2, 1}, {5, 5}, {1, 2}});
-    ASSERT_EQ(Live(doc).m_shownBoard.At(1, 1), kEmpty);
+    ASSERT_EQ(Live(doc).Shown().At(1, 1), kEmpty);
     EXPECT_FALSE(AnyNumberAt(Compose(), geometry, 1, 1)) << "captured";
     PlayAll(doc, {{9, 9}, {1, 1}});
     const QImage& img = Compose();
@@ -500,7 +499,7 @@ TEST_F(PaintTest, StatusLineShowsTheMoveAndTheModeLabels) {
     doc.ToggleCaptureMode();
     doc.ToggleManualStars();
     doc.PlayMove(4, 4);
-    ASSERT_EQ(Live(doc).m_strCaptureMode, "全局手动提吃");
+    ASSERT_EQ(Live(doc).CaptureModeLabel(), "全局手动提吃");
     const QImage& modes = Compose();
     EXPECT_GT(Count(modes, Stretch(200, 330), IsDark), 20);
     EXPECT_GT(Count(modes, Stretch(330, 600), IsDark), 20);

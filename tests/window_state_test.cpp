@@ -214,11 +214,11 @@ TEST_F(WindowStateTest, ReplayKeysDoWhatTheirCommandsDo) {
             GoTo(from);
             Trigger(c.id);
             const int byCommand = Doc().MoveCount();
-            const Layer shown = Doc().Current().m_shownBoard;
+            const Layer shown = Doc().Current().Shown();
             GoTo(from);
             QTest::keyClick(frame.get(), c.key);
             EXPECT_EQ(Doc().MoveCount(), byCommand);
-            EXPECT_EQ(Doc().Current().m_shownBoard, shown);
+            EXPECT_EQ(Doc().Current().Shown(), shown);
             EXPECT_EQ(Doc().Record().size(), 12u);
         }
     EXPECT_TRUE(dialogs.boxes.empty());

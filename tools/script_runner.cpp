@@ -68,8 +68,8 @@ const std::vector<ScriptEntry>& ScriptEntries() {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(std::ostream& out, EngineCommand engine, Algorithms algorithms)
-    : out_(out), doc_(algorithms), sink_(out), engine_(doc_, sink_, std::move(engine)) {
+ScriptRunner::ScriptRunner(std::ostream& out, EngineCommand engine)
+    : out_(out), sink_(out), engine_(doc_, sink_, std::move(engine)) {
     doc_.OnNewDocument();
 }
 
@@ -103,7 +103,6 @@ bool ScriptRunner::RunLine(const std::string& rawLine) {
 }
 
 void ScriptRunner::AfterCommand(const ScriptCommand& command) {
-    doc_.ShowPosition(showBottomLayer_);
     // The marks belong to the position they were made on; these commands leave it as it is.
     static const int kKeepMarks[] = {kCount,
                                      kScriptDead,
@@ -174,7 +173,7 @@ bool ScriptRunner::Run(const ScriptCommand& command, const std::vector<std::stri
             if (doc_.IsOnBoard(p)) Click(p.col, p.row);
             break;
         case kScriptPlay:
-            if (doc_.IsOnBoard(p) && doc_.Current().m_shownBoard.At(p) == kEmpty)
+            if (doc_.IsOnBoard(p) && doc_.Current().Bottom().At(p) == kEmpty)
                 doc_.PlayMove(p.col, p.row);
             break;
         case kScriptRightClick:
@@ -182,7 +181,7 @@ bool ScriptRunner::Run(const ScriptCommand& command, const std::vector<std::stri
                             rightMode_);
             break;
         case kScriptDead:
-            ToggleDead(dead_, doc_.Current().m_holoBoard, doc_.BoardSize(), p);
+            ToggleDead(dead_, doc_.Current().Holo(), doc_.BoardSize(), p);
             break;
         case kScriptKomi: {
             const std::optional<Komi> komi = Komi::Parse(args[0]);
@@ -304,7 +303,7 @@ void ScriptRunner::Hint() {
 }
 
 void ScriptRunner::Count() const {
-    const AreaCount count = CountArea(doc_.Current().m_holoBoard, doc_.BoardSize(), dead_);
+    const AreaCount count = CountArea(doc_.Current().Holo(), doc_.BoardSize(), dead_);
     const Komi& komi = doc_.GetKomi();
     out_ << "count black " << count.black << " white " << count.white << " komi " << komi.ToString()
          << " result " << komi.Result(count.black - count.white) << '\n';
@@ -318,7 +317,7 @@ void ScriptRunner::Dump() const {
     out_ << "status";
     if (doc_.MoveCount() > 0) out_ << ' ' << doc_.MoveLabel();
     out_ << '\n';
-    out_ << "capture-mode [" << doc_.Current().m_strCaptureMode << "]\n";
+    out_ << "capture-mode [" << doc_.Current().CaptureModeLabel() << "]\n";
     out_ << "star-mode [" << doc_.StarModeLabel() << "]\n";
     auto layer = [this](const char* name, const Layer& l) {
         out_ << name << '\n';
@@ -327,7 +326,7 @@ void ScriptRunner::Dump() const {
             out_ << '\n';
         }
     };
-    layer("shown", doc_.Current().m_shownBoard);
-    layer("bottom", doc_.Current().m_bottomBoard);
-    layer("holo", doc_.Current().m_holoBoard);
+    layer("shown", doc_.Current().Shown(showBottomLayer_));
+    layer("bottom", doc_.Current().Bottom());
+    layer("holo", doc_.Current().Holo());
 }

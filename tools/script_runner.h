@@ -17,8 +17,7 @@
 class ScriptRunner {
   public:
     explicit ScriptRunner(std::ostream& out,
-                          EngineCommand engine = ResolveEngineCommand(std::nullopt),
-                          Algorithms algorithms = Algorithms::kFast);
+                          EngineCommand engine = ResolveEngineCommand(std::nullopt));
     // The end of the script closes the window: a running engine is told to quit.
     ~ScriptRunner();
 

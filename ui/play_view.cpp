@@ -71,7 +71,6 @@ void CPlayView::mousePressEvent(QMouseEvent* event) {
 }
 
 void CPlayView::UpdateAfterChange() {
-    doc_.ShowPosition(ShowsBottomLayer());
     RepaintBoard();
     emit gameChanged();
     prepareReplay_.start();
@@ -97,7 +96,7 @@ void CPlayView::OnCount() {
     dead_.emplace();
     // A running engine proposes its dead stones, black and white strings only; the user corrects.
     if (const auto proposed = engine_.DeadStones()) {
-        const Layer& holo = doc_.Current().m_holoBoard;
+        const Layer& holo = doc_.Current().Holo();
         for (MovePoint p : *proposed) {
             const int v = holo.At(p);
             if ((v == kBlack || v == kWhite) && !dead_->Has(Layer::Index(p.col, p.row)))
@@ -110,7 +109,7 @@ void CPlayView::OnCount() {
 void CPlayView::ShowCountMarks() {
     if (dead_)
         SetCountMarks(
-            CountMarks{OwnersOfArea(doc_.Current().m_holoBoard, doc_.BoardSize(), *dead_), *dead_});
+            CountMarks{OwnersOfArea(doc_.Current().Holo(), doc_.BoardSize(), *dead_), *dead_});
     else
         SetCountMarks(std::nullopt);
     RepaintBoard();
@@ -119,7 +118,7 @@ void CPlayView::ShowCountMarks() {
 }
 
 AreaCount CPlayView::CurrentCount() const {
-    return CountArea(doc_.Current().m_holoBoard, doc_.BoardSize(), dead_.value_or(CellSet{}));
+    return CountArea(doc_.Current().Holo(), doc_.BoardSize(), dead_.value_or(CellSet{}));
 }
 
 std::string CPlayView::CurrentResult() const {
@@ -154,7 +153,7 @@ void CPlayView::OnLButtonDown(int x, int y) {
     const auto hit = HitTest(doc_.BoardSize(), x, y);
     if (!hit) return;
     if (Counting()) {
-        ToggleDead(*dead_, doc_.Current().m_holoBoard, doc_.BoardSize(), *hit);
+        ToggleDead(*dead_, doc_.Current().Holo(), doc_.BoardSize(), *hit);
         ShowCountMarks();
         return;
     }

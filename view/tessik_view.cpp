@@ -91,7 +91,6 @@ NumberMode CTessikView::GetNumberMode() const {
 
 void CTessikView::ToggleLayerDisplay() {
     showBottomLayer_ = !showBottomLayer_;
-    if (doc_) doc_->ShowPosition(ShowsBottomLayer());
 }
 
 void CTessikView::RepaintBoard() {
@@ -162,7 +161,7 @@ void CTessikView::DrawBoard(QImage& target, double scale) {
 
     // Every size visits 19 x 19 cells, so on the smaller boards the border cells count as drawn.
     bool anyCellDrawn = false;
-    const Layer& shown = doc_->Current().m_shownBoard;
+    const Layer shown = doc_->Current().Shown(ShowsBottomLayer());
     for (int c = 1; c <= 19; ++c) {
         for (int r = 1; r <= 19; ++r) {
             const int v = shown.At(c, r);
@@ -220,7 +219,7 @@ void CTessikView::DrawBoard(QImage& target, double scale) {
 QString CTessikView::MoveText() const {
     if (!doc_) return {};
     const int count = doc_->MoveCount();
-    const std::string& colour = doc_->Current().m_strMoveColour;
+    const std::string& colour = doc_->Current().MoveColour();
     if (labels_ == BoardLabels::kGtp && count > 0 &&
         count <= static_cast<int>(doc_->Record().size())) {
         const MovePoint p = doc_->Record()[count - 1];
@@ -247,7 +246,7 @@ void CTessikView::PaintVector(QPainter& p) {
     p.save();
     p.setClipRect(0, 0, kBoardPixels, kBoardPixels);
     PaintBoardVector(p, g->n, labels_);
-    const Layer& shown = doc_->Current().m_shownBoard;
+    const Layer shown = doc_->Current().Shown(ShowsBottomLayer());
     for (int c = 1; c <= g->n; ++c)
         for (int r = 1; r <= g->n; ++r)
             if (const int v = shown.At(c, r); v != 0)
@@ -276,7 +275,7 @@ void CTessikView::PaintVector(QPainter& p) {
         p.setFont(BoardFont(kStatusPixels));
         p.setPen(Qt::black);
         TextAt(p, kStatusColourX, kStatusTop, MoveText());
-        TextAt(p, kStatusCaptureX, kStatusTop, StatusText(doc_->Current().m_strCaptureMode));
+        TextAt(p, kStatusCaptureX, kStatusTop, StatusText(doc_->Current().CaptureModeLabel()));
         TextAt(p, kStatusStarsX, kStatusTop, StatusText(doc_->StarModeLabel()));
     }
     // The move numbers as text, where the picture lays its labels.
@@ -318,7 +317,7 @@ void CTessikView::DrawCountMarks(QPainter& p, const BoardGeometry& g, const QIma
             }
             // NOLINTNEXTLINE(bugprone-signed-char-misuse): int8_t holds an owner here, no character
             const int owner = countMarks_->owners[cell];
-            if (owner == 0 || (!dead && doc_->Current().m_holoBoard.At(c, r) != kEmpty)) continue;
+            if (owner == 0 || (!dead && doc_->Current().Holo().At(c, r) != kEmpty)) continue;
             const QPoint centre = Scaled(PointCentre(g, c, r), scale);
             const QRect square(centre.x() - side / 2, centre.y() - side / 2, side, side);
             p.fillRect(square, owner == kBlack ? Qt::black : Qt::white);
@@ -342,7 +341,7 @@ void CTessikView::DrawNumbersAndStatus(QImage& target, double scale) {
         p.setFont(BoardFont(kStatusPixels));
         p.setPen(Qt::black);
         TextAt(p, kStatusColourX, kStatusTop, MoveText());
-        TextAt(p, kStatusCaptureX, kStatusTop, StatusText(doc_->Current().m_strCaptureMode));
+        TextAt(p, kStatusCaptureX, kStatusTop, StatusText(doc_->Current().CaptureModeLabel()));
         TextAt(p, kStatusStarsX, kStatusTop, StatusText(doc_->StarModeLabel()));
     }
 
@@ -364,7 +363,7 @@ void CTessikView::DrawNumbersAndStatus(QImage& target, double scale) {
 void CTessikView::LabelPoint(MovePoint pt, int number, bool useDrawn, QPainter& p, double scale) {
     const auto g = GeometryOf(doc_->BoardSize());
     if (!g || pt.col > g->n || pt.row > g->n) return;  // passes and dud bombs lie off the board
-    if (doc_->Current().m_shownBoard.At(pt) == kEmpty) return;
+    if (doc_->Current().Bottom().At(pt) == kEmpty) return;
     if (useDrawn && numberDrawn_.At(pt) == 1) return;
     const QPoint shadow = PointCentre(*g, pt.col, pt.row) + ShadowOffset(g->n);
     p.drawImage(Scaled(shadow - QPoint(1, 1), scale), NumberLabel(g->n, number, scale));

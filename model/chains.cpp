@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Weyra developers
+#include "model/chains.h"
+
+#include <algorithm>
+#include <bitset>
+
+void Chains::Clear() {
+    head_.fill(kNone);
+    ++epoch_;
+}
+
+void Chains::Start(int cell) {
+    head_[cell] = next_[cell] = static_cast<int16_t>(cell);
+    size_[cell] = 1;
+    lastCell_[cell] = static_cast<int16_t>(cell);
+    keyEpoch_[cell] = 0;  // ordered by its last cell
+}
+
+void Chains::Join(int a, int b) {
+    int keep = head_[a], gone = head_[b];
+    if (keep == gone) return;
+    if (size_[keep] < size_[gone]) std::swap(keep, gone);
+    ForEachStone(gone, [this, keep](int c) { head_[c] = static_cast<int16_t>(keep); });
+    std::swap(next_[keep], next_[gone]);  // one ring of two
+    size_[keep] = static_cast<int16_t>(size_[keep] + size_[gone]);
+    lastCell_[keep] = std::max(lastCell_[keep], lastCell_[gone]);
+}
+
+void Chains::Form(const Layer& layer, int n) {
+    Clear();
+    const auto& v = layer.Cells();
+    for (int c = 1; c <= n; ++c) {
+        for (int r = 1; r <= n; ++r) {
+            const int cell = Layer::Index(c, r);
+            if (v[cell] == kEmpty) continue;
+            Start(cell);
+            // In scan order only the left and the upper neighbour are in place.
+            for (const int other : {cell - kLayerSide, cell - 1})
+                if (v[other] == v[cell] && head_[other] != kNone) Join(cell, other);
+        }
+    }
+}
+
+void Chains::Reform(const Layer& layer, const std::vector<int>& cells) {
+    if (cells.empty()) return;
+    // The strings on and next to the changed cells, dropped; their cells and the changed ones
+    // are put back in scan order. A stone of theirs has no neighbour of its value outside them.
+    std::bitset<kLayerCells> again;
+    std::vector<int> stones;
+    const auto take = [&](int cell) {
+        const int head = head_[cell];
+        if (head == kNone) {
+            if (!again[cell]) stones.push_back(cell);
+            again[cell] = true;
+            return;
+        }
+        ForEachStone(head, [&](int c) {
+            if (!again[c]) stones.push_back(c);
+            again[c] = true;
+        });
+        Drop(head);
+    };
+    for (const int cell : cells) {
+        take(cell);
+        for (const int step : kNeighbourIndexSteps)
+            if (head_[cell + step] != kNone) take(cell + step);
+    }
+    std::sort(stones.begin(), stones.end());
+    const auto& v = layer.Cells();
+    for (const int cell : stones) {
+        if (v[cell] == kEmpty || v[cell] == kBorder) continue;
+        Start(cell);
+        for (const int step : kNeighbourIndexSteps) {
+            const int other = cell + step;
+            if (v[other] == v[cell] && head_[other] != kNone) Join(cell, other);
+        }
+    }
+}
+
+void Chains::Add(const Layer& layer, int cell) {
+    const auto& v = layer.Cells();
+    Start(cell);
+    for (const int step : kNeighbourIndexSteps) {
+        const int other = cell + step;
+        if (v[other] == v[cell] && head_[other] != kNone) Join(cell, other);
+    }
+    MoveToTail(head_[cell]);
+}
+
+void Chains::Drop(int head) {
+    int c = head;
+    do {
+        const int next = next_[c];
+        head_[c] = kNone;
+        c = next;
+    } while (c != head);
+}
+
+std::vector<int> Chains::HeadsInOrder() const {
+    std::vector<int> heads;
+    for (int c = 0; c < kLayerCells; ++c)
+        if (head_[c] == c) heads.push_back(c);
+    std::sort(heads.begin(), heads.end(),
+              [this](int a, int b) { return OrderKey(a) < OrderKey(b); });
+    return heads;
+}
+
+bool operator==(const Chains& a, const Chains& b) {
+    // The same strings in the same order: every cell has the same place in both lists.
+    const std::vector<int> ha = a.HeadsInOrder(), hb = b.HeadsInOrder();
+    if (ha.size() != hb.size()) return false;
+    std::array<int16_t, kLayerCells> rankA, rankB;
+    for (size_t i = 0; i < ha.size(); ++i) {
+        rankA[ha[i]] = static_cast<int16_t>(i);
+        rankB[hb[i]] = static_cast<int16_t>(i);
+    }
+    for (int c = 0; c < kLayerCells; ++c) {
+        const bool inA = a.head_[c] != Chains::kNone, inB = b.head_[c] != Chains::kNone;
+        if (inA != inB) return false;
+        if (inA && rankA[a.head_[c]] != rankB[b.head_[c]]) return false;
+    }
+    return true;
+}
