@@ -45,7 +45,8 @@ void Chains::Form(const Layer& layer, int n) {
 void Chains::Reform(const Layer& layer, const std::vector<int>& cells) {
     if (cells.empty()) return;
     // The strings on and next to the changed cells, dropped; their cells and the changed ones
-    // are put back in scan order. A stone of theirs has no neighbour of its value outside them.
+    // are put back, in any order: a stone of theirs has no neighbour of its value outside them,
+    // and a string's last cell does not depend on the order its stones joined in.
     std::bitset<kLayerCells> again;
     std::vector<int> stones;
     const auto take = [&](int cell) {
@@ -66,7 +67,6 @@ void Chains::Reform(const Layer& layer, const std::vector<int>& cells) {
         for (const int step : kNeighbourIndexSteps)
             if (head_[cell + step] != kNone) take(cell + step);
     }
-    std::sort(stones.begin(), stones.end());
     const auto& v = layer.Cells();
     for (const int cell : stones) {
         if (v[cell] == kEmpty || v[cell] == kBorder) continue;

@@ -29,6 +29,8 @@ void Position::Clear() {
     bottomWritten_.clear();
     holoWritten_.clear();
     bottomWrittenByHand_ = holoWrittenByHand_ = false;
+    libertiesKnown_ = true;
+    libertyRisks_.clear();
     offBoardMarks_.clear();
 }
 
@@ -37,6 +39,18 @@ void Position::PlaceStone(MovePoint p, int stone) {
     holo_.Set(p, stone);
     bottomChains_.Add(bottom_, Layer::Index(p.col, p.row));
     holoChains_.Add(holo_, Layer::Index(p.col, p.row));
+    AddLibertyRisk(Layer::Index(p.col, p.row));
+}
+
+void Position::AddLibertyRisk(int cell) {
+    if (!libertiesKnown_) return;
+    // Under manual capture no pass comes for a long time: then every string is looked at.
+    if (libertyRisks_.size() >= 32) {
+        libertiesKnown_ = false;
+        libertyRisks_.clear();
+        return;
+    }
+    libertyRisks_.push_back(static_cast<int16_t>(cell));
 }
 
 void Position::SetBottom(int cell, int v) {
@@ -49,6 +63,7 @@ void Position::SetHolo(int cell, int v) {
     if (holo_.Cells()[cell] == v) return;
     holo_.Set(cell / kLayerSide, cell % kLayerSide, v);
     holoWritten_.push_back(cell);
+    if (v != kEmpty) AddLibertyRisk(cell);
 }
 
 void Position::LabelMove(MovePoint p, int stone) {

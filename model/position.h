@@ -146,6 +146,8 @@ class Position {
     // RebuildBottomStrings or RebuildHoloStrings), from the cells written since.
     void SetBottom(int cell, int v);
     void SetHolo(int cell, int v);
+    // A stone or a colour came to `cell` of the holographic layer.
+    void AddLibertyRisk(int cell);
     // Whether the string of `chains` with head `head` has a liberty in `layer`.
     static bool HasLiberty(const Layer& layer, const Chains& chains, int head);
     // The eye of the bottom string with head `head`, of colour k, kept while the cells its
@@ -165,6 +167,10 @@ class Position {
     std::vector<int> holoWritten_;
     bool bottomWrittenByHand_ = false;
     bool holoWrittenByHand_ = false;
+    // While known, a black or white holographic string without a liberty is on or next to one
+    // of the cells that a stone or a colour came to since the last capture pass.
+    bool libertiesKnown_ = true;
+    std::vector<int16_t> libertyRisks_;
     std::vector<std::pair<int16_t, int8_t>> offBoardMarks_;  // cell index, stone
     std::string moveColour_;
     std::string captureModeLabel_;

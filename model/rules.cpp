@@ -59,7 +59,7 @@ bool CTessikDoc::IsKo(int col, int row) {
         return false;
     Position after = position_;
     after.ApplyMove(p, stone, rules_);
-    return SameInterior(after, before);
+    return after.Hash() == before.Hash() && SameInterior(after, before);
 }
 
 bool Position::FlowerFillsLastLiberty(int col, int row) const {
@@ -78,6 +78,8 @@ bool Position::FlowerCapturesByChange(int col, int row) {
     const Layer savedHolo = holo_;
     const Chains savedBottomChains = bottomChains_;
     const Chains savedHoloChains = holoChains_;
+    const bool savedLibertiesKnown = libertiesKnown_;
+    const std::vector<int16_t> savedLibertyRisks = libertyRisks_;
 
     PlaceStone({col, row}, kFlower);
     const int captures = CapturePass();
@@ -90,6 +92,8 @@ bool Position::FlowerCapturesByChange(int col, int row) {
     holo_ = savedHolo;
     bottomChains_ = savedBottomChains;
     holoChains_ = savedHoloChains;
+    libertiesKnown_ = savedLibertiesKnown;
+    libertyRisks_ = savedLibertyRisks;
     bottomWritten_.clear();
     holoWritten_.clear();
     bottomChains_.OrderByScan();

@@ -41,14 +41,26 @@ int Position::CapturePass() {
     const auto& v = holo_.Cells();
     std::array<int, kLayerCells> candidates;
     int count = 0;
-    for (int c = 1; c <= size_; ++c) {
-        for (int r = 1; r <= size_; ++r) {
-            const int cell = Layer::Index(c, r);
-            if ((v[cell] == kBlack || v[cell] == kWhite) && holoChains_.HeadAt(cell) == cell &&
-                !HasLiberty(holo_, holoChains_, cell))
-                candidates[count++] = cell;
+    std::bitset<kLayerCells> looked;
+    const auto consider = [&](int cell) {
+        const int head = holoChains_.HeadAt(cell);
+        if (head == Chains::kNone || looked[head]) return;
+        looked[head] = true;
+        if ((v[head] == kBlack || v[head] == kWhite) && !HasLiberty(holo_, holoChains_, head))
+            candidates[count++] = head;
+    };
+    if (libertiesKnown_) {
+        for (const int cell : libertyRisks_) {
+            consider(cell);
+            for (const int step : kNeighbourIndexSteps) consider(cell + step);
         }
+    } else {
+        for (int c = 1; c <= size_; ++c)
+            for (int r = 1; r <= size_; ++r) consider(Layer::Index(c, r));
     }
+    // Every black and white string left has a liberty.
+    libertiesKnown_ = true;
+    libertyRisks_.clear();
     if (count == 0) return 0;
     std::sort(candidates.begin(), candidates.begin() + count,
               [this](int a, int b) { return holoChains_.OrderKey(a) < holoChains_.OrderKey(b); });

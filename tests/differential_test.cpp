@@ -372,8 +372,9 @@ TEST_P(StonesReplacedByReplay, CaptureAsTheReferenceRules) {
                 pos.RecomputeFlowerColours();
                 pos.RebuildHoloStringsAndCapture(p, false);
                 pos.RecomputeFlowerColours();
+                pos.RebuildHoloStrings(p);
             });
-            ExpectSamePosition(fast, ref, context, false);
+            ExpectSamePosition(fast, ref, context);
         }
     }
 }

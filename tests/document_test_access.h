@@ -42,6 +42,7 @@ struct PositionTestAccess {
     }
     static Layer& Holo(Position& pos) {
         pos.holoWrittenByHand_ = true;
+        pos.libertiesKnown_ = false;
         return pos.holo_;
     }
     // The stones on p that the window shows as `shown` (a shown-layer code); a bottom-layer
