@@ -11,9 +11,11 @@
 // Where things go:
 // - a rule about the stones on the board alone: an operation of Position;
 // - a rule that needs the record or the modes (the colour rule, ko, replay, stars): here;
-// - a new game command: a public operation here, one row in app/command_table.cpp that runs it
-//   through the board window (ui/play_view.cpp), and its word in the scenario script
-//   (tools/script_runner.cpp);
+// - a new game command: a public operation here; one row in commands/command_table.cpp (its
+//   menu, keys and script word), and its handler on each side: app/command_table.cpp, which runs
+//   it through the board window (ui/play_view.cpp), and tools/script_runner.cpp;
+// - a new file format: beside model/record_file.h and model/sgf.h, reached through
+//   model/file_io.h;
 // - whether a point may be played: Refusal, the one entry point every caller uses.
 #pragma once
 
