@@ -133,32 +133,36 @@ class CTessikDoc {
     // Move k of the record (0 .. its length) from the empty board, each entry applied once with
     // its final flower step: the position that stepping forward k times shows.
     void GoToMove(int k);
-    // Prepares the replay positions up to the one before the current move, at most about
-    // `entries` per call, so that the first step back or click (whose ko test compares with
-    // it) after live play is instant; for idle time. Answers true while more remain.
-    bool PrepareReplay(int entries);
-    // The same for the replay positions of a replay command about to show move `count`: how
-    // many entries it would compute, and the preparation in steps (true while more remain),
-    // after which it computes none (the position before `count` included, for the ko test).
-    // The positions are the same either way.
-    int EntriesToPrepare(int count);
-    bool PrepareReplayTo(int count, int entries);
 
-    // --- Go to end in parts ------------------------------------------------------------------
-    // From a position that is not a replayed one (after a hand edit) GoToEnd applies every
-    // entry ahead to the position on the board, which no replay position shortens. The walk
-    // does the same on a copy, for the event loop: StartEndWalk answers nothing when GoToEnd
-    // would show a replayed end or nothing is ahead; ContinueEndWalk applies up to `entries`
-    // entries a call (true while more remain) and leaves the board alone; ShowEndWalk puts its
-    // end on the board. With the record and the modes unchanged between the calls, that is the
-    // position GoToEnd gives.
-    struct EndWalk {
-        Position position;
-        int count = 0;  // the move the position shows
+    // --- Replay in pieces --------------------------------------------------------------------
+    // A replay command far from the positions at hand (Go to end of 100,000 entries takes about
+    // a quarter of a second) has them computed first, in pieces between the window's events;
+    // the command then computes at most a block of entries. Idle time does the same for the
+    // position before the current move, which the next step back and a click's ko test ask for.
+    class ReplayWork {
+      public:
+        int Remaining() const { return remaining_; }  // entries, for the progress shown
+        // Go to end from a position that is not a replayed one (after a hand edit): it applies
+        // every entry ahead to the position on the board, here to a copy.
+        bool IsEndWalk() const { return walk_.has_value(); }
+
+      private:
+        friend class CTessikDoc;
+        int count_ = 0;  // the replayed move to have at hand, with the one before it
+        std::optional<Position> walk_;
+        int walked_ = 0;  // the move the walk shows
+        int remaining_ = 0;
     };
-    std::optional<EndWalk> StartEndWalk();
-    bool ContinueEndWalk(EndWalk& walk, int entries) const;
-    void ShowEndWalk(EndWalk walk);
+    // What showing replayed move `count`, or with `toEnd` Go to end, leaves to compute when it
+    // is more than `atOnce` entries. Go to end may need two pieces of work, one after the other:
+    // the replayed position on the board first, to know whether the board shows it.
+    std::optional<ReplayWork> WorkFor(int count, bool toEnd, int atOnce);
+    // Computes up to about `entries` entries of the work; true while more remain. It leaves the
+    // board alone, and the positions are those the commands would compute.
+    bool DoWork(ReplayWork& work, int entries);
+    // Go to end with its walk done: the walk's end on the board. With the record and the modes
+    // unchanged since WorkFor, that is the position GoToEnd gives.
+    void ShowEndWalk(ReplayWork walk);
 
     // --- Stars and right-click editing ------------------------------------------------------
     void AddBlackStar(int col, int row) { EditStars(col, row, kShownFlowerBlack); }
@@ -214,6 +218,7 @@ class CTessikDoc {
     const Position& ReplayedPosition(int count);
     void ShowReplayed(int count);                         // the replayed position on the board
     bool PrepareReplayPositions(int count, int entries);  // true while more remain
+    int EntriesToPrepare(int count);                      // before replayed move `count` is at hand
     bool LiveMatches(const Position* s) const;
 
     Rules rules_;

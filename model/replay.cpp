@@ -124,22 +124,10 @@ bool CTessikDoc::LiveMatches(const Position* s) const {
     return true;
 }
 
-bool CTessikDoc::PrepareReplay(int entries) {
-    // The position before the current move: the next step back, and a click's ko test.
-    return moveCount_ >= 1 && PrepareReplayPositions(moveCount_ - 1, entries);
-}
-
 int CTessikDoc::EntriesToPrepare(int count) {
     if (count < 1) return 0;
     ReplayedPosition(1);  // validates the cache against the record and the modes
     return count - replay_.positions.NearestKept(count);
-}
-
-bool CTessikDoc::PrepareReplayTo(int count, int entries) {
-    const int end = static_cast<int>(record_.size());
-    count = std::clamp(count, 0, end);
-    // The stride walked to `count` holds the position before it too.
-    return PrepareReplayPositions(count, entries);
 }
 
 bool CTessikDoc::PrepareReplayPositions(int count, int entries) {

@@ -594,7 +594,7 @@ TEST_F(PlayViewTest, FarReplayRunsInStepsAndCanBeCancelled) {
 // edit is compared with is prepared in steps first.
 TEST_F(PlayViewTest, GoToEndAfterAnEditWalksInSteps) {
     // Long enough that the walk outlasts the waits below however fast replay gets.
-    const std::vector<MovePoint> record = LongGameRecord(20000);
+    const std::vector<MovePoint> record = LongGameRecord(60000);
     for (const bool far : {false, true}) {
         SCOPED_TRACE(far ? "at move 1500, capture mode switched" : "at move 10");
         Start(19);
@@ -624,7 +624,7 @@ TEST_F(PlayViewTest, GoToEndAfterAnEditWalksInSteps) {
         const Position edited = Doc().Current();
         const int move = Doc().MoveCount();
         if (far) {
-            ASSERT_GT(Doc().EntriesToPrepare(move), 1000);
+            ASSERT_TRUE(Doc().WorkFor(move, false, 1000));
         }
 
         Trigger(kGoToEnd);
@@ -696,7 +696,7 @@ TEST_F(PlayViewTest, IdlePreparationStopsWhenItsWorkIsDone) {
     View().UpdateAfterChange();
     Trigger(kGoToEnd);
     ASSERT_EQ(Doc().MoveCount(), 70);
-    EXPECT_TRUE(View().PreparesInIdleTime());  // the step back from the end, for one
+    // Go to end keeps the position before the end: idle time starts only for work left.
     EXPECT_TRUE(QTest::qWaitFor(
         [this] { return !View().PreparesInIdleTime() && !View().PreparingInSteps(); }, 20000));
     QTest::qWait(50);

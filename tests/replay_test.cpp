@@ -158,9 +158,15 @@ TEST(Replay, PreparedPositionsAreThoseOfTheReplay) {
         StartGame(*doc, 9);
         PlayAll(*doc, {{3, 3}, {0, 0}, {4, 3}, {5, 5}, {3, 4}, {2, 2}, {-1, -1}, {6, 6}});
     }
-    while (prepared.PrepareReplay(3)) {
+    // Idle time's work: the position before the current move (for a short record, looking at
+    // the record may do it all).
+    if (auto work = prepared.WorkFor(prepared.MoveCount() - 1, false, 0)) {
+        EXPECT_FALSE(work->IsEndWalk());
+        while (prepared.DoWork(*work, 3)) {
+        }
+        EXPECT_EQ(work->Remaining(), 0);
     }
-    EXPECT_FALSE(prepared.PrepareReplay(3));
+    EXPECT_FALSE(prepared.WorkFor(prepared.MoveCount() - 1, false, 0));
     prepared.StepBack();
     plain.StepBack();
     EXPECT_EQ(prepared.Current().Holo(), plain.Current().Holo());
@@ -183,14 +189,24 @@ TEST(Replay, PreparedInStepsAsComputedAtOnce) {
     }
     // Go to end keeps the position a click's ko test there asks for: idle time finds nothing left.
     ended.GoToEnd();
-    EXPECT_FALSE(ended.PrepareReplay(1));
-    EXPECT_GT(prepared.EntriesToPrepare(300), 200);
-    while (prepared.PrepareReplayTo(300, 8)) {
+    EXPECT_FALSE(ended.WorkFor(ended.MoveCount() - 1, false, 0));
+    // From the start Go to end shows the replayed end: its work is those positions, in pieces.
+    auto work = prepared.WorkFor(300, true, 100);
+    ASSERT_TRUE(work);
+    EXPECT_FALSE(work->IsEndWalk());
+    EXPECT_GT(work->Remaining(), 200);
+    int before = work->Remaining(), pieces = 0;
+    while (prepared.DoWork(*work, 8)) {
+        EXPECT_LE(work->Remaining(), before);
+        before = work->Remaining();
+        ASSERT_EQ(prepared.MoveCount(), 0);
+        ++pieces;
     }
-    EXPECT_EQ(prepared.EntriesToPrepare(300), 0);
+    EXPECT_GT(pieces, 5);
+    EXPECT_FALSE(prepared.WorkFor(300, true, 0));
     EXPECT_TRUE(DocumentTestAccess::HoldsReplayed(prepared, 299));
     prepared.GoToEnd();
-    EXPECT_FALSE(prepared.PrepareReplay(8));
+    EXPECT_FALSE(prepared.WorkFor(prepared.MoveCount() - 1, false, 0));
     plain.GoToEnd();
     EXPECT_EQ(prepared.Current().Holo(), plain.Current().Holo());
     EXPECT_EQ(prepared.Current().Shown(), plain.Current().Shown());
@@ -215,7 +231,7 @@ TEST(Replay, EndWalkInPartsIsGoToEnd) {
             doc->SetRecord(record);
             for (int i = 0; i < 40; ++i) doc->StepForward();
         }
-        EXPECT_FALSE(walked.StartEndWalk());
+        EXPECT_FALSE(walked.WorkFor(300, true, 0)->IsEndWalk());  // a replayed end
         MovePoint stone{};
         for (int c = 1; c <= 9 && !stone.col; ++c)
             for (int r = 1; r <= 9 && !stone.col; ++r)
@@ -224,10 +240,13 @@ TEST(Replay, EndWalkInPartsIsGoToEnd) {
         for (CTessikDoc* doc : {&walked, &blocking})
             doc->RightClick(stone, RightClickMode::kDeleteStone);
 
-        std::optional<CTessikDoc::EndWalk> walk = walked.StartEndWalk();
+        std::optional<CTessikDoc::ReplayWork> walk = walked.WorkFor(300, true, 100);
         ASSERT_TRUE(walk);
+        ASSERT_TRUE(walk->IsEndWalk());
+        EXPECT_EQ(walk->Remaining(), 260);
+        EXPECT_FALSE(walked.WorkFor(300, true, 260));  // short enough to walk at once
         const Layer edited = walked.Current().Bottom();
-        while (walked.ContinueEndWalk(*walk, 7)) {
+        while (walked.DoWork(*walk, 7)) {
             ASSERT_EQ(walked.MoveCount(), 40);
             ASSERT_EQ(walked.Current().Bottom(), edited);
         }
@@ -240,7 +259,7 @@ TEST(Replay, EndWalkInPartsIsGoToEnd) {
         EXPECT_EQ(walked.Current().BottomStrings(), blocking.Current().BottomStrings());
         EXPECT_EQ(walked.Current().HoloStrings(), blocking.Current().HoloStrings());
         EXPECT_EQ(walked.MoveLabel(), blocking.MoveLabel());
-        EXPECT_FALSE(walked.StartEndWalk());
+        EXPECT_FALSE(walked.WorkFor(300, true, 0));  // at the end
     }
 }
 

@@ -38,7 +38,7 @@ CPlayView::CPlayView(CTessikDoc& doc, EngineCommand engine, QWidget* parent)
     });
     prepareReplay_.setInterval(0);
     connect(&prepareReplay_, &QTimer::timeout, this, [this] {
-        if (!doc_.PrepareReplay(8)) prepareReplay_.stop();
+        if (!idleWork_ || !doc_.DoWork(*idleWork_, 8)) prepareReplay_.stop();
     });
     steps_.setInterval(0);
     connect(&steps_, &QTimer::timeout, this, &CPlayView::PrepareStep);
@@ -73,7 +73,7 @@ void CPlayView::mousePressEvent(QMouseEvent* event) {
 void CPlayView::UpdateAfterChange() {
     RepaintBoard();
     emit gameChanged();
-    prepareReplay_.start();
+    StartIdleWork();
     // Two passes in a row just played end the game: counting opens, and may be cancelled. It
     // waits for the engine's answer that the change may have started to be settled.
     const bool recorded = doc_.EntriesRecorded() != entriesSeen_;
@@ -159,15 +159,16 @@ void CPlayView::OnLButtonDown(int x, int y) {
     }
     // The ko test needs the replayed position before the move, which idle time may not have
     // finished: the rest is computed here for one step's time, and beyond that in steps.
-    if (!EngineBusy() && prepareReplay_.isActive()) {
+    if (!EngineBusy() && prepareReplay_.isActive() && idleWork_) {
         QElapsedTimer elapsed;
         elapsed.start();
         bool more;
-        do more = doc_.PrepareReplay(64);
+        do more = doc_.DoWork(*idleWork_, 64);
         while (more && elapsed.elapsed() < stepMs_);
         if (more) {
             Pending click;
             click.click = *hit;
+            click.work = std::move(*idleWork_);
             pending_ = std::move(click);
             StartInSteps(0);
             return;
@@ -257,21 +258,13 @@ void CPlayView::OnClearAllStars() {
 void CPlayView::Replay(void (CTessikDoc::*step)(), int count, int target) {
     target = std::clamp<int>(target, 0, static_cast<int>(doc_.Record().size()));
     if (!pending_) {
-        // Go to end from an edited position walks there; whether it does needs the replayed
-        // position at the current move first.
-        int prepare = target;
-        if (step == &CTessikDoc::GoToEnd) {
-            if (doc_.EntriesToPrepare(doc_.MoveCount()) > kReplayEntriesAtOnce)
-                prepare = doc_.MoveCount();
-            else if (WalkToEndInSteps())
-                return;
-        }
-        if (const int entries = doc_.EntriesToPrepare(prepare); entries > kReplayEntriesAtOnce) {
+        if (auto work = doc_.WorkFor(target, step == &CTessikDoc::GoToEnd, kReplayEntriesAtOnce)) {
             Pending replay;
             replay.step = step;
             replay.count = count;
             replay.target = target;
-            replay.prepare = prepare;
+            const int entries = work->Remaining();
+            replay.work = std::move(*work);
             pending_ = std::move(replay);
             StartInSteps(entries);
             return;
@@ -283,18 +276,9 @@ void CPlayView::Replay(void (CTessikDoc::*step)(), int count, int target) {
     }
 }
 
-bool CPlayView::WalkToEndInSteps() {
-    std::optional<CTessikDoc::EndWalk> walk = doc_.StartEndWalk();
-    if (!walk) return false;
-    const int entries = static_cast<int>(doc_.Record().size()) - walk->count;
-    if (entries <= kReplayEntriesAtOnce) return false;  // GoToEnd walks it at once
-    Pending end;
-    end.step = &CTessikDoc::GoToEnd;
-    end.count = 1;
-    end.walk = std::move(walk);
-    pending_ = std::move(end);
-    StartInSteps(entries);
-    return true;
+void CPlayView::StartIdleWork() {
+    idleWork_ = doc_.WorkFor(doc_.MoveCount() - 1, false, 0);
+    if (idleWork_) prepareReplay_.start();
 }
 
 void CPlayView::StartInSteps(int entries) {
@@ -324,20 +308,9 @@ void CPlayView::PrepareStep() {
     // At least one piece a step, however short the steps.
     const auto inTime = [&] { return elapsed.elapsed() < stepMs_; };
     bool more;
-    int done = 0;
-    if (pending_->walk) {
-        const int end = static_cast<int>(doc_.Record().size());
-        do more = doc_.ContinueEndWalk(*pending_->walk, 64);
-        while (more && inTime());
-        done = pending_->entries - (end - pending_->walk->count);
-    } else if (pending_->click) {
-        do more = doc_.PrepareReplay(64);
-        while (more && inTime());
-    } else {
-        do more = doc_.PrepareReplayTo(pending_->prepare, 64);
-        while (more && inTime());
-        done = pending_->entries - doc_.EntriesToPrepare(pending_->prepare);
-    }
+    do more = doc_.DoWork(pending_->work, 64);
+    while (more && inTime());
+    const int done = pending_->entries - pending_->work.Remaining();
     if (more) {
         if (progress_->maximum() > 0)
             progress_->setValue(std::clamp(done, 0, progress_->maximum() - 1));
@@ -345,8 +318,8 @@ void CPlayView::PrepareStep() {
     }
     Pending finished = std::move(*pending_);
     EndInSteps();
-    if (finished.walk) {
-        doc_.ShowEndWalk(std::move(*finished.walk));
+    if (finished.work.IsEndWalk()) {
+        doc_.ShowEndWalk(std::move(finished.work));
         UpdateAfterChange();
     } else if (finished.click) {
         PlayClick(*finished.click);
@@ -358,7 +331,7 @@ void CPlayView::PrepareStep() {
 void CPlayView::CancelReplay() {
     if (!pending_) return;
     EndInSteps();
-    prepareReplay_.start();  // what the command left undone is for idle time again
+    StartIdleWork();  // what the command left undone is for idle time again
 }
 
 void CPlayView::EndInSteps() {

@@ -138,9 +138,8 @@ class CPlayView : public CTessikView {
     // Runs one replay step count times, drawing after each, towards move `target`; first in
     // steps from the event loop when the positions on the way are far from prepared.
     void Replay(void (CTessikDoc::*step)(), int count, int target);
-    // Go to end from an edited position, in steps when the walk is long; false when the end
-    // is a replayed one or the walk short.
-    bool WalkToEndInSteps();
+    // The position before the current move, for idle time.
+    void StartIdleWork();
     void PlayClick(MovePoint p);
     void StartInSteps(int entries);
     void PrepareStep();
@@ -150,12 +149,11 @@ class CPlayView : public CTessikView {
 
     // A command that waits for its positions.
     struct Pending {
-        // A replay command; with `walk`, Go to end from an edited position.
+        // A replay command (or a click) and the work it waits for.
         void (CTessikDoc::*step)() = nullptr;
         int count = 0;
         int target = 0;
-        int prepare = 0;  // the replay position prepared first
-        std::optional<CTessikDoc::EndWalk> walk;
+        CTessikDoc::ReplayWork work;
         std::optional<MovePoint> click;  // a click, waiting for the ko test's positions
         int entries = 0;  // to compute at the start, for the progress; 0 when not known
     };
@@ -169,6 +167,7 @@ class CPlayView : public CTessikView {
     bool hintAsked_ = false;  // the answer is told when the conversation ends
     // Prepares the replay positions in idle time, so that stepping back is instant.
     QTimer prepareReplay_;
+    std::optional<CTessikDoc::ReplayWork> idleWork_;
     std::optional<Pending> pending_;
     int stepMs_ = 25;
     QTimer steps_;
