@@ -44,33 +44,45 @@ void Chains::Form(const Layer& layer, int n) {
 
 void Chains::Reform(const Layer& layer, const std::vector<int>& cells) {
     if (cells.empty()) return;
-    // The strings on and next to the changed cells, dropped; their cells and the changed ones
-    // are put back, in any order: a stone of theirs has no neighbour of its value outside them,
-    // and a string's last cell does not depend on the order its stones joined in.
-    std::bitset<kLayerCells> again;
-    std::vector<int> stones;
-    const auto take = [&](int cell) {
-        const int head = head_[cell];
-        if (head == kNone) {
-            if (!again[cell]) stones.push_back(cell);
-            again[cell] = true;
-            return;
-        }
-        ForEachStone(head, [&](int c) {
-            if (!again[c]) stones.push_back(c);
-            again[c] = true;
-        });
-        Drop(head);
-    };
-    for (const int cell : cells) {
-        take(cell);
-        for (const int step : kNeighbourIndexSteps)
-            if (head_[cell + step] != kNone) take(cell + step);
-    }
     const auto& v = layer.Cells();
-    for (const int cell : stones) {
-        if (v[cell] == kEmpty || v[cell] == kBorder) continue;
-        Start(cell);
+    // The strings of the changed cells fall apart; their stones and the changed cells are
+    // formed into strings again among themselves. A stone of theirs whose value did not change
+    // has no neighbour of its value outside them; a changed one then joins its neighbours'.
+    std::bitset<kLayerCells> again, formed;
+    std::vector<int> stones;
+    for (const int cell : cells) {
+        if (const int head = head_[cell]; head != kNone) {
+            ForEachStone(head, [&](int c) {
+                if (!again[c]) stones.push_back(c);
+                again[c] = true;
+            });
+            Drop(head);
+        }
+        if (!again[cell]) stones.push_back(cell);
+        again[cell] = true;
+    }
+    std::vector<int> queue;
+    for (const int start : stones) {
+        if (formed[start] || v[start] == kEmpty || v[start] == kBorder) continue;
+        Start(start);
+        formed[start] = true;
+        queue.assign(1, start);
+        for (size_t i = 0; i < queue.size(); ++i) {
+            for (const int step : kNeighbourIndexSteps) {
+                const int c = queue[i] + step;
+                if (!again[c] || formed[c] || v[c] != v[start]) continue;
+                formed[c] = true;
+                queue.push_back(c);
+                head_[c] = static_cast<int16_t>(start);
+                next_[c] = next_[start];
+                next_[start] = static_cast<int16_t>(c);
+                ++size_[start];
+                lastCell_[start] = std::max<int16_t>(lastCell_[start], static_cast<int16_t>(c));
+            }
+        }
+    }
+    for (const int cell : cells) {
+        if (head_[cell] == kNone) continue;
         for (const int step : kNeighbourIndexSteps) {
             const int other = cell + step;
             if (v[other] == v[cell] && head_[other] != kNone) Join(cell, other);

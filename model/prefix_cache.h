@@ -109,6 +109,7 @@ class PrefixCache {
         }
         State s = walk.states.empty() ? Advance(first, INT_MAX, start, apply) : walk.states.back();
         const int last = std::min<int>(first + kBlock, static_cast<int>(record.size()));
+        walk.states.reserve(last - first);
         for (int i = first + static_cast<int>(walk.states.size()); i < last; ++i) {
             Step(s, i, apply);
             walk.states.push_back(s);
@@ -188,7 +189,7 @@ class PrefixCache {
 
     // Half as many checkpoints, twice as far apart.
     void Thin() {
-        std::vector<State> kept;
+        std::deque<State> kept;
         for (size_t j = 1; j < checkpoints_.size(); j += 2)
             kept.push_back(std::move(checkpoints_[j]));
         checkpoints_ = std::move(kept);
@@ -207,7 +208,9 @@ class PrefixCache {
     int stride_ = kBlock;
     std::array<int, 2> recent_{-1, -1};  // the strides whose block states fine_ keeps
     std::vector<State> empty_;           // the state of the empty board, once made
-    std::vector<State> checkpoints_;     // checkpoints_[j]: after (j + 1) * stride_ entries
-    std::map<int, State> fine_;          // after that many entries, a multiple of kBlock
-    std::deque<Block> walked_;           // the blocks last walked, the latest first
+    // checkpoints_[j]: after (j + 1) * stride_ entries; a deque, so that a new one moves none of
+    // the others (states are large).
+    std::deque<State> checkpoints_;
+    std::map<int, State> fine_;  // after that many entries, a multiple of kBlock
+    std::deque<Block> walked_;   // the blocks last walked, the latest first
 };
