@@ -219,7 +219,9 @@ class CTessikDoc {
     void ShowReplayed(int count);                         // the replayed position on the board
     bool PrepareReplayPositions(int count, int entries);  // true while more remain
     int EntriesToPrepare(int count);                      // before replayed move `count` is at hand
-    bool LiveMatches(const Position* s) const;
+    // Whether the position on the board is the replayed one at its move (the stones, strings
+    // and marks; the labels may differ).
+    bool BoardShowsReplayed();
 
     Rules rules_;
     Position position_;

@@ -7,7 +7,8 @@ FlowerMemory::State& FlowerMemory::For(const Layer& bottom, int n) {
     State& s = *state_;
     const bool comparable = s.n == n;
     s.changed.reset();
-    if (comparable && s.bottom.Hash() != bottom.Hash()) {
+    const bool same = comparable && s.bottom.Hash() == bottom.Hash();
+    if (comparable && !same) {
         const auto& was = s.bottom.Cells();
         const auto& now = bottom.Cells();
         for (int cell = 0; cell < kLayerCells; ++cell)
@@ -15,7 +16,7 @@ FlowerMemory::State& FlowerMemory::For(const Layer& bottom, int n) {
     }
     s.answers.Keep(comparable ? &s.changed : nullptr);
     s.n = n;
-    s.bottom = bottom;
+    if (!same) s.bottom = bottom;
     // Stamps only grow; a decision's marks are those equal to its stamp.
     if (++s.stamp == 0) {
         s.eyeStamp.fill(0);

@@ -146,6 +146,9 @@ class Position {
     // RebuildBottomStrings or RebuildHoloStrings), from the cells written since.
     void SetBottom(int cell, int v);
     void SetHolo(int cell, int v);
+    // One layer's strings matched to it again from the cells written since, in scan order.
+    void FormAgain(Chains& chains, const Layer& layer, std::vector<int>& written,
+                   bool& writtenByHand) const;
     // A stone or a colour came to `cell` of the holographic layer.
     void AddLibertyRisk(int cell);
     // Whether the string of `chains` with head `head` has a liberty in `layer`.

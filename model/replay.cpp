@@ -69,9 +69,8 @@ void CTessikDoc::GoToEnd() {
 bool CTessikDoc::GoToEndFast() {
     const int end = static_cast<int>(record_.size());
     if (moveCount_ >= end) return false;
-    // From a replayed position the end is the replayed end; the interior of the shown layer
-    // belongs to the display, which every command redraws afterwards.
-    if (!LiveMatches(moveCount_ == 0 ? nullptr : &ReplayedPosition(moveCount_))) return false;
+    // From a replayed position the end is the replayed end.
+    if (!BoardShowsReplayed()) return false;
     ShowReplayed(end);
     moveCount_ = end;
     return true;
@@ -110,12 +109,12 @@ uint64_t StarRecordsHash(const std::map<int, int>& byMove,
 
 }  // namespace
 
-bool CTessikDoc::LiveMatches(const Position* s) const {
+bool CTessikDoc::BoardShowsReplayed() {
     const Position cleared(rules_.boardSize);  // what replay starts from
-    if (!s) s = &cleared;
+    const Position* s = moveCount_ == 0 ? &cleared : &ReplayedPosition(moveCount_);
     const Position& live = position_;
     if (!(live.Bottom() == s->Bottom() && live.Holo() == s->Holo() &&
-          live.BottomStrings() == s->BottomStrings() && live.HoloStrings() == s->HoloStrings()))
+          live.BottomChains() == s->BottomChains() && live.HoloChains() == s->HoloChains()))
         return false;
     const Layer liveShown = live.Shown(), shown = s->Shown();
     for (int c = 0; c < kLayerSide; ++c)

@@ -16,7 +16,7 @@ std::optional<CTessikDoc::ReplayWork> CTessikDoc::WorkFor(int count, bool toEnd,
             work.remaining_ = entries;
             return work;
         }
-        if (!LiveMatches(moveCount_ == 0 ? nullptr : &ReplayedPosition(moveCount_))) {
+        if (!BoardShowsReplayed()) {
             if (end - moveCount_ <= atOnce) return std::nullopt;
             work.walk_ = position_;
             work.walked_ = moveCount_;

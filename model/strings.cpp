@@ -92,26 +92,25 @@ void Position::RunCaptureStep(bool manualCapture) {
 }
 
 void Position::RebuildHoloStrings(std::optional<MovePoint> tail) {
-    if (holoWrittenByHand_)
-        holoChains_.Form(holo_, size_);
-    else
-        holoChains_.Reform(holo_, holoWritten_);
-    holoWritten_.clear();
-    holoWrittenByHand_ = false;
-    holoChains_.OrderByScan();
+    FormAgain(holoChains_, holo_, holoWritten_, holoWrittenByHand_);
     if (!tail) return;
     const int head = holoChains_.HeadAt(*tail);
     if (head != Chains::kNone) holoChains_.MoveToTail(head);
 }
 
 void Position::RebuildBottomStrings() {
-    if (bottomWrittenByHand_)
-        bottomChains_.Form(bottom_, size_);
+    FormAgain(bottomChains_, bottom_, bottomWritten_, bottomWrittenByHand_);
+}
+
+void Position::FormAgain(Chains& chains, const Layer& layer, std::vector<int>& written,
+                         bool& writtenByHand) const {
+    if (writtenByHand)
+        chains.Form(layer, size_);
     else
-        bottomChains_.Reform(bottom_, bottomWritten_);
-    bottomWritten_.clear();
-    bottomWrittenByHand_ = false;
-    bottomChains_.OrderByScan();
+        chains.Reform(layer, written);
+    written.clear();
+    writtenByHand = false;
+    chains.OrderByScan();
 }
 
 void Position::TakeOffForReplay(MovePoint p) {
