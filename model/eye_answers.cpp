@@ -6,28 +6,40 @@ void EyeAnswers::Keep(const Cells* changedCells) {
     if (!changedCells) {
         answers_.clear();
         reads_.clear();
+        freeSlots_.clear();
         return;
     }
     if (changedCells->none()) return;
-    size_t kept = 0;
     for (size_t i = 0; i < answers_.size(); ++i) {
-        if ((reads_[i] & *changedCells).any()) continue;
-        answers_[kept] = answers_[i];
-        reads_[kept] = reads_[i];
-        ++kept;
+        if (answers_[i].serial == 0 || !(reads_[i] & *changedCells).any()) continue;
+        answers_[i].serial = 0;
+        freeSlots_.push_back(static_cast<int>(i));
     }
-    answers_.resize(kept);
-    reads_.resize(kept);
 }
 
-int EyeAnswers::Find(uint64_t key) const {
-    for (const Answer& a : answers_)
-        if (a.key == key) return a.eye ? 1 : 0;
-    return -1;
-}
-
-void EyeAnswers::Add(uint64_t key, bool eye, const Cells& read) {
-    if (answers_.size() >= kMaxAnswers) Keep(nullptr);
-    answers_.push_back({key, eye});
-    reads_.push_back(read);
+void EyeAnswers::Add(const Chains& chains, int head, bool eye, const Cells& read) {
+    if (answers_.size() - freeSlots_.size() >= kMaxAnswers) Keep(nullptr);
+    // Serials only grow; when they would wrap, no stone may still name an old one.
+    if (lastSerial_ == UINT32_MAX) {
+        Keep(nullptr);
+        serialAt_.fill(0);
+        lastSerial_ = 0;
+    }
+    int slot;
+    if (freeSlots_.empty()) {
+        slot = static_cast<int>(answers_.size());
+        answers_.push_back({});
+        reads_.emplace_back();
+    } else {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    }
+    const uint32_t serial = ++lastSerial_;
+    answers_[slot] = {serial, static_cast<int16_t>(chains.Size(head)), eye};
+    reads_[slot] = read;
+    chains.ForEachStone(head, [&](int cell) {
+        reads_[slot][cell] = true;
+        slotAt_[cell] = static_cast<int16_t>(slot);
+        serialAt_[cell] = serial;
+    });
 }

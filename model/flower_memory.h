@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2027 The Weyra developers
-// What one flower decision leaves to the next: the bottom layer it read and the eye answers, each
-// with the cells its search read. A move changes few cells, so most strings keep their answers
-// and a move far from every flower costs no eye search. A copy starts without them (positions
-// are copied for replay and the ko test, and the answers are only a saving).
+// What one flower decision leaves to the next: the eye answers, each with the cells its search
+// read, and the cells of the bottom layer written since. A move changes few cells, so most
+// strings keep their answers and a move far from every flower costs no eye search. A copy starts
+// without them (positions are copied for replay and the ko test, and the answers are only a
+// saving).
 #pragma once
 
 #include <array>
-#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -20,16 +20,12 @@ class FlowerMemory {
   public:
     struct State {
         int n = 0;
-        Layer bottom;  // the layer of the last decision
-        EyeAnswers::Cells changed;
+        bool changesKnown = false;
+        EyeAnswers::Cells changed;  // since the last decision
         EyeSearch search;
         EyeAnswers answers;
-        // Per head, within one decision: the answer (stamp says whether it is this decision's),
-        // and the flower group that last counted the string.
-        uint32_t stamp = 0;
-        std::array<uint32_t, kLayerCells> eyeStamp{};
-        std::array<bool, kLayerCells> eye{};
-        uint32_t groupStamp = 0;  // per flower group
+        // Per flower group: the strings next to it, each counted once.
+        uint32_t groupStamp = 0;
         std::array<uint32_t, kLayerCells> counted{};
         std::vector<int> touched;
     };
@@ -37,13 +33,21 @@ class FlowerMemory {
     FlowerMemory() = default;
     FlowerMemory(const FlowerMemory&) {}
     FlowerMemory& operator=(const FlowerMemory&) {
-        state_.reset();
+        Forget();
         return *this;
     }
 
-    // The memory for a decision on `bottom`: the answers whose search read a cell that changed
-    // since the last decision are gone.
-    State& For(const Layer& bottom, int n);
+    // A cell of the bottom layer was written.
+    void Written(int cell) {
+        if (state_) state_->changed[cell] = true;
+    }
+    // The bottom layer was written in ways not told: the next decision keeps no answer.
+    void Forget() {
+        if (state_) state_->changesKnown = false;
+    }
+    // The memory for a decision on the bottom layer of an n x n board: the answers whose search
+    // read a cell written since the last decision are gone.
+    State& For(int n);
 
   private:
     std::unique_ptr<State> state_;

@@ -23,7 +23,7 @@ int Decide(int b1, int b0, int w1, int w0) {
 // A flower group is a bottom string of flower stones. Groups are independent of each other: each
 // reads only the bottom layer and writes only its own cells of the holographic one.
 void Position::RecomputeFlowerColours() {
-    FlowerMemory::State& m = flowerMemory_.For(bottom_, size_);
+    FlowerMemory::State& m = flowerMemory_.For(size_);
     const auto& v = bottom_.Cells();
     for (int c = 1; c <= size_; ++c) {
         for (int r = 1; r <= size_; ++r) {
@@ -61,26 +61,16 @@ void Position::RecomputeFlowerColours() {
 }
 
 bool Position::EyeOf(FlowerMemory::State& m, int head, int k) {
-    if (m.eyeStamp[head] == m.stamp) return m.eye[head];
-    // The string's key: its colour and its stones, however its chain was joined.
-    uint64_t key = 0;
-    bottomChains_.ForEachStone(head, [&key, k](int cell) { key ^= Layer::CellHash(cell, k); });
-    bool eye;
-    const int known = m.answers.Find(key);
-    if (known >= 0) {
-        eye = known == 1;
-    } else {
-        EyeAnswers::Cells read;
-        eye = m.search.Eye(bottom_, size_, k, bottomChains_, head, read);
-        m.answers.Add(key, eye, read);
-    }
-    m.eyeStamp[head] = m.stamp;
-    m.eye[head] = eye;
+    const int known = m.answers.Find(head, bottomChains_.Size(head));
+    if (known >= 0) return known == 1;
+    EyeAnswers::Cells read;
+    const bool eye = m.search.Eye(bottom_, size_, k, bottomChains_, head, read);
+    m.answers.Add(bottomChains_, head, eye, read);
     return eye;
 }
 
 bool Position::HasEye(MovePoint p) {
     const int k = bottom_.At(p);
     if (k != kBlack && k != kWhite) return false;
-    return EyeOf(flowerMemory_.For(bottom_, size_), bottomChains_.HeadAt(p), k);
+    return EyeOf(flowerMemory_.For(size_), bottomChains_.HeadAt(p), k);
 }

@@ -24,6 +24,7 @@ void Position::Clear() {
             holo_.Set(c, r, v);
         }
     }
+    flowerMemory_.Forget();
     bottomChains_.Clear();
     holoChains_.Clear();
     bottomWritten_.clear();
@@ -36,6 +37,7 @@ void Position::Clear() {
 
 void Position::PlaceStone(MovePoint p, int stone) {
     bottom_.Set(p, stone);
+    flowerMemory_.Written(Layer::Index(p.col, p.row));
     holo_.Set(p, stone);
     bottomChains_.Add(bottom_, Layer::Index(p.col, p.row));
     holoChains_.Add(holo_, Layer::Index(p.col, p.row));
@@ -56,6 +58,7 @@ void Position::AddLibertyRisk(int cell) {
 void Position::SetBottom(int cell, int v) {
     if (bottom_.Cells()[cell] == v) return;
     bottom_.Set(cell / kLayerSide, cell % kLayerSide, v);
+    flowerMemory_.Written(cell);
     bottomWritten_.push_back(cell);
 }
 

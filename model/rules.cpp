@@ -88,6 +88,8 @@ bool Position::FlowerCapturesByChange(int col, int row) {
     const bool captured = captures + CapturePass() > 0;
 
     // Put everything back; both layers' strings are then in scan order.
+    for (int cell = 0; cell < kLayerCells; ++cell)
+        if (bottom_.Cells()[cell] != savedBottom.Cells()[cell]) flowerMemory_.Written(cell);
     bottom_ = savedBottom;
     holo_ = savedHolo;
     bottomChains_ = savedBottomChains;

@@ -137,6 +137,7 @@ void Position::RemoveStringAt(MovePoint p) {
     if (bottom_.At(p) == kEmpty || head == Chains::kNone) return;
     bottomChains_.ForEachStone(head, [this](int cell) {
         bottom_.Set(cell / kLayerSide, cell % kLayerSide, kEmpty);
+        flowerMemory_.Written(cell);
         SetHolo(cell, kEmpty);
     });
     bottomChains_.Drop(head);

@@ -38,6 +38,7 @@ struct PositionTestAccess {
 
     static Layer& Bottom(Position& pos) {
         pos.bottomWrittenByHand_ = true;
+        pos.flowerMemory_.Forget();
         return pos.bottom_;
     }
     static Layer& Holo(Position& pos) {

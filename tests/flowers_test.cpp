@@ -104,37 +104,53 @@ TEST_F(FlowersTest, SeparateGroupsAreDecidedSeparately) {
 
 }  // namespace
 
-// Kept eye answers go when a cell they read changes; dropping some leaves the others findable,
-// and a flood of answers starts again rather than growing without end.
+// Kept eye answers go when a cell they read changes, and are found from any stone of their
+// string while it has the stones it had; dropping some leaves the others findable, and a flood
+// of answers starts again rather than growing without end.
 TEST(EyeAnswersTest, AnswersLastUntilACellTheyReadChanges) {
     auto cells = [](std::initializer_list<MovePoint> points) {
         EyeAnswers::Cells read;
         for (const MovePoint& p : points) read[Layer::Index(p.col, p.row)] = true;
         return read;
     };
+    // Four strings on a 9 x 9 board: a two-stone one on column 1 and single stones.
+    Layer layer;
+    for (const MovePoint& p :
+         std::initializer_list<MovePoint>{{1, 1}, {1, 2}, {5, 5}, {7, 7}, {3, 8}})
+        layer.Set(p, kBlack);
+    Chains chains;
+    chains.Form(layer, 9);
+    const auto head = [&](MovePoint p) { return chains.HeadAt(p); };
+    const MovePoint stones[] = {{1, 2}, {5, 5}, {7, 7}, {3, 8}};
     EyeAnswers answers;
     answers.Keep(nullptr);
-    answers.Add(1, true, cells({{1, 1}}));
-    answers.Add(2, false, cells({{5, 5}}));
-    answers.Add(3, false, cells({{6, 6}}));
-    answers.Add(4, true, cells({{1, 1}, {8, 8}}));
+    answers.Add(chains, head({1, 1}), true, cells({{2, 1}}));
+    answers.Add(chains, head({5, 5}), false, cells({{5, 6}}));
+    answers.Add(chains, head({7, 7}), false, cells({{7, 8}}));
+    answers.Add(chains, head({3, 8}), true, cells({{2, 1}, {3, 9}}));
     auto expect = [&](std::array<int, 4> known, const char* after) {
-        for (uint64_t key = 1; key <= 4; ++key)
-            EXPECT_EQ(answers.Find(key), known[key - 1]) << after << ", key " << key;
-        EXPECT_EQ(answers.Find(5), -1) << after;
+        for (int i = 0; i < 4; ++i) {
+            const int cell = Layer::Index(stones[i].col, stones[i].row);
+            EXPECT_EQ(answers.Find(cell, chains.Size(head(stones[i]))), known[i])
+                << after << ", string " << i;
+        }
+        EXPECT_EQ(answers.Find(Layer::Index(2, 2), 1), -1) << after << ", no stone";
     };
     expect({1, 0, 0, 1}, "adding");
-    const EyeAnswers::Cells none, fiveFive = cells({{5, 5}}), oneOne = cells({{1, 1}});
+    EXPECT_EQ(answers.Find(Layer::Index(1, 1), 3), -1) << "a string that gained a stone";
+    const EyeAnswers::Cells none, stone = cells({{5, 5}}), read = cells({{2, 1}});
     answers.Keep(&none);
     expect({1, 0, 0, 1}, "no change");
-    answers.Keep(&fiveFive);
-    expect({1, -1, 0, 1}, "a cell one answer read");
-    answers.Keep(&oneOne);
+    answers.Keep(&stone);
+    expect({1, -1, 0, 1}, "a stone of one string");
+    answers.Keep(&read);
     expect({-1, -1, 0, -1}, "a cell two answers read");
+    answers.Add(chains, head({5, 5}), true, cells({}));
+    expect({-1, 1, 0, -1}, "a slot given again");
     answers.Keep(nullptr);
     expect({-1, -1, -1, -1}, "changes not known");
 
-    for (uint64_t key = 10; key < 2000; ++key) answers.Add(key, true, cells({}));
-    EXPECT_EQ(answers.Find(10), -1);
-    EXPECT_EQ(answers.Find(1999), 1);
+    for (int i = 0; i < 2000; ++i)
+        answers.Add(chains, head({i % 2 ? 7 : 3, i % 2 ? 7 : 8}), true, cells({}));
+    EXPECT_EQ(answers.Find(Layer::Index(7, 7), 1), 1);
 }
