@@ -9,9 +9,9 @@ void EyeAnswers::Keep(const Cells* changedCells) {
         freeSlots_.clear();
         return;
     }
-    if (changedCells->none()) return;
+    if (changedCells->Empty()) return;
     for (size_t i = 0; i < answers_.size(); ++i) {
-        if (answers_[i].serial == 0 || !(reads_[i] & *changedCells).any()) continue;
+        if (answers_[i].serial == 0 || !reads_[i].Intersects(*changedCells)) continue;
         answers_[i].serial = 0;
         freeSlots_.push_back(static_cast<int>(i));
     }
@@ -38,7 +38,7 @@ void EyeAnswers::Add(const Chains& chains, int head, bool eye, const Cells& read
     answers_[slot] = {serial, static_cast<int16_t>(chains.Size(head)), eye};
     reads_[slot] = read;
     chains.ForEachStone(head, [&](int cell) {
-        reads_[slot][cell] = true;
+        reads_[slot].Add(cell);
         slotAt_[cell] = static_cast<int16_t>(slot);
         serialAt_[cell] = serial;
     });

@@ -10,16 +10,17 @@
 #pragma once
 
 #include <array>
-#include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "model/cell_set.h"
 #include "model/chains.h"
 #include "model/types.h"
 
 class EyeAnswers {
   public:
-    using Cells = std::bitset<kLayerCells>;
+    using Cells = CellSet;
 
     // For the next layer, given the cells where it differs from the layer of the last Keep (none
     // when that is not known): forgets the answers that read one of them, or all answers.

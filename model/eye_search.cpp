@@ -6,7 +6,7 @@
 #include <cstdint>
 
 bool EyeSearch::Eye(const Layer& bottom, int n, int k, const Chains& chains, int head,
-                    std::bitset<kLayerCells>& read) {
+                    CellSet& read) {
     if (n != n_) {
         n_ = n;
         for (int c = 0; c < kLayerSide; ++c)
@@ -26,7 +26,7 @@ bool EyeSearch::Eye(const Layer& bottom, int n, int k, const Chains& chains, int
     do {
         for (const int step : kNeighbourIndexSteps) {
             const int q = cell + step;
-            read[q] = true;
+            read.Add(q);
             // A cell that a flood of this test reached is in a region judged already.
             if (!onBoard_[q] || (v[q] != kEmpty && v[q] != -k) || searched_[q] >= testMark_)
                 continue;
@@ -38,7 +38,7 @@ bool EyeSearch::Eye(const Layer& bottom, int n, int k, const Chains& chains, int
 }
 
 bool EyeSearch::RegionGivesEye(const std::array<int32_t, kLayerCells>& v, int k, int start,
-                               std::bitset<kLayerCells>& read) {
+                               CellSet& read) {
     // Each flood has its own mark, so that it passes the cells of a flood stopped early.
     const uint32_t flood = ++mark_;
     cells_.assign(1, static_cast<int16_t>(start));
@@ -50,7 +50,7 @@ bool EyeSearch::RegionGivesEye(const std::array<int32_t, kLayerCells>& v, int k,
         for (int step : kNeighbourIndexSteps) {
             const int q = p + step;
             if (!onBoard_[q]) continue;
-            read[q] = true;
+            read.Add(q);
             if (v[q] == kEmpty || v[q] == -k) {
                 if (searched_[q] != flood) {
                     searched_[q] = flood;

@@ -6,10 +6,10 @@
 #pragma once
 
 #include <array>
-#include <bitset>
 #include <cstdint>
 #include <vector>
 
+#include "model/cell_set.h"
 #include "model/chains.h"
 #include "model/types.h"
 
@@ -19,13 +19,11 @@ class EyeSearch {
     // n x n board of `bottom`) touches `s`, a string of colour k, touches no other stone of
     // colour k, holds an empty point, and has no opposing stone or every empty point next to `s`.
     // Sets in `read` (at least) every cell whose value the answer depends on.
-    bool Eye(const Layer& bottom, int n, int k, const Chains& chains, int head,
-             std::bitset<kLayerCells>& read);
+    bool Eye(const Layer& bottom, int n, int k, const Chains& chains, int head, CellSet& read);
 
   private:
     // Whether the region of the cell `start` gives the eye; marks the cells it searched.
-    bool RegionGivesEye(const std::array<int32_t, kLayerCells>& v, int k, int start,
-                        std::bitset<kLayerCells>& read);
+    bool RegionGivesEye(const std::array<int32_t, kLayerCells>& v, int k, int start, CellSet& read);
 
     int n_ = 0;                                // the board that onBoard_ holds
     std::array<bool, kLayerCells> onBoard_{};  // per cell

@@ -21,7 +21,8 @@ class FlowerMemory {
     struct State {
         int n = 0;
         bool changesKnown = false;
-        EyeAnswers::Cells changed;  // since the last decision
+        CellSet changed;  // since the last decision
+        CellSet flowers;  // the flower stones of the layer of the last decision
         EyeSearch search;
         EyeAnswers answers;
         // Per flower group: the strings next to it, each counted once.
@@ -39,15 +40,15 @@ class FlowerMemory {
 
     // A cell of the bottom layer was written.
     void Written(int cell) {
-        if (state_) state_->changed[cell] = true;
+        if (state_) state_->changed.Add(cell);
     }
     // The bottom layer was written in ways not told: the next decision keeps no answer.
     void Forget() {
         if (state_) state_->changesKnown = false;
     }
-    // The memory for a decision on the bottom layer of an n x n board: the answers whose search
-    // read a cell written since the last decision are gone.
-    State& For(int n);
+    // The memory for a decision on `bottom`, the layer of an n x n board: the answers whose
+    // search read a cell written since the last decision are gone.
+    State& For(const Layer& bottom, int n);
 
   private:
     std::unique_ptr<State> state_;

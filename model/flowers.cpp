@@ -23,41 +23,38 @@ int Decide(int b1, int b0, int w1, int w0) {
 // A flower group is a bottom string of flower stones. Groups are independent of each other: each
 // reads only the bottom layer and writes only its own cells of the holographic one.
 void Position::RecomputeFlowerColours() {
-    FlowerMemory::State& m = flowerMemory_.For(size_);
+    FlowerMemory::State& m = flowerMemory_.For(bottom_, size_);
     const auto& v = bottom_.Cells();
-    for (int c = 1; c <= size_; ++c) {
-        for (int r = 1; r <= size_; ++r) {
-            const int group = Layer::Index(c, r);
-            if (v[group] != kFlower || bottomChains_.HeadAt(group) != group) continue;
-            // The black and white strings next to the group, each once.
-            m.touched.clear();
-            if (++m.groupStamp == 0) {
-                m.counted.fill(0);
-                m.groupStamp = 1;
-            }
-            const uint32_t mark = m.groupStamp;
-            bottomChains_.ForEachStone(group, [&](int f) {
-                for (const int step : kNeighbourIndexSteps) {
-                    const int q = f + step;
-                    if (v[q] != kBlack && v[q] != kWhite) continue;
-                    const int head = bottomChains_.HeadAt(q);
-                    if (m.counted[head] == mark) continue;
-                    m.counted[head] = mark;
-                    m.touched.push_back(head);
-                }
-            });
-            int b1 = 0, b0 = 0, w1 = 0, w0 = 0;
-            for (const int head : m.touched) {
-                const bool eye = EyeOf(m, head, v[head]);
-                if (v[head] == kBlack)
-                    ++(eye ? b1 : b0);
-                else
-                    ++(eye ? w1 : w0);
-            }
-            const int holo = Decide(b1, b0, w1, w0);
-            bottomChains_.ForEachStone(group, [&](int f) { SetHolo(f, holo); });
+    m.flowers.ForEach([&](int group) {
+        if (bottomChains_.HeadAt(group) != group) return;
+        // The black and white strings next to the group, each once.
+        m.touched.clear();
+        if (++m.groupStamp == 0) {
+            m.counted.fill(0);
+            m.groupStamp = 1;
         }
-    }
+        const uint32_t mark = m.groupStamp;
+        bottomChains_.ForEachStone(group, [&](int f) {
+            for (const int step : kNeighbourIndexSteps) {
+                const int q = f + step;
+                if (v[q] != kBlack && v[q] != kWhite) continue;
+                const int head = bottomChains_.HeadAt(q);
+                if (m.counted[head] == mark) continue;
+                m.counted[head] = mark;
+                m.touched.push_back(head);
+            }
+        });
+        int b1 = 0, b0 = 0, w1 = 0, w0 = 0;
+        for (const int head : m.touched) {
+            const bool eye = EyeOf(m, head, v[head]);
+            if (v[head] == kBlack)
+                ++(eye ? b1 : b0);
+            else
+                ++(eye ? w1 : w0);
+        }
+        const int holo = Decide(b1, b0, w1, w0);
+        bottomChains_.ForEachStone(group, [&](int f) { SetHolo(f, holo); });
+    });
 }
 
 bool Position::EyeOf(FlowerMemory::State& m, int head, int k) {
@@ -72,5 +69,5 @@ bool Position::EyeOf(FlowerMemory::State& m, int head, int k) {
 bool Position::HasEye(MovePoint p) {
     const int k = bottom_.At(p);
     if (k != kBlack && k != kWhite) return false;
-    return EyeOf(flowerMemory_.For(size_), bottomChains_.HeadAt(p), k);
+    return EyeOf(flowerMemory_.For(bottom_, size_), bottomChains_.HeadAt(p), k);
 }

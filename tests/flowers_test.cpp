@@ -110,7 +110,7 @@ TEST_F(FlowersTest, SeparateGroupsAreDecidedSeparately) {
 TEST(EyeAnswersTest, AnswersLastUntilACellTheyReadChanges) {
     auto cells = [](std::initializer_list<MovePoint> points) {
         EyeAnswers::Cells read;
-        for (const MovePoint& p : points) read[Layer::Index(p.col, p.row)] = true;
+        for (const MovePoint& p : points) read.Add(Layer::Index(p.col, p.row));
         return read;
     };
     // Four strings on a 9 x 9 board: a two-stone one on column 1 and single stones.
