@@ -29,6 +29,7 @@ class FlowerMemory {
         uint32_t groupStamp = 0;
         std::array<uint32_t, kLayerCells> counted{};
         std::vector<int> touched;
+        std::vector<int> unknown;  // of those, the strings whose eyes are not known
     };
 
     FlowerMemory() = default;

@@ -18,6 +18,17 @@ int Decide(int b1, int b0, int w1, int w0) {
     return kFlower;
 }
 
+// Whether the colour is the same however many of the ub black and uw white strings whose eyes are
+// not known yet have one, b1 of `blacks` and w1 of `whites` having one already.
+bool Settled(int b1, int ub, int blacks, int w1, int uw, int whites) {
+    if (ub + uw == 0) return true;
+    const int first = Decide(b1, blacks - b1, w1, whites - w1);
+    for (int b = b1; b <= b1 + ub; ++b)
+        for (int w = w1; w <= w1 + uw; ++w)
+            if (Decide(b, blacks - b, w, whites - w) != first) return false;
+    return true;
+}
+
 }  // namespace
 
 // A flower group is a bottom string of flower stones. Groups are independent of each other: each
@@ -44,15 +55,27 @@ void Position::RecomputeFlowerColours() {
                 m.touched.push_back(head);
             }
         });
-        int b1 = 0, b0 = 0, w1 = 0, w0 = 0;
+        // The eyes already known first; a string is searched only while its eye could still
+        // change the colour.
+        int blacks = 0, whites = 0, b1 = 0, w1 = 0;
+        m.unknown.clear();
         for (const int head : m.touched) {
-            const bool eye = EyeOf(m, head, v[head]);
-            if (v[head] == kBlack)
-                ++(eye ? b1 : b0);
-            else
-                ++(eye ? w1 : w0);
+            (v[head] == kBlack ? blacks : whites)++;
+            const int known = m.answers.Find(head, bottomChains_.Size(head));
+            if (known < 0)
+                m.unknown.push_back(head);
+            else if (known == 1)
+                (v[head] == kBlack ? b1 : w1)++;
         }
-        const int holo = Decide(b1, b0, w1, w0);
+        int ub = 0, uw = 0;
+        for (const int head : m.unknown) (v[head] == kBlack ? ub : uw)++;
+        for (const int head : m.unknown) {
+            if (Settled(b1, ub, blacks, w1, uw, whites)) break;
+            const bool black = v[head] == kBlack;
+            (black ? ub : uw)--;
+            if (EyeOf(m, head, v[head])) (black ? b1 : w1)++;
+        }
+        const int holo = Decide(b1, blacks - b1, w1, whites - w1);
         bottomChains_.ForEachStone(group, [&](int f) { SetHolo(f, holo); });
     });
 }
