@@ -5,22 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 
-bool EyeSearch::Eye(const Layer& bottom, int n, int k, const Chains& chains, int head,
-                    CellSet& read) {
-    if (n != n_) {
-        n_ = n;
-        for (int c = 0; c < kLayerSide; ++c)
-            for (int r = 0; r < kLayerSide; ++r)
-                onBoard_[Layer::Index(c, r)] = IsOnBoard({c, r}, n);
-    }
+bool EyeSearch::Eye(const Layer& bottom, int k, const Chains& chains, int head, CellSet& read) {
     // Marks only grow: the floods of a test all carry marks above those of earlier tests.
     if (mark_ > UINT32_MAX - kLayerCells - 1) {
-        inString_.fill(0);
         searched_.fill(0);
         mark_ = 0;
     }
     testMark_ = ++mark_;
-    chains.ForEachStone(head, [this](int cell) { inString_[cell] = testMark_; });
     const auto& v = bottom.Cells();
     int cell = head;
     do {
@@ -28,17 +19,16 @@ bool EyeSearch::Eye(const Layer& bottom, int n, int k, const Chains& chains, int
             const int q = cell + step;
             read.Add(q);
             // A cell that a flood of this test reached is in a region judged already.
-            if (!onBoard_[q] || (v[q] != kEmpty && v[q] != -k) || searched_[q] >= testMark_)
-                continue;
-            if (RegionGivesEye(v, k, q, read)) return true;
+            if ((v[q] != kEmpty && v[q] != -k) || searched_[q] >= testMark_) continue;
+            if (RegionGivesEye(v, k, chains, head, q, read)) return true;
         }
         cell = chains.Next(cell);
     } while (cell != head);
     return false;
 }
 
-bool EyeSearch::RegionGivesEye(const std::array<int32_t, kLayerCells>& v, int k, int start,
-                               CellSet& read) {
+bool EyeSearch::RegionGivesEye(const std::array<int32_t, kLayerCells>& v, int k,
+                               const Chains& chains, int head, int start, CellSet& read) {
     // Each flood has its own mark, so that it passes the cells of a flood stopped early.
     const uint32_t flood = ++mark_;
     cells_.assign(1, static_cast<int16_t>(start));
@@ -49,14 +39,13 @@ bool EyeSearch::RegionGivesEye(const std::array<int32_t, kLayerCells>& v, int k,
         (v[p] == kEmpty ? empty : opposing)++;
         for (int step : kNeighbourIndexSteps) {
             const int q = p + step;
-            if (!onBoard_[q]) continue;
             read.Add(q);
             if (v[q] == kEmpty || v[q] == -k) {
                 if (searched_[q] != flood) {
                     searched_[q] = flood;
                     cells_.push_back(static_cast<int16_t>(q));
                 }
-            } else if (v[q] == k && inString_[q] != testMark_) {
+            } else if (v[q] == k && chains.HeadAt(q) != head) {
                 return false;  // touches another string of k
             }
         }
@@ -66,7 +55,7 @@ bool EyeSearch::RegionGivesEye(const std::array<int32_t, kLayerCells>& v, int k,
     int far = 0, farEmpty = 0;
     for (const int p : cells_) {
         bool nextToS = false;
-        for (int step : kNeighbourIndexSteps) nextToS |= inString_[p + step] == testMark_;
+        for (int step : kNeighbourIndexSteps) nextToS |= chains.HeadAt(p + step) == head;
         if (nextToS) continue;
         ++far;
         if (v[p] == kEmpty) ++farEmpty;

@@ -15,21 +15,20 @@
 
 class EyeSearch {
   public:
-    // True when one region (a maximal group of empty points and stones of colour -k on the
-    // n x n board of `bottom`) touches `s`, a string of colour k, touches no other stone of
-    // colour k, holds an empty point, and has no opposing stone or every empty point next to `s`.
+    // True when one region (a maximal group of empty points and stones of colour -k of the board
+    // of `bottom`, whose border no region crosses) touches `s`, the string of colour k with head
+    // `head`, touches no other stone of colour k, holds an empty point, and has no opposing stone
+    // or every empty point next to `s`.
     // Sets in `read` (at least) every cell whose value the answer depends on.
-    bool Eye(const Layer& bottom, int n, int k, const Chains& chains, int head, CellSet& read);
+    bool Eye(const Layer& bottom, int k, const Chains& chains, int head, CellSet& read);
 
   private:
     // Whether the region of the cell `start` gives the eye; marks the cells it searched.
-    bool RegionGivesEye(const std::array<int32_t, kLayerCells>& v, int k, int start, CellSet& read);
+    bool RegionGivesEye(const std::array<int32_t, kLayerCells>& v, int k, const Chains& chains,
+                        int head, int start, CellSet& read);
 
-    int n_ = 0;                                // the board that onBoard_ holds
-    std::array<bool, kLayerCells> onBoard_{};  // per cell
-    uint32_t mark_ = 0;                        // the last mark given, in the arrays below
-    uint32_t testMark_ = 0;                    // the current test's first mark
-    std::array<uint32_t, kLayerCells> inString_{};
+    uint32_t mark_ = 0;      // the last mark given in searched_
+    uint32_t testMark_ = 0;  // the current test's first mark
     std::array<uint32_t, kLayerCells> searched_{};
     std::vector<int16_t> cells_;  // the region being searched (cell indices), also the queue
 };

@@ -84,7 +84,7 @@ bool Position::EyeOf(FlowerMemory::State& m, int head, int k) {
     const int known = m.answers.Find(head, bottomChains_.Size(head));
     if (known >= 0) return known == 1;
     EyeAnswers::Cells read;
-    const bool eye = m.search.Eye(bottom_, size_, k, bottomChains_, head, read);
+    const bool eye = m.search.Eye(bottom_, k, bottomChains_, head, read);
     m.answers.Add(bottomChains_, head, eye, read);
     return eye;
 }
