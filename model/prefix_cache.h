@@ -7,6 +7,9 @@
 // that doubles as the record grows, the states at every kBlock-th entry of the last two strides
 // visited, and the last few blocks walked whole, so that stepping through them costs nothing. A
 // state far from all of them costs at most a stride of entries.
+//
+// States are held by pointer, so that thinning and reordering copy none, and a state let go is
+// written over by the next one kept instead of being freed (states are large).
 #pragma once
 
 #include <algorithm>
@@ -15,6 +18,7 @@
 #include <cstddef>
 #include <deque>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "model/types.h"
@@ -25,15 +29,37 @@ class PrefixCache {
     static constexpr int kBlock = 32;
     static constexpr size_t kWalkedBlocks = 4;
     static constexpr size_t kMaxCheckpoints = 256;
+    static constexpr size_t kSpares = kBlock;
+
+    PrefixCache() = default;
+    // A copy holds copies of the states.
+    PrefixCache(const PrefixCache& other)
+        : valid_(other.valid_),
+          stride_(other.stride_),
+          recent_(other.recent_),
+          walked_(other.walked_) {
+        if (other.empty_) empty_ = std::make_unique<State>(*other.empty_);
+        for (const auto& s : other.checkpoints_)
+            checkpoints_.push_back(std::make_unique<State>(*s));
+        for (const auto& [count, s] : other.fine_)
+            fine_.emplace(count, std::make_unique<State>(*s));
+    }
+    PrefixCache& operator=(const PrefixCache& other) {
+        if (this != &other) *this = PrefixCache(other);
+        return *this;
+    }
+    PrefixCache(PrefixCache&&) noexcept = default;
+    PrefixCache& operator=(PrefixCache&&) noexcept = default;
 
     void Clear() {
         valid_ = 0;
         stride_ = kBlock;
-        empty_.clear();
+        empty_.reset();
         checkpoints_.clear();
         fine_.clear();
         recent_ = {-1, -1};
         walked_.clear();
+        spare_.clear();
     }
 
     // Drops the states made from entries that may have changed: the entries before
@@ -42,21 +68,29 @@ class PrefixCache {
         const int kept = static_cast<int>(
             std::min({static_cast<size_t>(valid_), unchangedBefore, record.size()}));
         valid_ = kept;
-        checkpoints_.resize(std::min<size_t>(checkpoints_.size(), kept / stride_));
-        fine_.erase(fine_.upper_bound(kept), fine_.end());
+        while (checkpoints_.size() > static_cast<size_t>(kept / stride_)) {
+            LetGo(std::move(checkpoints_.back()));
+            checkpoints_.pop_back();
+        }
+        for (auto it = fine_.upper_bound(kept); it != fine_.end(); it = fine_.erase(it))
+            LetGo(std::move(it->second));
         for (auto it = walked_.begin(); it != walked_.end();) {
-            if (it->first >= kept) {
+            const size_t keep = it->first >= kept ? 0 : kept - it->first;
+            while (it->states.size() > keep) {
+                LetGo(std::move(it->states.back()));
+                it->states.pop_back();
+            }
+            if (it->states.empty()) {
                 it = walked_.erase(it);
                 continue;
             }
-            it->states.resize(std::min<size_t>(it->states.size(), kept - it->first));
             ++it;
         }
     }
 
     // How many states are kept: bounded whatever the record's length.
     size_t KeptStates() const {
-        size_t n = empty_.size() + checkpoints_.size() + fine_.size();
+        size_t n = (empty_ ? 1 : 0) + checkpoints_.size() + fine_.size();
         for (const Block& b : walked_) n += b.states.size();
         return n;
     }
@@ -81,8 +115,8 @@ class PrefixCache {
     template <class Start, class Apply>
     const State& After(int count, const std::vector<MovePoint>& record, Start start, Apply apply) {
         if (count == 0) {
-            if (empty_.empty()) empty_.push_back(start());
-            return empty_.front();
+            if (!empty_) empty_ = std::make_unique<State>(start());
+            return *empty_;
         }
         if (const State* s = Checkpoint(count)) return *s;
         for (auto it = walked_.begin(); it != walked_.end(); ++it) {
@@ -93,13 +127,13 @@ class PrefixCache {
                     walked_.erase(it);
                     walked_.push_front(std::move(hit));
                 }
-                return walked_.front().states[count - walked_.front().first - 1];
+                return *walked_.front().states[count - walked_.front().first - 1];
             }
         }
         // Walk the block of `count` from its start; a block walked while the record was shorter
         // (live play at its end) goes on from its last state.
         const int first = (count - 1) / kBlock * kBlock;
-        Block walk{first, {}};
+        Block walk(first);
         for (auto it = walked_.begin(); it != walked_.end(); ++it) {
             if (it->first == first && !it->states.empty()) {
                 walk = std::move(*it);
@@ -107,16 +141,19 @@ class PrefixCache {
                 break;
             }
         }
-        State s = walk.states.empty() ? Advance(first, INT_MAX, start, apply) : walk.states.back();
+        State s = walk.states.empty() ? Advance(first, INT_MAX, start, apply) : *walk.states.back();
         const int last = std::min<int>(first + kBlock, static_cast<int>(record.size()));
         walk.states.reserve(last - first);
         for (int i = first + static_cast<int>(walk.states.size()); i < last; ++i) {
             Step(s, i, apply);
-            walk.states.push_back(s);
+            walk.states.push_back(Copy(s));
         }
         walked_.push_front(std::move(walk));
-        if (walked_.size() > kWalkedBlocks) walked_.pop_back();
-        return walked_.front().states[count - first - 1];
+        if (walked_.size() > kWalkedBlocks) {
+            for (auto& state : walked_.back().states) LetGo(std::move(state));
+            walked_.pop_back();
+        }
+        return *walked_.front().states[count - first - 1];
     }
 
     // Makes the kept states on the way to the block of `count`, applying about `entries`
@@ -134,15 +171,35 @@ class PrefixCache {
   private:
     struct Block {
         int first = 0;  // states[i]: after first + 1 + i entries
-        std::vector<State> states;
+        std::vector<std::unique_ptr<State>> states;
+
+        explicit Block(int firstEntry = 0) : first(firstEntry) {}
+        Block(const Block& other) : first(other.first) {
+            for (const auto& s : other.states) states.push_back(std::make_unique<State>(*s));
+        }
+        Block(Block&&) noexcept = default;
+        Block& operator=(Block&&) noexcept = default;
     };
+
+    // A kept copy of `s`, written over a state let go when there is one.
+    std::unique_ptr<State> Copy(const State& s) {
+        if (spare_.empty()) return std::make_unique<State>(s);
+        std::unique_ptr<State> kept = std::move(spare_.back());
+        spare_.pop_back();
+        *kept = s;
+        return kept;
+    }
+    // A state no longer kept; a few wait to be written over.
+    void LetGo(std::unique_ptr<State> s) {
+        if (spare_.size() < kSpares) spare_.push_back(std::move(s));
+    }
 
     int Covered() const { return static_cast<int>(checkpoints_.size()) * stride_; }
 
     const State* Checkpoint(int count) const {
         if (count % stride_ == 0 && count / stride_ <= static_cast<int>(checkpoints_.size()))
-            return &checkpoints_[count / stride_ - 1];
-        if (const auto it = fine_.find(count); it != fine_.end()) return &it->second;
+            return checkpoints_[count / stride_ - 1].get();
+        if (const auto it = fine_.find(count); it != fine_.end()) return it->second.get();
         return nullptr;
     }
 
@@ -171,7 +228,7 @@ class PrefixCache {
     // A block boundary's state: the next checkpoint, or one of the two strides visited last.
     void Keep(int count, const State& s) {
         if (count == Covered() + stride_) {
-            checkpoints_.push_back(s);
+            checkpoints_.push_back(Copy(s));
             if (checkpoints_.size() > kMaxCheckpoints) Thin();
             return;
         }
@@ -179,21 +236,34 @@ class PrefixCache {
         if (stride != recent_[0]) {
             recent_[1] = recent_[0];
             recent_[0] = stride;
-            std::erase_if(fine_, [this](const auto& kept) {
-                const int other = kept.first / stride_;
-                return other != recent_[0] && other != recent_[1];
-            });
+            for (auto it = fine_.begin(); it != fine_.end();) {
+                const int other = it->first / stride_;
+                if (other == recent_[0] || other == recent_[1]) {
+                    ++it;
+                    continue;
+                }
+                LetGo(std::move(it->second));
+                it = fine_.erase(it);
+            }
         }
-        fine_.emplace(count, s);
+        if (auto& kept = fine_[count])
+            *kept = s;
+        else
+            kept = Copy(s);
     }
 
     // Half as many checkpoints, twice as far apart.
     void Thin() {
-        std::deque<State> kept;
-        for (size_t j = 1; j < checkpoints_.size(); j += 2)
-            kept.push_back(std::move(checkpoints_[j]));
-        checkpoints_ = std::move(kept);
+        size_t kept = 0;
+        for (size_t j = 0; j < checkpoints_.size(); ++j) {
+            if (j % 2 == 1)
+                checkpoints_[kept++] = std::move(checkpoints_[j]);
+            else
+                LetGo(std::move(checkpoints_[j]));
+        }
+        checkpoints_.resize(kept);
         stride_ *= 2;
+        for (auto& [count, state] : fine_) LetGo(std::move(state));
         fine_.clear();
         recent_ = {-1, -1};
     }
@@ -206,11 +276,10 @@ class PrefixCache {
 
     int valid_ = 0;  // states are made from the record's first valid_ entries as they are now
     int stride_ = kBlock;
-    std::array<int, 2> recent_{-1, -1};  // the strides whose block states fine_ keeps
-    std::vector<State> empty_;           // the state of the empty board, once made
-    // checkpoints_[j]: after (j + 1) * stride_ entries; a deque, so that a new one moves none of
-    // the others (states are large).
-    std::deque<State> checkpoints_;
-    std::map<int, State> fine_;  // after that many entries, a multiple of kBlock
-    std::deque<Block> walked_;   // the blocks last walked, the latest first
+    std::array<int, 2> recent_{-1, -1};                // the strides whose block states fine_ keeps
+    std::unique_ptr<State> empty_;                     // the state of the empty board, once made
+    std::vector<std::unique_ptr<State>> checkpoints_;  // [j]: after (j + 1) * stride_ entries
+    std::map<int, std::unique_ptr<State>> fine_;  // after that many entries, a multiple of kBlock
+    std::deque<Block> walked_;                    // the blocks last walked, the latest first
+    std::vector<std::unique_ptr<State>> spare_;   // let go, to be written over
 };
