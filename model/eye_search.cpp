@@ -27,8 +27,8 @@ bool EyeSearch::Eye(const Layer& bottom, int k, const Chains& chains, int head, 
     return false;
 }
 
-bool EyeSearch::RegionGivesEye(const std::array<int32_t, kLayerCells>& v, int k,
-                               const Chains& chains, int head, int start, CellSet& read) {
+bool EyeSearch::RegionGivesEye(const Layer::Values& v, int k, const Chains& chains, int head,
+                               int start, CellSet& read) {
     // Each flood has its own mark, so that it passes the cells of a flood stopped early.
     const uint32_t flood = ++mark_;
     cells_.assign(1, static_cast<int16_t>(start));

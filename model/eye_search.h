@@ -24,8 +24,8 @@ class EyeSearch {
 
   private:
     // Whether the region of the cell `start` gives the eye; marks the cells it searched.
-    bool RegionGivesEye(const std::array<int32_t, kLayerCells>& v, int k, const Chains& chains,
-                        int head, int start, CellSet& read);
+    bool RegionGivesEye(const Layer::Values& v, int k, const Chains& chains, int head, int start,
+                        CellSet& read);
 
     uint32_t mark_ = 0;      // the last mark given in searched_
     uint32_t testMark_ = 0;  // the current test's first mark

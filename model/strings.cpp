@@ -24,7 +24,7 @@ int Position::CountLiberties(const Layer& layer, const Chains& chains, int head)
 }
 
 bool Position::HasLiberty(const Layer& layer, const Chains& chains, int head) {
-    const int32_t* v = layer.Cells().data();
+    const int8_t* v = layer.Cells().data();
     int cell = head;
     do {
         if ((v[cell - kLayerSide] == kEmpty) | (v[cell + kLayerSide] == kEmpty) |

@@ -36,6 +36,9 @@ enum CellValue : int32_t {
 // different ones almost never do.
 class Layer {
   public:
+    // Every value a cell holds fits a byte; positions are copied often, so they stay small.
+    using Values = std::array<int8_t, kLayerCells>;
+
     Layer() { cells_.fill(0); }
 
     static constexpr bool InArray(int col, int row) {
@@ -44,19 +47,19 @@ class Layer {
     static constexpr int Index(int col, int row) { return row + col * kLayerSide; }
 
     int32_t At(int col, int row) const {
-        return InArray(col, row) ? cells_[Index(col, row)] : kBorder;
+        return InArray(col, row) ? int32_t{cells_[Index(col, row)]} : int32_t{kBorder};
     }
     int32_t At(MovePoint p) const { return At(p.col, p.row); }
     // Writes outside the array are dropped: such cells do not exist.
     void Set(int col, int row, int32_t v) {
         if (!InArray(col, row)) return;
-        int32_t& cell = cells_[Index(col, row)];
+        int8_t& cell = cells_[Index(col, row)];
         hash_ ^= CellHash(Index(col, row), cell) ^ CellHash(Index(col, row), v);
-        cell = v;
+        cell = static_cast<int8_t>(v);
     }
     void Set(MovePoint p, int32_t v) { Set(p.col, p.row, v); }
 
-    const std::array<int32_t, kLayerCells>& Cells() const { return cells_; }
+    const Values& Cells() const { return cells_; }
     uint64_t Hash() const { return hash_; }
     // The part of the hash that value v on `cell` gives; an empty cell gives none.
     static constexpr uint64_t CellHash(int cell, int32_t v) {
@@ -70,7 +73,7 @@ class Layer {
     friend bool operator==(const Layer&, const Layer&) = default;
 
   private:
-    std::array<int32_t, kLayerCells> cells_;
+    Values cells_;
     uint64_t hash_ = 0;
 };
 
