@@ -7,14 +7,23 @@
 
 void Chains::Clear() {
     head_.fill(kNone);
-    ++epoch_;
+    OrderByScan();
+}
+
+void Chains::OrderByScan() {
+    // Far from where keys would wrap, every key is left behind for good.
+    if (lastKey_ > (1 << 30)) {
+        key_.fill(0);
+        lastKey_ = kLayerCells;
+    }
+    orderedAt_ = lastKey_;
 }
 
 void Chains::Start(int cell) {
     head_[cell] = next_[cell] = static_cast<int16_t>(cell);
     size_[cell] = 1;
     lastCell_[cell] = static_cast<int16_t>(cell);
-    keyEpoch_[cell] = 0;  // ordered by its last cell
+    key_[cell] = 0;  // ordered by its last cell
 }
 
 void Chains::Join(int a, int b) {

@@ -29,17 +29,14 @@ class Chains {
     // only the strings on and next to them are formed again.
     void Reform(const Layer& layer, const std::vector<int>& cells);
     // The strings ordered by last cell in scan order, as Form orders them.
-    void OrderByScan() { ++epoch_; }
+    void OrderByScan();
     // The stone on `cell`, already in `layer`, joins the strings of its neighbours of the same
     // value or starts one; that string comes last.
     void Add(const Layer& layer, int cell);
     // The string whose head is `head` is gone; its cells hold no string.
     void Drop(int head);
     // The string comes last in the list.
-    void MoveToTail(int head) {
-        key_[head] = ++lastKey_;
-        keyEpoch_[head] = epoch_;
-    }
+    void MoveToTail(int head) { key_[head] = ++lastKey_; }
 
     // The head of the string on `cell` (Layer::Index), or kNone.
     int HeadAt(int cell) const { return head_[cell]; }
@@ -51,7 +48,7 @@ class Chains {
     // The place of the string with head `head` in the list: lower comes first.
     // A string's last cell orders it until it is moved to the tail.
     int32_t OrderKey(int head) const {
-        return keyEpoch_[head] == epoch_ ? key_[head] : lastCell_[head];
+        return key_[head] > orderedAt_ ? key_[head] : lastCell_[head];
     }
     // The heads of all strings in list order.
     std::vector<int> HeadsInOrder() const;
@@ -75,11 +72,11 @@ class Chains {
     std::array<int16_t, kLayerCells> head_{};
     std::array<int16_t, kLayerCells> next_{};
     // Of heads: the size, the last cell in scan order, and the place in the list that a move to
-    // the tail gave, valid while its epoch is the current one.
+    // the tail gave, valid while it is above orderedAt_: keys only grow, and the list ordered by
+    // scan leaves every key given so far behind.
     std::array<int16_t, kLayerCells> size_{};
     std::array<int16_t, kLayerCells> lastCell_{};
     std::array<int32_t, kLayerCells> key_{};
-    std::array<uint32_t, kLayerCells> keyEpoch_{};
-    uint32_t epoch_ = 1;
     int32_t lastKey_ = kLayerCells;
+    int32_t orderedAt_ = kLayerCells;
 };
