@@ -58,30 +58,33 @@ void Chains::Reform(const Layer& layer, const std::vector<int>& cells) {
     // formed into strings again among themselves. A stone of theirs whose value did not change
     // has no neighbour of its value outside them; a changed one then joins its neighbours'.
     std::bitset<kLayerCells> again, formed;
-    std::vector<int> stones;
+    // Each cell is among the stones once and in one flood's queue once.
+    std::array<int16_t, kLayerCells> stones, queue;
+    int stoneCount = 0;
     for (const int cell : cells) {
         if (const int head = head_[cell]; head != kNone) {
             ForEachStone(head, [&](int c) {
-                if (!again[c]) stones.push_back(c);
+                if (!again[c]) stones[stoneCount++] = static_cast<int16_t>(c);
                 again[c] = true;
             });
             Drop(head);
         }
-        if (!again[cell]) stones.push_back(cell);
+        if (!again[cell]) stones[stoneCount++] = static_cast<int16_t>(cell);
         again[cell] = true;
     }
-    std::vector<int> queue;
-    for (const int start : stones) {
+    for (int s = 0; s < stoneCount; ++s) {
+        const int start = stones[s];
         if (formed[start] || v[start] == kEmpty || v[start] == kBorder) continue;
         Start(start);
         formed[start] = true;
-        queue.assign(1, start);
-        for (size_t i = 0; i < queue.size(); ++i) {
+        queue[0] = static_cast<int16_t>(start);
+        int queued = 1;
+        for (int i = 0; i < queued; ++i) {
             for (const int step : kNeighbourIndexSteps) {
                 const int c = queue[i] + step;
                 if (!again[c] || formed[c] || v[c] != v[start]) continue;
                 formed[c] = true;
-                queue.push_back(c);
+                queue[queued++] = static_cast<int16_t>(c);
                 head_[c] = static_cast<int16_t>(start);
                 next_[c] = next_[start];
                 next_[start] = static_cast<int16_t>(c);

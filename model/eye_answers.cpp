@@ -9,9 +9,22 @@ void EyeAnswers::Keep(const Cells* changedCells) {
         freeSlots_.clear();
         return;
     }
-    if (changedCells->Empty()) return;
+    // A move changes a few cells: testing them one by one is quicker than a whole set.
+    std::array<int, 8> few;
+    size_t count = 0;
+    changedCells->ForEach([&](int cell) {
+        if (count < few.size()) few[count] = cell;
+        ++count;
+    });
+    if (count == 0) return;
+    const auto read = [&](const Cells& cells) {
+        if (count > few.size()) return cells.Intersects(*changedCells);
+        for (size_t j = 0; j < count; ++j)
+            if (cells.Has(few[j])) return true;
+        return false;
+    };
     for (size_t i = 0; i < answers_.size(); ++i) {
-        if (answers_[i].serial == 0 || !reads_[i].Intersects(*changedCells)) continue;
+        if (answers_[i].serial == 0 || !read(reads_[i])) continue;
         answers_[i].serial = 0;
         freeSlots_.push_back(static_cast<int>(i));
     }

@@ -31,11 +31,13 @@ bool EyeSearch::RegionGivesEye(const Layer::Values& v, int k, const Chains& chai
                                int start, CellSet& read) {
     // Each flood has its own mark, so that it passes the cells of a flood stopped early.
     const uint32_t flood = ++mark_;
-    cells_.assign(1, static_cast<int16_t>(start));
+    int16_t* const cells = cells_.data();
+    int count = 1;
+    cells[0] = static_cast<int16_t>(start);
     searched_[start] = flood;
     int opposing = 0, empty = 0;
-    for (size_t next = 0; next < cells_.size(); ++next) {
-        const int p = cells_[next];
+    for (int next = 0; next < count; ++next) {
+        const int p = cells[next];
         (v[p] == kEmpty ? empty : opposing)++;
         for (int step : kNeighbourIndexSteps) {
             const int q = p + step;
@@ -43,7 +45,7 @@ bool EyeSearch::RegionGivesEye(const Layer::Values& v, int k, const Chains& chai
             if (v[q] == kEmpty || v[q] == -k) {
                 if (searched_[q] != flood) {
                     searched_[q] = flood;
-                    cells_.push_back(static_cast<int16_t>(q));
+                    cells[count++] = static_cast<int16_t>(q);
                 }
             } else if (v[q] == k && chains.HeadAt(q) != head) {
                 return false;  // touches another string of k
@@ -53,7 +55,8 @@ bool EyeSearch::RegionGivesEye(const Layer::Values& v, int k, const Chains& chai
     if (opposing == 0) return true;
     if (empty == 0) return false;
     int far = 0, farEmpty = 0;
-    for (const int p : cells_) {
+    for (int i = 0; i < count; ++i) {
+        const int p = cells[i];
         bool nextToS = false;
         for (int step : kNeighbourIndexSteps) nextToS |= chains.HeadAt(p + step) == head;
         if (nextToS) continue;

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include "model/cell_set.h"
 #include "model/chains.h"
@@ -30,5 +29,5 @@ class EyeSearch {
     uint32_t mark_ = 0;      // the last mark given in searched_
     uint32_t testMark_ = 0;  // the current test's first mark
     std::array<uint32_t, kLayerCells> searched_{};
-    std::vector<int16_t> cells_;  // the region being searched (cell indices), also the queue
+    std::array<int16_t, kLayerCells> cells_;  // the region being searched, also the queue
 };
