@@ -7,6 +7,7 @@ void EyeAnswers::Keep(const Cells* changedCells) {
         answers_.clear();
         reads_.clear();
         freeSlots_.clear();
+        live_.clear();
         return;
     }
     // A move changes a few cells: testing them one by one is quicker than a whole set.
@@ -23,15 +24,20 @@ void EyeAnswers::Keep(const Cells* changedCells) {
             if (cells.Has(few[j])) return true;
         return false;
     };
-    for (size_t i = 0; i < answers_.size(); ++i) {
-        if (answers_[i].serial == 0 || !read(reads_[i])) continue;
-        answers_[i].serial = 0;
-        freeSlots_.push_back(static_cast<int>(i));
+    size_t kept = 0;
+    for (const int slot : live_) {
+        if (!read(reads_[slot])) {
+            live_[kept++] = static_cast<int16_t>(slot);
+            continue;
+        }
+        answers_[slot].serial = 0;
+        freeSlots_.push_back(slot);
     }
+    live_.resize(kept);
 }
 
 void EyeAnswers::Add(const Chains& chains, int head, bool eye, const Cells& read) {
-    if (answers_.size() - freeSlots_.size() >= kMaxAnswers) Keep(nullptr);
+    if (live_.size() >= kMaxAnswers) Keep(nullptr);
     // Serials only grow; when they would wrap, no stone may still name an old one.
     if (lastSerial_ == UINT32_MAX) {
         Keep(nullptr);
@@ -47,6 +53,7 @@ void EyeAnswers::Add(const Chains& chains, int head, bool eye, const Cells& read
         slot = freeSlots_.back();
         freeSlots_.pop_back();
     }
+    live_.push_back(static_cast<int16_t>(slot));
     const uint32_t serial = ++lastSerial_;
     answers_[slot] = {serial, static_cast<int16_t>(chains.Size(head)), eye};
     reads_[slot] = read;

@@ -49,6 +49,7 @@ class EyeAnswers {
     std::vector<Answer> answers_;  // small and apart from the cells read, for a quick Find
     std::vector<Cells> reads_;     // per slot: the cells its search read and the string's own
     std::vector<int> freeSlots_;
+    std::vector<int16_t> live_;  // the slots in use
     // Per stone: the slot of its string's answer and that answer's serial.
     std::array<int16_t, kLayerCells> slotAt_{};
     std::array<uint32_t, kLayerCells> serialAt_{};
