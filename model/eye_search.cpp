@@ -29,7 +29,9 @@ bool EyeSearch::Eye(const Layer& bottom, int k, const Chains& chains, int head, 
 
 bool EyeSearch::RegionGivesEye(const Layer::Values& v, int k, const Chains& chains, int head,
                                int start, CellSet& read) {
-    // Each flood has its own mark, so that it passes the cells of a flood stopped early.
+    // Each flood has its own mark. Reaching a cell of an earlier flood of this test means reaching
+    // its region, which a flood judged whole would have kept from being a start: so that flood
+    // stopped at another string of k, and this region is the same.
     const uint32_t flood = ++mark_;
     int16_t* const cells = cells_.data();
     int count = 1;
@@ -44,6 +46,7 @@ bool EyeSearch::RegionGivesEye(const Layer::Values& v, int k, const Chains& chai
             read.Add(q);
             if (v[q] == kEmpty || v[q] == -k) {
                 if (searched_[q] != flood) {
+                    if (searched_[q] >= testMark_) return false;
                     searched_[q] = flood;
                     cells[count++] = static_cast<int16_t>(q);
                 }

@@ -76,7 +76,9 @@ void Position::RecomputeFlowerColours() {
             if (EyeOf(m, head, v[head])) (black ? b1 : w1)++;
         }
         const int holo = Decide(b1, blacks - b1, w1, whites - w1);
-        bottomChains_.ForEachStone(group, [&](int f) { SetHolo(f, holo); });
+        bottomChains_.ForEachStone(group, [&](int f) {
+            if (holo_.Cells()[f] != holo) SetHolo(f, holo);
+        });
     });
 }
 
