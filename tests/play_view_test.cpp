@@ -537,7 +537,7 @@ void ExpectSamePosition(const CTessikDoc& a, const CTessikDoc& b) {
 // game's commands and clicks wait, 取消 leaves the board alone, and the end is the end.
 TEST_F(PlayViewTest, FarReplayRunsInStepsAndCanBeCancelled) {
     // Long enough that the steps take several timer periods however fast replay gets.
-    const std::vector<MovePoint> record = LongGameRecord(60000);
+    const std::vector<MovePoint> record = LongGameRecord(150000);
     Start(19);
     Doc().SetRecord(record);
     View().UpdateAfterChange();
