@@ -176,6 +176,9 @@ class CTessikDoc {
     // The record of an opened file, after the reset; the board stays at move 0.
     void SetRecord(std::vector<MovePoint> record) {
         record_ = std::move(record);
+        // Room for the moves to come, so that the first click after opening a long record does
+        // not wait while the record is copied to grow.
+        record_.reserve(record_.size() + record_.size() / 4 + 16);
         RecordChangedFrom(0);
     }
     // Moves imported at the end of the record.
