@@ -5,7 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
-bool EyeSearch::Eye(const Layer& bottom, int k, const Chains& chains, int head, CellSet& read) {
+bool EyeSearch::Eye(const Layer& bottom, int k, const Chains& chains, int head, CellSet& read,
+                    int& eyeStart) {
     // Marks only grow: the floods of a test all carry marks above those of earlier tests.
     if (mark_ > UINT32_MAX - kLayerCells - 1) {
         searched_.fill(0);
@@ -13,6 +14,15 @@ bool EyeSearch::Eye(const Layer& bottom, int k, const Chains& chains, int head, 
     }
     testMark_ = ++mark_;
     const auto& v = bottom.Cells();
+    // An eye usually stays where it was: its region is searched first while it still touches
+    // the string. Which region gives the eye does not change the answer.
+    if (const int hint = eyeStart; hint >= 0 && (v[hint] == kEmpty || v[hint] == -k)) {
+        bool touches = false;
+        for (const int step : kNeighbourIndexSteps) touches |= chains.HeadAt(hint + step) == head;
+        read.Add(hint);
+        if (touches && RegionGivesEye(v, k, chains, head, hint, read)) return true;
+    }
+    eyeStart = -1;
     int cell = head;
     do {
         for (const int step : kNeighbourIndexSteps) {
@@ -20,7 +30,10 @@ bool EyeSearch::Eye(const Layer& bottom, int k, const Chains& chains, int head, 
             read.Add(q);
             // A cell that a flood of this test reached is in a region judged already.
             if ((v[q] != kEmpty && v[q] != -k) || searched_[q] >= testMark_) continue;
-            if (RegionGivesEye(v, k, chains, head, q, read)) return true;
+            if (RegionGivesEye(v, k, chains, head, q, read)) {
+                eyeStart = q;
+                return true;
+            }
         }
         cell = chains.Next(cell);
     } while (cell != head);

@@ -18,8 +18,10 @@ class EyeSearch {
     // of `bottom`, whose border no region crosses) touches `s`, the string of colour k with head
     // `head`, touches no other stone of colour k, holds an empty point, and has no opposing stone
     // or every empty point next to `s`.
-    // Sets in `read` (at least) every cell whose value the answer depends on.
-    bool Eye(const Layer& bottom, int k, const Chains& chains, int head, CellSet& read);
+    // Sets in `read` (at least) every cell whose value the answer depends on. `eyeStart` is a
+    // cell where the string's eye was, or -1; it gets a cell of the region that gives the eye.
+    bool Eye(const Layer& bottom, int k, const Chains& chains, int head, CellSet& read,
+             int& eyeStart);
 
   private:
     // Whether the region of the cell `start` gives the eye; marks the cells it searched.

@@ -19,12 +19,16 @@
 class FlowerMemory {
   public:
     struct State {
+        State() { eyeStart.fill(-1); }
+
         int n = 0;
         bool changesKnown = false;
         CellSet changed;  // since the last decision
         CellSet flowers;  // the flower stones of the layer of the last decision
         EyeSearch search;
         EyeAnswers answers;
+        // Per head: a cell of the region that last gave the string its eye, or -1.
+        std::array<int16_t, kLayerCells> eyeStart;
         // Per flower group: the strings next to it, each counted once.
         uint32_t groupStamp = 0;
         std::array<uint32_t, kLayerCells> counted{};

@@ -86,7 +86,9 @@ bool Position::EyeOf(FlowerMemory::State& m, int head, int k) {
     const int known = m.answers.Find(head, bottomChains_.Size(head));
     if (known >= 0) return known == 1;
     EyeAnswers::Cells read;
-    const bool eye = m.search.Eye(bottom_, k, bottomChains_, head, read);
+    int eyeStart = m.eyeStart[head];
+    const bool eye = m.search.Eye(bottom_, k, bottomChains_, head, read, eyeStart);
+    m.eyeStart[head] = static_cast<int16_t>(eyeStart);
     m.answers.Add(bottomChains_, head, eye, read);
     return eye;
 }
