@@ -29,6 +29,21 @@ QJsonArray Points(const std::vector<MovePoint>& points) {
     return a;
 }
 
+// The same text as Points(points) in compact JSON, written directly: a long record has a hundred
+// thousand points, which as JSON values would keep the window waiting at every autosave.
+QByteArray PointsText(const std::vector<MovePoint>& points) {
+    QByteArray text;
+    text.reserve(static_cast<qsizetype>(points.size()) * 8 + 2);
+    text.append('[');
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (i > 0) text.append(',');
+        text.append('[').append(QByteArray::number(points[i].col)).append(',');
+        text.append(QByteArray::number(points[i].row)).append(']');
+    }
+    text.append(']');
+    return text;
+}
+
 std::optional<std::vector<MovePoint>> PointsOf(const QJsonValue& v) {
     if (!v.isArray()) return std::nullopt;
     std::vector<MovePoint> points;
@@ -79,7 +94,6 @@ QByteArray EncodeAutosave(const CTessikDoc& doc) {
     for (const auto& [move, index] : s.starIndexByMove) starMoves.append(QJsonArray{move, index});
     const QJsonObject game{
         {"boardSize", doc.BoardSize()},
-        {"record", Points(doc.Record())},
         {"moveCount", doc.MoveCount()},
         {"manualCapture", doc.ManualCapture()},
         {"manualStars", doc.ManualStars()},
@@ -90,7 +104,12 @@ QByteArray EncodeAutosave(const CTessikDoc& doc) {
         {"title", QString::fromStdString(doc.Title())},
         {"modified", doc.IsModified()},
     };
-    return QJsonDocument(game).toJson(QJsonDocument::Compact);
+    // Keys come in sorted order, "record" right before "starMoves"; no string holds that text
+    // unescaped.
+    QByteArray text = QJsonDocument(game).toJson(QJsonDocument::Compact);
+    const qsizetype at = text.indexOf(",\"starMoves\":");
+    text.insert(at, ",\"record\":" + PointsText(doc.Record()));
+    return text;
 }
 
 bool DecodeAutosave(const QByteArray& bytes, CTessikDoc& doc) {

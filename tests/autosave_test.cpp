@@ -10,6 +10,9 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -129,6 +132,42 @@ TEST(AutosaveTest, KilledInTheMiddleOfAGameAndRestored) {
     auto again = CreateMainFrame({"weyra"});
     EXPECT_TRUE(dialogs.boxes.empty());
     EXPECT_TRUE(state.Files().isEmpty());
+}
+
+// The record is written as text of its own beside the other fields: the file is the JSON the
+// fields make, whatever the path and title hold, and reads back as the game.
+TEST(AutosaveTest, TheRecordWrittenDirectlyIsTheJsonOfItsPoints) {
+    CTessikDoc doc;
+    doc.SelectBoardSize(19);
+    std::vector<MovePoint> record;
+    for (int i = 0; i < 1000; ++i)
+        record.push_back(i % 25 == 0   ? doc.PassPoint()
+                         : i % 10 == 0 ? doc.DudPoint()
+                                       : MovePoint{1 + i * 7 % 19, 1 + i * 11 % 19});
+    doc.SetRecord(record);
+    doc.GoToMove(400);
+    doc.SetPathName("/tmp/a,\"starMoves\":[]/game \"one\".wyr");
+    doc.SetTitle("第一局 ,\"record\":");
+    for (const bool empty : {false, true}) {
+        if (empty) {
+            doc.SetRecord({});
+            doc.GoToStart();
+        }
+        const QByteArray text = EncodeAutosave(doc);
+        QJsonParseError error;
+        const QJsonObject game = QJsonDocument::fromJson(text, &error).object();
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << text.left(200).toStdString();
+        QJsonArray expected;
+        for (MovePoint p : doc.Record()) expected.append(QJsonArray{p.col, p.row});
+        EXPECT_EQ(game["record"].toArray(), expected);
+        EXPECT_EQ(game["path"].toString().toStdString(), doc.PathName());
+        EXPECT_EQ(game["title"].toString().toStdString(), doc.Title());
+        EXPECT_EQ(game.size(), 11);
+        CTessikDoc back;
+        ASSERT_TRUE(DecodeAutosave(text, back));
+        EXPECT_EQ(back.Record(), doc.Record());
+        EXPECT_EQ(back.MoveCount(), doc.MoveCount());
+    }
 }
 
 TEST(AutosaveTest, WindowsKeepApartWriteOnceASecondAndEndCleanly) {
