@@ -16,11 +16,6 @@ struct CellSet {
     bool Has(int cell) const { return (words[cell >> 6] >> (cell & 63)) & 1; }
     void Add(int cell) { words[cell >> 6] |= uint64_t{1} << (cell & 63); }
     void Remove(int cell) { words[cell >> 6] &= ~(uint64_t{1} << (cell & 63)); }
-    bool Empty() const {
-        uint64_t any = 0;
-        for (const uint64_t w : words) any |= w;
-        return any == 0;
-    }
     bool Intersects(const CellSet& other) const {
         uint64_t any = 0;
         for (int w = 0; w < kWords; ++w) any |= words[w] & other.words[w];

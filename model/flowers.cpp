@@ -57,18 +57,19 @@ void Position::RecomputeFlowerColours() {
         });
         // The eyes already known first; a string is searched only while its eye could still
         // change the colour.
-        int blacks = 0, whites = 0, b1 = 0, w1 = 0;
+        int blacks = 0, whites = 0, b1 = 0, w1 = 0, ub = 0, uw = 0;
         m.unknown.clear();
         for (const int head : m.touched) {
-            (v[head] == kBlack ? blacks : whites)++;
+            const bool black = v[head] == kBlack;
+            (black ? blacks : whites)++;
             const int known = m.answers.Find(head, bottomChains_.Size(head));
-            if (known < 0)
+            if (known < 0) {
                 m.unknown.push_back(head);
-            else if (known == 1)
-                (v[head] == kBlack ? b1 : w1)++;
+                (black ? ub : uw)++;
+            } else if (known == 1) {
+                (black ? b1 : w1)++;
+            }
         }
-        int ub = 0, uw = 0;
-        for (const int head : m.unknown) (v[head] == kBlack ? ub : uw)++;
         for (const int head : m.unknown) {
             if (Settled(b1, ub, blacks, w1, uw, whites)) break;
             const bool black = v[head] == kBlack;

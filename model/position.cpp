@@ -36,8 +36,7 @@ void Position::Clear() {
 }
 
 void Position::PlaceStone(MovePoint p, int stone) {
-    bottom_.Set(p, stone);
-    flowerMemory_.Written(Layer::Index(p.col, p.row));
+    WriteBottom(Layer::Index(p.col, p.row), stone);
     holo_.Set(p, stone);
     bottomChains_.Add(bottom_, Layer::Index(p.col, p.row));
     holoChains_.Add(holo_, Layer::Index(p.col, p.row));
@@ -55,10 +54,14 @@ void Position::AddLibertyRisk(int cell) {
     libertyRisks_.push_back(static_cast<int16_t>(cell));
 }
 
-void Position::SetBottom(int cell, int v) {
-    if (bottom_.Cells()[cell] == v) return;
+void Position::WriteBottom(int cell, int v) {
     bottom_.Set(cell / kLayerSide, cell % kLayerSide, v);
     flowerMemory_.Written(cell);
+}
+
+void Position::SetBottom(int cell, int v) {
+    if (bottom_.Cells()[cell] == v) return;
+    WriteBottom(cell, v);
     bottomWritten_.push_back(cell);
 }
 

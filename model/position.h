@@ -142,6 +142,9 @@ class Position {
   private:
     static StringList ListOf(const Chains& chains);
     void MarkOffBoard(MovePoint p, int stone);
+    // A value written to a cell of the bottom layer, told to the flower memory; its strings are
+    // the caller's.
+    void WriteBottom(int cell, int v);
     // A value written to a cell of the board whose strings are formed again later (by
     // RebuildBottomStrings or RebuildHoloStrings), from the cells written since.
     void SetBottom(int cell, int v);

@@ -136,8 +136,7 @@ void Position::RemoveStringAt(MovePoint p) {
     const int head = bottomChains_.HeadAt(p);
     if (bottom_.At(p) == kEmpty || head == Chains::kNone) return;
     bottomChains_.ForEachStone(head, [this](int cell) {
-        bottom_.Set(cell / kLayerSide, cell % kLayerSide, kEmpty);
-        flowerMemory_.Written(cell);
+        WriteBottom(cell, kEmpty);
         SetHolo(cell, kEmpty);
     });
     bottomChains_.Drop(head);
